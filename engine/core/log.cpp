@@ -56,7 +56,9 @@ void Log::stopCapture() {
     s.quiet = false;
 }
 
-const std::vector<LogLine>& Log::captured() { return state().lines; }
+const std::vector<LogLine>& Log::captured() {
+    return state().lines;
+}
 
 void Log::clearCaptured() {
     auto& s = state();

@@ -1,0 +1,65 @@
+#pragma once
+// Internal registries of the engine core (not for game code).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+
+namespace bk::detail {
+
+struct Invocation {
+    Component* target;
+    std::shared_ptr<LifeToken> life;
+    std::string name;
+    double due;
+    float repeat;  // < 0: once
+    bool cancelled = false;
+};
+
+struct DelayedDestroy {
+    Object* object;
+    std::shared_ptr<LifeToken> life;
+    double due;
+};
+
+struct SceneEntry {
+    std::string name;
+    int buildIndex;
+    SceneManager::Builder builder;
+};
+
+struct WorldState {
+    uint64_t nextComponentOrder = 1;
+    std::vector<Component*> components;  // creation order; null where destroyed
+    size_t liveComponents = 0;
+    std::vector<Component*> pendingStart;
+    std::vector<Object*> destroyQueue;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<Invocation> invocations;
+    std::map<int, std::pair<int, std::function<void()>>> hooks;  // id -> (phase, fn)
+    int nextHookId = 1;
+    std::vector<std::pair<int, bool>> appEvents;  // 0 pause, 1 focus, 2 quit
+    bool quitRequested = false;
+    std::vector<std::function<void()>> resetHooks;
+
+    // Scenes.
+    std::vector<SceneEntry> sceneEntries;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> kept;
+    std::unique_ptr<Scene> templates;
+    Scene* building = nullptr;
+    std::string pendingLoad;
+    std::shared_ptr<AsyncOperation> asyncLoad;
+    int loadFrames = 4;
+    std::map<int, SceneManager::SceneChanged> sceneChanged;
+    int nextSceneChangedId = 1;
+};
+
+WorldState& world();
+
+}  // namespace bk::detail
