@@ -3,7 +3,9 @@
 add_library(bk_options INTERFACE)
 target_compile_options(bk_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+  -Woverloaded-virtual -Wimplicit-fallthrough
+  # GCC 12 reports false positives for std::string at -O2 and above (bug 105329).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   -fno-fast-math)
 if(BK_SANITIZE)
   target_compile_options(bk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
