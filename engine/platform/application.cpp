@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace bk {
@@ -26,6 +27,12 @@ State& state() {
     static State s;
     return s;
 }
+
+// A fresh world starts from the desktop defaults again; installed hooks stay.
+const bool resetWithWorld = [] {
+    Engine::addResetHook([] { Application::resetServices(); });
+    return true;
+}();
 }  // namespace
 
 RuntimePlatform Application::platform() {

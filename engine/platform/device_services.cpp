@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -32,6 +33,16 @@ CaptureState& captures() {
     static CaptureState s;
     return s;
 }
+
+// A fresh world forgets every request; the capture hook stays installed.
+const bool resetWithWorld = [] {
+    Engine::addResetHook([] {
+        LocalNotifications::reset();
+        ShareSheet::reset();
+        ScreenCapture::reset();
+    });
+    return true;
+}();
 }  // namespace
 
 void LocalNotifications::initialize() {

@@ -3,12 +3,20 @@
 #include <atomic>
 #include <unordered_map>
 
+#include "engine/core/engine.h"
+
 namespace bk {
 namespace {
 std::unordered_map<std::string, std::shared_ptr<JavaImplementation>>& registry() {
     static std::unordered_map<std::string, std::shared_ptr<JavaImplementation>> r;
     return r;
 }
+
+// A fresh world answers like the desktop again until tests register their doubles.
+const bool resetWithWorld = [] {
+    Engine::addResetHook([] { JavaBridge::reset(); });
+    return true;
+}();
 
 uint64_t nextObjectId() {
     static std::atomic<uint64_t> next{1};

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_services.h"
+#include "engine/platform/java_bridge.h"
 
 namespace bk {
 namespace {
@@ -120,6 +122,26 @@ TEST_F(PlatformServices, ScreenCaptureGoesThroughTheInstalledHook) {
     EXPECT_EQ(written, (std::vector<std::string>{"/tmp/c.png", "/readonly/b.png"}));
     EXPECT_EQ(ScreenCapture::requests().size(), 3u);
     EXPECT_EQ(Log::countContaining("Screen capture failed: /readonly/b.png"), 1);
+}
+
+TEST_F(PlatformServices, AFreshWorldStartsFromTheDesktopDefaults) {
+    bool hooked = false;
+    ScreenCapture::setHook([&](const std::string&) { return hooked = true; });
+    Application::setPlatform(RuntimePlatform::Android);
+    Application::openURL("https://example.org");
+    LocalNotifications::schedule(10, "m", "t");
+    ShareSheet::open("x", "");
+    auto java = ScriptedJava::create();
+    java->attach("com.example.Utils").returns("isDebugVersion", true);
+
+    Engine::reset();
+    EXPECT_TRUE(Application::isEditor());
+    EXPECT_TRUE(Application::openedUrls().empty());
+    EXPECT_TRUE(LocalNotifications::pending().empty());
+    EXPECT_TRUE(ShareSheet::requests().empty());
+    EXPECT_FALSE(JavaClass("com.example.Utils").callStatic<bool>("isDebugVersion"));
+    EXPECT_TRUE(ScreenCapture::capture("/tmp/x.png"));  // the backend's hook survives
+    EXPECT_TRUE(hooked);
 }
 
 }  // namespace
