@@ -8,7 +8,7 @@
 namespace bk {
 
 class AudioSource final : public ComponentT<AudioSource>, public MixerChannel {
-public:
+  public:
     AudioSource() = default;
     explicit AudioSource(Mixer& mixer) : MixerChannel(mixer) {}
     AudioSource(const AudioSource&) = default;
