@@ -1,0 +1,22 @@
+#pragma once
+// The game's music and sound effects, synthesised on first use and kept for the process.
+//
+// Music: "mansion", "shop", "dungeon", "battle_intro" (plays once) and "battle" (loops on from
+// the intro's last sample), "pedlar", and the jingles "win" and "lose".
+// Effects: "tonkachi", "tonkachi2" (hammer strokes), "sound_rankup", "hanko" (a stamp),
+// "click" and "click2" (button press and release).
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace art {
+
+// The clip of that name, made the first time it is asked for; null for an unknown name.
+bk::AudioClipPtr sound(const std::string& name);
+bool isMusic(const std::string& name);
+const std::vector<std::string>& musicNames();
+const std::vector<std::string>& effectNames();
+
+}  // namespace art
