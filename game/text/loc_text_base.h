@@ -8,7 +8,6 @@
 
 class LocTextBase {
   public:
-    LocTextBase();
     virtual ~LocTextBase() = default;
     LocTextBase(const LocTextBase&) = delete;
     LocTextBase& operator=(const LocTextBase&) = delete;
@@ -22,6 +21,8 @@ class LocTextBase {
     std::string GetString(std::string_view key, std::string_view defaultValue);
 
   protected:
+    LocTextBase();
+
     // Folds case; no table reads it, since every table overrides GetDictionary.
     TextMap _BaseDictionary{true};
 };
