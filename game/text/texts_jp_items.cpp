@@ -1,7 +1,5 @@
 // Japanese texts: the item, material, tool, weapon groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -266,9 +264,17 @@ constexpr TextEntry kWeapon[] = {
 // clang-format on
 }  // namespace
 
-TextEntries jpItem() { return kItem; }
-TextEntries jpMaterial() { return kMaterial; }
-TextEntries jpTool() { return kTool; }
-TextEntries jpWeapon() { return kWeapon; }
+TextEntries jpItem() {
+    return kItem;
+}
+TextEntries jpMaterial() {
+    return kMaterial;
+}
+TextEntries jpTool() {
+    return kTool;
+}
+TextEntries jpWeapon() {
+    return kWeapon;
+}
 
 }  // namespace loctext

@@ -1,7 +1,5 @@
 // Japanese texts: the enemy, attackAction groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -241,7 +239,11 @@ constexpr TextEntry kAttackAction[] = {
 // clang-format on
 }  // namespace
 
-TextEntries jpEnemy() { return kEnemy; }
-TextEntries jpAttackAction() { return kAttackAction; }
+TextEntries jpEnemy() {
+    return kEnemy;
+}
+TextEntries jpAttackAction() {
+    return kAttackAction;
+}
 
 }  // namespace loctext

@@ -1,7 +1,5 @@
 // Japanese texts: the uitext, dungeonCtrl, build, achievement, uiData groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -279,10 +277,20 @@ constexpr TextEntry kUiData[] = {
 // clang-format on
 }  // namespace
 
-TextEntries jpUitext() { return kUitext; }
-TextEntries jpDungeonCtrl() { return kDungeonCtrl; }
-TextEntries jpBuild() { return kBuild; }
-TextEntries jpAchievement() { return kAchievement; }
-TextEntries jpUIData() { return kUiData; }
+TextEntries jpUitext() {
+    return kUitext;
+}
+TextEntries jpDungeonCtrl() {
+    return kDungeonCtrl;
+}
+TextEntries jpBuild() {
+    return kBuild;
+}
+TextEntries jpAchievement() {
+    return kAchievement;
+}
+TextEntries jpUIData() {
+    return kUiData;
+}
 
 }  // namespace loctext

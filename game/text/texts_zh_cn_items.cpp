@@ -1,7 +1,5 @@
 // Simplified Chinese texts: the item, material, tool, weapon groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -266,9 +264,17 @@ constexpr TextEntry kWeapon[] = {
 // clang-format on
 }  // namespace
 
-TextEntries zhCNItem() { return kItem; }
-TextEntries zhCNMaterial() { return kMaterial; }
-TextEntries zhCNTool() { return kTool; }
-TextEntries zhCNWeapon() { return kWeapon; }
+TextEntries zhCNItem() {
+    return kItem;
+}
+TextEntries zhCNMaterial() {
+    return kMaterial;
+}
+TextEntries zhCNTool() {
+    return kTool;
+}
+TextEntries zhCNWeapon() {
+    return kWeapon;
+}
 
 }  // namespace loctext

@@ -1,7 +1,5 @@
 // Simplified Chinese texts: the enemy, attackAction groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -241,7 +239,11 @@ constexpr TextEntry kAttackAction[] = {
 // clang-format on
 }  // namespace
 
-TextEntries zhCNEnemy() { return kEnemy; }
-TextEntries zhCNAttackAction() { return kAttackAction; }
+TextEntries zhCNEnemy() {
+    return kEnemy;
+}
+TextEntries zhCNAttackAction() {
+    return kAttackAction;
+}
 
 }  // namespace loctext

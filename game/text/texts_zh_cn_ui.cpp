@@ -1,7 +1,5 @@
 // Simplified Chinese texts: the uitext, dungeonCtrl, build, achievement, uiData groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -278,10 +276,20 @@ constexpr TextEntry kUiData[] = {
 // clang-format on
 }  // namespace
 
-TextEntries zhCNUitext() { return kUitext; }
-TextEntries zhCNDungeonCtrl() { return kDungeonCtrl; }
-TextEntries zhCNBuild() { return kBuild; }
-TextEntries zhCNAchievement() { return kAchievement; }
-TextEntries zhCNUIData() { return kUiData; }
+TextEntries zhCNUitext() {
+    return kUitext;
+}
+TextEntries zhCNDungeonCtrl() {
+    return kDungeonCtrl;
+}
+TextEntries zhCNBuild() {
+    return kBuild;
+}
+TextEntries zhCNAchievement() {
+    return kAchievement;
+}
+TextEntries zhCNUIData() {
+    return kUiData;
+}
 
 }  // namespace loctext

@@ -1,7 +1,5 @@
 // Traditional Chinese texts: the item, material, tool, weapon groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -266,9 +264,17 @@ constexpr TextEntry kWeapon[] = {
 // clang-format on
 }  // namespace
 
-TextEntries zhTWItem() { return kItem; }
-TextEntries zhTWMaterial() { return kMaterial; }
-TextEntries zhTWTool() { return kTool; }
-TextEntries zhTWWeapon() { return kWeapon; }
+TextEntries zhTWItem() {
+    return kItem;
+}
+TextEntries zhTWMaterial() {
+    return kMaterial;
+}
+TextEntries zhTWTool() {
+    return kTool;
+}
+TextEntries zhTWWeapon() {
+    return kWeapon;
+}
 
 }  // namespace loctext

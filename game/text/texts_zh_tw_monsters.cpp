@@ -1,7 +1,5 @@
 // Traditional Chinese texts: the enemy, attackAction groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -241,7 +239,11 @@ constexpr TextEntry kAttackAction[] = {
 // clang-format on
 }  // namespace
 
-TextEntries zhTWEnemy() { return kEnemy; }
-TextEntries zhTWAttackAction() { return kAttackAction; }
+TextEntries zhTWEnemy() {
+    return kEnemy;
+}
+TextEntries zhTWAttackAction() {
+    return kAttackAction;
+}
 
 }  // namespace loctext

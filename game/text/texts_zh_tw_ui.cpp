@@ -1,7 +1,5 @@
 // Traditional Chinese texts: the uitext, dungeonCtrl, build, achievement, uiData groups.
 
-#include <iterator>
-
 #include "game/text/text_sources.h"
 
 namespace loctext {
@@ -278,10 +276,20 @@ constexpr TextEntry kUiData[] = {
 // clang-format on
 }  // namespace
 
-TextEntries zhTWUitext() { return kUitext; }
-TextEntries zhTWDungeonCtrl() { return kDungeonCtrl; }
-TextEntries zhTWBuild() { return kBuild; }
-TextEntries zhTWAchievement() { return kAchievement; }
-TextEntries zhTWUIData() { return kUiData; }
+TextEntries zhTWUitext() {
+    return kUitext;
+}
+TextEntries zhTWDungeonCtrl() {
+    return kDungeonCtrl;
+}
+TextEntries zhTWBuild() {
+    return kBuild;
+}
+TextEntries zhTWAchievement() {
+    return kAchievement;
+}
+TextEntries zhTWUIData() {
+    return kUiData;
+}
 
 }  // namespace loctext
