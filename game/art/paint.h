@@ -1,0 +1,79 @@
+#pragma once
+// Drawing into sprite pixels: shapes with soft edges, gradients and a small block font.
+// Coordinates are pixels from the top-left corner, y down, as the pixel rows are stored.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/world/sprite.h"
+
+namespace art {
+
+// The game's palette.
+namespace palette {
+constexpr bk::Color skyTop = bk::Color::rgb8(72, 150, 230);
+constexpr bk::Color skyBottom = bk::Color::rgb8(190, 230, 255);
+constexpr bk::Color cream = bk::Color::rgb8(255, 246, 222);
+constexpr bk::Color parchment = bk::Color::rgb8(250, 232, 190);
+constexpr bk::Color wood = bk::Color::rgb8(122, 74, 42);
+constexpr bk::Color woodDark = bk::Color::rgb8(78, 46, 26);
+constexpr bk::Color orange = bk::Color::rgb8(243, 156, 52);
+constexpr bk::Color orangeDark = bk::Color::rgb8(196, 104, 24);
+constexpr bk::Color gold = bk::Color::rgb8(255, 210, 63);
+constexpr bk::Color goldDark = bk::Color::rgb8(200, 140, 20);
+constexpr bk::Color green = bk::Color::rgb8(76, 199, 96);
+constexpr bk::Color grass = bk::Color::rgb8(104, 186, 72);
+constexpr bk::Color grassDark = bk::Color::rgb8(62, 140, 52);
+constexpr bk::Color red = bk::Color::rgb8(224, 72, 72);
+constexpr bk::Color roof = bk::Color::rgb8(196, 64, 64);
+constexpr bk::Color roofDark = bk::Color::rgb8(140, 40, 44);
+constexpr bk::Color wall = bk::Color::rgb8(250, 236, 205);
+constexpr bk::Color window = bk::Color::rgb8(255, 226, 120);
+constexpr bk::Color ink = bk::Color::rgb8(52, 36, 30);
+constexpr bk::Color night = bk::Color::rgb8(30, 34, 64);
+constexpr bk::Color grey = bk::Color::rgb8(150, 150, 150);
+}  // namespace palette
+
+class Painter {
+  public:
+    explicit Painter(bk::Sprite& sprite) : s_(sprite) {}
+
+    int width() const { return s_.width; }
+    int height() const { return s_.height; }
+
+    // Blends `c` over the pixel with extra coverage `cover` (0..1).
+    void blend(int x, int y, bk::Color c, float cover = 1.0f);
+    void fill(bk::Color c);
+    void verticalGradient(float y0, float y1, bk::Color top, bk::Color bottom);
+    void rect(float x, float y, float w, float h, bk::Color c);
+    void roundRect(float x, float y, float w, float h, float radius, bk::Color c);
+    // A rounded frame: `border` pixels of `edge` around a `face` inside.
+    void panel(float x, float y, float w, float h, float radius, float border, bk::Color edge,
+               bk::Color face);
+    void circle(float cx, float cy, float r, bk::Color c);
+    void ellipse(float cx, float cy, float rx, float ry, bk::Color c);
+    // A filled convex or concave polygon (even-odd), edges softened by 4x supersampling.
+    void polygon(const std::vector<bk::Vec2>& points, bk::Color c);
+    // Block-font text; `scale` pixels per font dot. Returns the width drawn.
+    float text(const std::string& s, float x, float y, float scale, bk::Color c);
+    // Text with a one-dot outline all round.
+    float outlinedText(const std::string& s, float x, float y, float scale, bk::Color c,
+                       bk::Color outline);
+    static float textWidth(const std::string& s, float scale);
+
+  private:
+    bk::Sprite& s_;
+};
+
+// A blank sprite of that size, painted by `draw`, registered under `name`.
+template <class F>
+bk::SpritePtr paintSprite(const std::string& name, int w, int h, F&& draw) {
+    auto sprite = bk::Sprites::make(name, w, h);
+    Painter p(*sprite);
+    draw(p);
+    return bk::Sprites::add(std::move(sprite));
+}
+
+}  // namespace art
