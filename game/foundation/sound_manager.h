@@ -1,0 +1,30 @@
+#pragma once
+// The scene's sound hub: its effect player, the music manager and the mixer.
+
+#include "engine/audio/mixer.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/foundation/bgm_manager.h"
+#include "game/foundation/se_manager.h"
+
+class SoundManager : public bk::ComponentT<SoundManager> {
+  public:
+    // The hub of the current scene, found by type when the cached one has gone with its
+    // scene ("SoundManageris nothing" when there is none).
+    static SoundManager* Instance();
+
+    bk::Ref<BGMManager> _mBGM;
+    bk::Ref<SEManager> _mSE;
+    bk::Mixer* _masterMixer = nullptr;  // null means Mixer::main()
+
+    SEManager* ManagerSE() const { return _mSE.get(); }
+    // The scene's music manager; when the scene's copy has stepped aside for the kept one,
+    // the kept one.
+    BGMManager* ManagerBGM() const;
+    // "MasterVolume" clamped to -80 .. 0 dB.
+    void SetMasterVolume(float decibels);
+
+  private:
+    static inline bk::Ref<SoundManager> _instance;
+    friend struct SoundManagerReset;
+};
