@@ -1,0 +1,82 @@
+#include "engine/world/camera.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/world/screen.h"
+
+namespace bk {
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    Engine::forEachLiveComponent([&](Component* c) {
+        if (auto* cam = dynamic_cast<Camera*>(c)) {
+            if (!cam->enabled()) {
+                return;
+            }
+            if (first == nullptr) {
+                first = cam;
+            }
+            if (tagged == nullptr && cam->gameObject().compareTag("MainCamera")) {
+                tagged = cam;
+            }
+        }
+    });
+    return tagged != nullptr ? tagged : first;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    Engine::forEachLiveComponent([&](Component* c) {
+        if (auto* cam = dynamic_cast<Camera*>(c)) {
+            if (cam->enabled()) {
+                out.push_back(cam);
+            }
+        }
+    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    float x0 = std::clamp(rect.x, 0.0f, 1.0f);
+    float y0 = std::clamp(rect.y, 0.0f, 1.0f);
+    float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f);
+    float y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
+    return {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+float Camera::pixelsPerUnit() const {
+    float size = orthographicSize > 0.0f ? orthographicSize : 1e-6f;
+    return pixelRect().height / (2.0f * size);
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    Rect r = pixelRect();
+    Vec3 cam = transform().position();
+    float ppu = pixelsPerUnit();
+    return {r.x + r.width * 0.5f + (world.x - cam.x) * ppu,
+            r.y + r.height * 0.5f + (world.y - cam.y) * ppu, world.z - cam.z};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    Rect r = pixelRect();
+    Vec3 cam = transform().position();
+    float ppu = pixelsPerUnit();
+    if (ppu <= 0.0f) {
+        return cam;
+    }
+    return {cam.x + (screen.x - (r.x + r.width * 0.5f)) / ppu,
+            cam.y + (screen.y - (r.y + r.height * 0.5f)) / ppu, cam.z + screen.z};
+}
+
+}  // namespace bk
