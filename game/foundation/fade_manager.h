@@ -1,0 +1,49 @@
+#pragma once
+// The scene fader, kept across scenes: every change of scene after the splash fades to black,
+// switches input off, loads the next scene behind the black, and fades back in before input
+// returns. SceneFader lets a button (or the dungeon) start a faded change to a set scene.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class FadeManager : public bk::ComponentT<FadeManager> {
+  public:
+    // The fader ("FadeManageris nothing" when there is none).
+    static FadeManager* Instance();
+
+    float fadeAlpha = 0.0f;
+    bool isFading = false;
+    bk::Color fadeColor = bk::Color::black();
+
+    // Starts a transition; it does not look at isFading (callers that must not start a second
+    // one check it first).
+    void LoadLevel(const std::string& scene, float exitInterval, float enterInterval);
+    bk::Routine TransScene(std::string scene, float exitInterval, float enterInterval);
+
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    static inline bk::Ref<FadeManager> instance;
+    friend struct FadeManagerReset;
+    int overlay_ = 0;
+};
+
+class SceneFader : public bk::ComponentT<SceneFader> {
+  public:
+    SceneFader();
+
+    std::string FadeTo;
+    float ExitTime = 0.5f;
+    float EnterTime = 0.5f;
+    bk::Ref<bk::GameObject> FadeManagerObject;
+    bk::Ref<FadeManager> FadeScript;
+
+    // Button handler: a faded change to FadeTo, unless a transition is running.
+    void FadeScene();
+    void start() override;
+};
