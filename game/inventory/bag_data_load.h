@@ -1,0 +1,38 @@
+#pragma once
+// Rebuilds the four bags from the inventory stores whenever its object is enabled, and gives a
+// new game its starting weapon and armour once.
+//
+// A record that cannot be loaded (no such template, bag full, a count of 0 or less, a second
+// record for a stack already loaded) is logged and dropped, and the store is saved once, so
+// bag positions and records stay aligned.
+
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/inventory/bag_list.h"
+#include "game/inventory/item_list.h"
+
+class BagDataLoad : public bk::ComponentT<BagDataLoad> {
+  public:
+    // In ITEM_KIND order: weapon, armour, tool, material.
+    enum class ITEM_KIND { WEAPON = 0, ARMOR = 1, TOOL = 2, MATERIAL = 3 };
+
+    std::array<BagList*, 4> _bags{};
+    ItemList* _itemList = nullptr;
+    bk::Ref<bk::GameObject> _firstWeapon;
+    bk::Ref<bk::GameObject> _firstArmor;
+
+    void onEnable() override;
+    void update() override;
+
+    // The loading step on its own (what onEnable runs).
+    void loadBags();
+    // The starting gear step on its own (what the first update runs).
+    void giveStartEquipment();
+
+  private:
+    void loadEquipment(EquipmentBagList* weapons, EquipmentBagList* armours);
+    void loadStacks(MultipleItemBagList* tools, MultipleItemBagList* materials);
+    bool updatedOnce_ = false;
+};

@@ -1,0 +1,182 @@
+#pragma once
+// The hero's four bags: weapons and armour as single pieces with their own durability, tools
+// and materials as stacks. Bags are data objects shared by every scene; every change is written
+// at once to the bag's save store. Entries always point at templates, never at copies.
+//
+// Invariants kept by every operation:
+//  - the k-th entry of the weapon (armour) bag belongs to the k-th weapon (armour) record of
+//    EquipmentSaveData, counting records of that kind only, in file order;
+//  - the stack of master index i belongs to the first ToolItemSaveData record with index i and
+//    the bag's record kind;
+//  - a stack holds at most 99, an equipment bag at most 99 pieces.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "game/foundation/const_data.h"
+#include "game/inventory/item_list.h"
+
+class BagList {
+  public:
+    // The same numbers as ConstData::ITEM_KIND.
+    enum class ITEM_KIND { WEAPON = 0, ARMOR = 1, TOOL = 2, MATERIAL = 3 };
+
+    // Empty base of the entries.
+    class BaseItem {};
+
+    virtual ~BagList();
+
+    ItemList* _itemList = nullptr;
+    ITEM_KIND _kind = ITEM_KIND::WEAPON;
+
+    // Empties the bag (used when loading).
+    virtual void initBagList() = 0;
+    // The master index of the object: the first template of the bag's master list whose
+    // translated Name equals the object's; -1 when absent, of the wrong kind, or unknown.
+    virtual int searchItemListIndex(const bk::GameObject* object) const = 0;
+    // Whether n more of the object fit.
+    virtual bool isAddItem(const bk::GameObject* object, int n) const = 0;
+
+    ITEM_KIND Kind() const { return _kind; }
+    ConstData::ITEM_KIND itemKind() const { return static_cast<ConstData::ITEM_KIND>(_kind); }
+
+  protected:
+    BagList() = default;
+    BagList(const BagList&) = default;
+    BagList& operator=(const BagList&) = default;
+
+    const ItemList::TemplateList* masterList() const;
+    // First template of the master list whose Name equals `name`; -1 when none.
+    int indexByName(const std::string& name) const;
+};
+
+// The translated name of an item template (its BaseItemStats); empty when it has none.
+std::string itemNameOf(const bk::GameObject* object);
+
+class EquipmentBagList : public BagList {
+  public:
+    static constexpr int MAX_EQUIPMENT_NUM = 99;
+
+    class DurableItem : public BagList::BaseItem {
+      public:
+        DurableItem() = default;
+        DurableItem(bk::GameObject* itemObject, int itemIndex, int durable);
+
+        bk::GameObject* ItemObject() const { return _itemObject.get(); }
+        int ItemIndex() const { return _itemIndex; }
+        void setItemIndex(int value) { _itemIndex = value < 0 ? 0 : value; }
+        int Durable() const { return _durable; }
+        void setDurable(int value) { _durable = value < 0 ? 0 : value; }
+
+      private:
+        bk::Ref<bk::GameObject> _itemObject;
+        int _itemIndex = 0;
+        int _durable = 0;
+    };
+
+    void initBagList() override;
+    // True when the bag's pieces + n stay within 99 (the object is not looked at).
+    bool isAddItem(const bk::GameObject* object, int n) const override;
+    // First bag position whose template has the object's Name and exactly that durability.
+    virtual int searchDurableItemIndex(const bk::GameObject* object, int durable) const = 0;
+
+    // Appends a piece; with `save` also its record, and writes the file. Nothing when the bag
+    // is full or the template has no master index. True when a piece was added.
+    bool addDurableItem(bk::GameObject* item, int durable, ConstData::ITEM_KIND kind, bool save);
+    // Removes the piece at a bag position and its record, and writes the file.
+    void removeDurableItem(int bagIndex, ConstData::ITEM_KIND kind);
+    void removeDurableItemInBagIndex(int bagIndex, ConstData::ITEM_KIND kind);
+    // The piece shows the new durability clamped at 0; its record stores it as passed. The old
+    // durability is not used. (The facade takes its arguments in another order.)
+    void updateDurableItem(int bagIndex, int oldDurable, int newDurable, ConstData::ITEM_KIND kind);
+
+    std::vector<DurableItem>& getBag() { return _list; }
+    const std::vector<DurableItem>& getBag() const { return _list; }
+
+  protected:
+    std::vector<DurableItem> _list;
+};
+
+class WeaponBagList : public EquipmentBagList {
+  public:
+    WeaponBagList();
+    int searchItemListIndex(const bk::GameObject* object) const override;
+    int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
+};
+
+class ArmorBagList : public EquipmentBagList {
+  public:
+    ArmorBagList();
+    int searchItemListIndex(const bk::GameObject* object) const override;
+    int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
+};
+
+class MultipleItemBagList : public BagList {
+  public:
+    static constexpr int MAX_MULTIPLE_NUM = 99;
+
+    class MultipleItem : public BagList::BaseItem {
+      public:
+        MultipleItem() = default;
+        MultipleItem(bk::GameObject* itemObject, int itemIndex, int num);
+
+        bk::GameObject* ItemObject() const { return _itemObject.get(); }
+        int ItemIndex() const { return _itemIndex; }
+        void setItemIndex(int value) { _itemIndex = value < 0 ? 0 : value; }
+        int Num() const { return _num; }
+        // Clamped to 0..99.
+        void setNum(int value);
+
+      private:
+        bk::Ref<bk::GameObject> _itemObject;
+        int _itemIndex = 0;
+        int _num = 0;
+    };
+
+    void initBagList() override;
+    // False without an object or a master index; else n + the existing stack's count <= 99.
+    bool isAddItem(const bk::GameObject* object, int n) const override;
+    // First stack whose template has the same object name as the given object.
+    virtual int searchBagListIndex(const bk::GameObject* object) const = 0;
+    // First stack position with that master index; -1 when none.
+    int isExistItem(int itemIndex) const;
+
+    // Adds n to the item's stack (a new stack when there is none) and updates or creates its
+    // record, then writes the file. A new record only with `save`.
+    void addMultipleItem(bk::GameObject* item, int n, ConstData::ITEM_KIND kind, bool save);
+    // Takes n from the item's stack; at 0 or less the stack and its record go. Writes the file.
+    void removeMultipleItem(bk::GameObject* item, int n, ConstData::ITEM_KIND kind);
+
+    std::vector<MultipleItem>& getBag() { return _list; }
+    const std::vector<MultipleItem>& getBag() const { return _list; }
+
+  protected:
+    int searchBagListIndexByObjectName(const bk::GameObject* object) const;
+    std::vector<MultipleItem> _list;
+};
+
+class ToolBagList : public MultipleItemBagList {
+  public:
+    ToolBagList();
+    int searchItemListIndex(const bk::GameObject* object) const override;
+    int searchBagListIndex(const bk::GameObject* object) const override;
+};
+
+class MaterialBagList : public MultipleItemBagList {
+  public:
+    MaterialBagList();
+    int searchItemListIndex(const bk::GameObject* object) const override;
+    int searchBagListIndex(const bk::GameObject* object) const override;
+};
+
+// The four bags together, for scene objects that need them all.
+class BagListSet : public bk::ComponentT<BagListSet> {
+  public:
+    WeaponBagList* _weaponBag = nullptr;
+    ArmorBagList* _armorBag = nullptr;
+    ToolBagList* _toolBag = nullptr;
+    MaterialBagList* _materialBag = nullptr;
+};
