@@ -60,7 +60,7 @@ void EquipmentBagHandler::updateEquipmentItem(EquipmentBagList& bag, int bagInde
 
 int EquipmentBagHandler::getEquipmentItemNum(const EquipmentBagList& bag,
                                              const bk::GameObject* item) const {
-    if (item == nullptr) {
+    if (item == nullptr || item->getComponent<BaseItemStats>() == nullptr) {
         return 0;
     }
     const std::string name = itemNameOf(item);
@@ -75,7 +75,7 @@ int EquipmentBagHandler::getEquipmentItemNum(const EquipmentBagList& bag,
 
 int EquipmentBagHandler::getMinDurable(const EquipmentBagList& bag,
                                        const bk::GameObject* item) const {
-    if (item == nullptr) {
+    if (item == nullptr || item->getComponent<BaseItemStats>() == nullptr) {
         return -1;
     }
     const std::string name = itemNameOf(item);

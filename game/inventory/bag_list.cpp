@@ -113,10 +113,9 @@ void EquipmentBagList::updateDurableItem(int bagIndex, int /*oldDurable*/, int n
 }
 
 namespace {
-template <class Def>
 int searchDurable(const std::vector<EquipmentBagList::DurableItem>& list,
                   const bk::GameObject* object, int durable) {
-    if (object == nullptr || object->getComponent<Def>() == nullptr) {
+    if (object == nullptr || object->getComponent<BaseItemStats>() == nullptr) {
         return -1;
     }
     const std::string name = itemNameOf(object);
@@ -141,7 +140,7 @@ int WeaponBagList::searchItemListIndex(const bk::GameObject* object) const {
 }
 
 int WeaponBagList::searchDurableItemIndex(const bk::GameObject* object, int durable) const {
-    return searchDurable<WeaponStats>(_list, object, durable);
+    return searchDurable(_list, object, durable);
 }
 
 ArmorBagList::ArmorBagList() {
@@ -156,7 +155,7 @@ int ArmorBagList::searchItemListIndex(const bk::GameObject* object) const {
 }
 
 int ArmorBagList::searchDurableItemIndex(const bk::GameObject* object, int durable) const {
-    return searchDurable<ArmorStats>(_list, object, durable);
+    return searchDurable(_list, object, durable);
 }
 
 // ---- stacks ----
