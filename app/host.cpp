@@ -1,7 +1,11 @@
 #include "app/host.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "app/script_driver.h"
+#include "engine/backend/backend.h"
+#include "engine/backend/sdl_audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,6 +18,8 @@
 namespace app {
 
 namespace {
+constexpr double kStep = 1.0 / 60.0;
+
 void applyLanguage(const std::string& lang) {
     if (lang == "zh-CN") {
         bk::setSystemLanguageOverride(bk::SystemLanguage::ChineseSimplified);
@@ -34,20 +40,72 @@ int run(const Options& o) {
     if (o.seed) {
         bk::Random::seed(*o.seed);
     }
-    scenes::registerGameScenes({o.debug});
-    std::string first = o.scene.empty() ? scenes::firstSceneName() : o.scene;
-    if (!bk::SceneManager::loadSceneNow(first)) {
+
+    std::optional<ScriptDriver> script;
+    if (!o.script.empty()) {
+        std::string error;
+        script = ScriptDriver::load(o.script, error);
+        if (!script) {
+            std::fprintf(stderr, "brightkeep: %s\n", error.c_str());
+            return 1;
+        }
+        script->screenshotDir = o.screenshotDir;
+        script->capture = [](const std::string& path) { return bk::Backend::captureScreen(path); };
+    }
+
+    if (o.headless) {
+        bk::Backend::useDummyDrivers();
+    }
+    bk::BackendConfig config;
+    config.headless = o.headless;
+    config.font = o.font;
+    if (!bk::Backend::open(config) && !o.headless) {
+        std::fprintf(stderr, "brightkeep: cannot open a window\n");
         return 1;
     }
-    const float step = 1.0f / 60.0f;
-    for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
-        bk::Engine::frame(step);
+    bk::SdlAudio audio;
+    audio.open();
+
+    scenes::registerGameScenes({o.debug});
+    std::string first = o.scene.empty() ? scenes::firstSceneName() : o.scene;
+    int exitCode = 0;
+    if (!bk::SceneManager::loadSceneNow(first)) {
+        exitCode = 1;
+    }
+
+    double last = bk::Backend::now();
+    double nextFrame = last + kStep;
+    for (int frame = 0; exitCode == 0 && (o.frames < 0 || frame < o.frames); ++frame) {
+        if (script) {
+            auto status = script->beforeFrame();
+            if (status.finished) {
+                exitCode = status.exitCode;
+                break;
+            }
+        }
+        bk::Backend::pumpEvents();
+        double dt = kStep;
+        if (!o.headless) {
+            // 60 frames per second without vsync: wait for the frame's slot, then measure.
+            bk::Backend::sleepUntil(nextFrame);
+            double now = bk::Backend::now();
+            dt = now - last;
+            last = now;
+            nextFrame += kStep;
+            if (now - nextFrame > 0.25) {
+                nextFrame = now + kStep;  // far behind (a stall): do not race to catch up
+            }
+        }
+        bk::Engine::frame(static_cast<float>(dt));
+        audio.update(dt);
         if (bk::Engine::quitRequested()) {
             break;
         }
     }
     bk::Prefs::flush();
-    return 0;
+    audio.close();
+    bk::Backend::close();
+    return exitCode;
 }
 
 }  // namespace app

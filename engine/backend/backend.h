@@ -1,0 +1,50 @@
+#pragma once
+// The window (or headless) back end, for the host: SDL video, the renderer that draws each
+// frame, the event pump, frame timing and screen capture. No SDL types appear here, so the
+// host includes this without SDL headers.
+//
+// open() adds the engine's render and present hooks (draw the frame's list; write queued
+// screen captures, then present) and installs the platform hooks: screen capture always,
+// opening links only with a window (a headless run never starts a browser).
+
+#include <string>
+
+namespace bk {
+
+struct BackendConfig {
+    bool headless = false;
+    std::string font;  // preferred CJK font file ("" finds one)
+    int width = 640;   // headless screen size in pixels
+    int height = 1136;
+};
+
+class Backend {
+  public:
+    // For a headless run: SDL's dummy video and audio drivers (call before anything opens SDL).
+    static void useDummyDrivers();
+    static bool open(const BackendConfig& config);
+    static void close();
+    static bool isOpen();
+    static bool headless();
+
+    // SDL events to the pointer and application events; true when the window asked to close
+    // (Engine::requestQuit has been called).
+    static bool pumpEvents();
+
+    // Seconds on a monotonic clock, and a wait until a point on it.
+    static double now();
+    static void sleepUntil(double seconds);
+
+    // Writes the next presented frame to a PNG file (before it is shown); false when there is
+    // no renderer. The write itself is logged when it fails.
+    static bool captureScreen(const std::string& path);
+    static int capturesWritten();
+
+    static std::string fontPath();
+    // Texts rendered by the text cache since opening (each distinct text once while drawn).
+    static int textRenderCount();
+    static int textCacheSize();
+    static int framesPresented();
+};
+
+}  // namespace bk
