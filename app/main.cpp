@@ -4,6 +4,24 @@
 
 #include "app/host.h"
 #include "app/options.h"
+#include "game/inventory/inventory_assets.h"
+
+namespace {
+// Loads every piece of content and text table and lists what is wrong with it.
+int checkContentAndReport() {
+    const std::string dir = contentDir();
+    auto problems = checkContent(dir);
+    if (problems.empty()) {
+        std::printf("content in %s: no problems\n", dir.c_str());
+        return 0;
+    }
+    for (const auto& p : problems) {
+        std::fprintf(stderr, "content: %s\n", p.c_str());
+    }
+    std::fprintf(stderr, "content in %s: %zu problem(s)\n", dir.c_str(), problems.size());
+    return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +34,9 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
+    }
+    if (options->checkContent) {
+        return checkContentAndReport();
     }
     return app::run(*options);
 }
