@@ -127,6 +127,8 @@ void Animator::onDisable() {
 }
 
 void Animator::update() {
+    // States added after the object was enabled start their default here.
+    startDefaults();
     advance(Time::deltaTime());
 }
 
@@ -142,14 +144,18 @@ void Animator::advance(float seconds) {
         }
         ClipPtr clip = l->states[l->current].clip;
         float len = clipLength(clip);
-        float prev = l->fresh ? l->normalizedTime - 1e-6f : l->normalizedTime;
+        // Event times are compared a hair ahead so that steps summing to a boundary in
+        // floating point (30 steps of 1/30) still reach it in the frame they should.
+        constexpr float kAhead = 1e-4f;
+        float prev = (l->fresh ? l->normalizedTime - 1e-6f : l->normalizedTime) + kAhead;
         l->fresh = false;
         l->normalizedTime += seconds * speed / len;
-        float now = l->normalizedTime;
+        float now = l->normalizedTime + kAhead;
         if (!clip) {
             continue;
         }
-        float t = clip->loop ? std::fmod(now, 1.0f) : std::min(now, 1.0f);
+        float t =
+            clip->loop ? std::fmod(l->normalizedTime, 1.0f) : std::min(l->normalizedTime, 1.0f);
         clip->sample(gameObject(), t * len);
         if (clip->events.empty()) {
             continue;
@@ -169,11 +175,9 @@ void Animator::advance(float seconds) {
                     }
                 }
             }
-        } else {
-            float a = std::min(prev, 1.0f);
-            float b = std::min(now, 1.0f);
+        } else if (prev < 1.0f) {
             for (const auto& e : clip->events) {
-                if (prev < 1.0f && e.normalizedTime > a && e.normalizedTime <= b) {
+                if (e.normalizedTime > prev && e.normalizedTime <= now) {
                     due.push_back({e.normalizedTime, &e});
                 }
             }
