@@ -1,7 +1,7 @@
 #include "game/scenes/registry.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "game/scenes/scene_builders.h"
 
 namespace scenes {
 
@@ -10,9 +10,10 @@ constexpr const char* kSplash = "SplashScene";
 }
 
 void registerGameScenes(const SceneOptions& /*options*/) {
-    // The splash comes first; the rest load by name.
-    bk::SceneManager::registerScene(kSplash, 0,
-                                    [](bk::Scene&) { bk::GameObject::create("Splash"); });
+    // Build indexes follow this order; the splash comes first, the rest load by name.
+    bk::SceneManager::registerScene(kSplash, 0, buildSplashScene);
+    bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
+    bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
 }
 
 std::string firstSceneName() {

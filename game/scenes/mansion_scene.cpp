@@ -1,0 +1,110 @@
+// The mansion hub's shell. The kept objects (status keeper, music manager, fader) come with the
+// first mansion; the copies a later load brings step aside by themselves.
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/graphic.h"
+#include "game/art/paint.h"
+#include "game/art/sounds.h"
+#include "game/art/sprites.h"
+#include "game/foundation/bgm_manager.h"
+#include "game/foundation/fade_manager.h"
+#include "game/foundation/player_stats.h"
+#include "game/foundation/se_manager.h"
+#include "game/foundation/sound_manager.h"
+#include "game/scenes/hub_music.h"
+#include "game/scenes/scene_builders.h"
+#include "game/scenes/ui_build.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
+constexpr bk::Vec2 kLeft = {0.0f, 0.5f};
+
+void buildStatusDisplay() {
+    auto* keeper = build::canvas("PlayerStats", 10);
+    keeper->setActive(false);  // wired before it wakes
+    auto* stats = keeper->addComponent<PlayerStats>();
+
+    auto* display =
+        build::rect(*keeper, "StatusDisplay", {0.5f, 1.0f}, {0.0f, -104.0f}, {620.0f, 176.0f});
+    stats->_statusDisplay = display;
+    auto* plate = display->addComponent<bk::Image>();
+    plate->setSprite("ui_status_panel");
+    plate->raycastTarget = false;
+
+    const bk::Color ink = art::palette::ink;
+    const bk::Color label = art::palette::woodDark;
+    // Hit points: heart, gauge, number.
+    build::image(*display, "HeartIcon", "icon_heart", kLeft, {50.0f, 34.0f}, {56.0f, 56.0f});
+    auto* frame = build::image(*display, "HPGaugeFrame", "ui_gauge_frame", kLeft, {270.0f, 34.0f},
+                               {364.0f, 40.0f});
+    stats->_maskObject = &frame->gameObject();
+    auto* gauge = build::image(frame->gameObject(), "HPGauge", "ui_gauge_fill", kCentre,
+                               {0.0f, 0.0f}, {352.0f, 28.0f});
+    gauge->type = bk::Image::Type::Filled;
+    gauge->fillMethod = bk::Image::FillMethod::Horizontal;
+    stats->_playerHPGauge = gauge;
+    stats->_playerHPNum = build::text(*display, "HPText", "", 30, ink, bk::TextAnchor::MiddleRight,
+                                      kLeft, {530.0f, 34.0f}, {150.0f, 44.0f});
+    // The heal countdown under the number.
+    build::image(*display, "HealIcon", "icon_clock", kLeft, {488.0f, -14.0f}, {32.0f, 32.0f});
+    stats->_playerHealTime =
+        build::text(*display, "HealTime", "00：30", 24, label, bk::TextAnchor::MiddleLeft, kLeft,
+                    {566.0f, -14.0f}, {120.0f, 34.0f});
+    // Rank and coins on the lower row.
+    build::image(*display, "RankIcon", "icon_rank", kLeft, {50.0f, -40.0f}, {52.0f, 52.0f});
+    build::text(*display, "RankLabel", "RANK", 22, label, bk::TextAnchor::MiddleLeft, kLeft,
+                {125.0f, -40.0f}, {80.0f, 34.0f});
+    stats->_playerRankNum =
+        build::text(*display, "RankText", "1", 32, ink, bk::TextAnchor::MiddleLeft, kLeft,
+                    {215.0f, -40.0f}, {90.0f, 44.0f});
+    build::image(*display, "CoinIcon", "icon_coin", kLeft, {290.0f, -40.0f}, {52.0f, 52.0f});
+    stats->_playerCoinNum =
+        build::text(*display, "CoinText", "0", 32, ink, bk::TextAnchor::MiddleLeft, kLeft,
+                    {400.0f, -40.0f}, {170.0f, 44.0f});
+    keeper->setActive(true);
+}
+
+void buildSound() {
+    auto* music = bk::GameObject::create("BGMManager");
+    music->setActive(false);
+    for (int i = 0; i < 3; ++i) {
+        music->addComponent<bk::AudioSource>();
+    }
+    music->addComponent<BGMManager>();
+    music->setActive(true);
+
+    auto* hub = bk::GameObject::create("SoundManager");
+    auto* source = hub->addComponent<bk::AudioSource>();
+    auto* se = hub->addComponent<SEManager>();
+    se->_audioSource = source;
+    for (const auto& name : art::effectNames()) {
+        se->_clipList.push_back(art::sound(name));
+    }
+    auto* sm = hub->addComponent<SoundManager>();
+    sm->_mSE = se;
+    sm->_mBGM = music->getComponent<BGMManager>();
+    hub->addComponent<MansionMusicStart>();
+}
+
+}  // namespace
+
+void buildMansionScene(bk::Scene& /*scene*/) {
+    art::registerUiSprites();
+    art::registerHubSprites();
+    build::mainCamera(art::palette::skyTop);
+    build::eventSystem();
+
+    auto* back = build::canvas("BackCanvas", -10);
+    auto* backdrop = build::stretched(*back, "Backdrop")->addComponent<bk::Image>();
+    backdrop->setSprite("bg_mansion");
+    backdrop->raycastTarget = false;
+
+    buildStatusDisplay();
+    buildSound();
+    bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
+}
+
+}  // namespace scenes

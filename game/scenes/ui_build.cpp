@@ -1,0 +1,69 @@
+#include "game/scenes/ui_build.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
+#include "game/foundation/init_game.h"
+
+namespace scenes::build {
+
+bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent) {
+    auto* go = bk::GameObject::create(name, parent);
+    bk::rectOf(*go);
+    go->addComponent<bk::Canvas>()->sortingOrder = sortingOrder;
+    return go;
+}
+
+bk::GameObject* rect(bk::GameObject& parent, const std::string& name, bk::Vec2 anchor, bk::Vec2 pos,
+                     bk::Vec2 size) {
+    auto* go = bk::GameObject::create(name, &parent.transform());
+    bk::RectTransform& r = bk::rectOf(*go);
+    r.setAnchors(anchor, anchor);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(pos);
+    return go;
+}
+
+bk::GameObject* stretched(bk::GameObject& parent, const std::string& name) {
+    auto* go = bk::GameObject::create(name, &parent.transform());
+    bk::rectOf(*go).stretchToParent();
+    return go;
+}
+
+bk::Image* image(bk::GameObject& parent, const std::string& name, const std::string& sprite,
+                 bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size) {
+    auto* img = rect(parent, name, anchor, pos, size)->addComponent<bk::Image>();
+    img->setSprite(sprite);
+    img->raycastTarget = false;
+    return img;
+}
+
+bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
+               int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
+               bk::Vec2 pos, bk::Vec2 size) {
+    auto* t = rect(parent, name, anchor, pos, size)->addComponent<bk::Text>();
+    t->setText(value);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = alignment;
+    t->wrap = false;
+    t->raycastTarget = false;
+    return t;
+}
+
+bk::GameObject* mainCamera(bk::Color background) {
+    auto* go = bk::GameObject::create("Main Camera");
+    go->setTag("MainCamera");
+    go->addComponent<bk::Camera>()->backgroundColor = background;
+    go->addComponent<CameraAspect>();
+    return go;
+}
+
+bk::GameObject* eventSystem() {
+    auto* go = bk::GameObject::create("EventSystem");
+    go->addComponent<bk::EventSystem>();
+    return go;
+}
+
+}  // namespace scenes::build

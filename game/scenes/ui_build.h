@@ -1,0 +1,29 @@
+#pragma once
+// Helpers the scene builders share to lay out widgets on a canvas (reference units, 640 x 1136).
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/graphic.h"
+#include "engine/world/render.h"
+
+namespace scenes::build {
+
+// A root object with a canvas filling the screen.
+bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent = nullptr);
+// A child rectangle anchored at `anchor` (0..1 of the parent), placed at `pos` from it.
+bk::GameObject* rect(bk::GameObject& parent, const std::string& name, bk::Vec2 anchor, bk::Vec2 pos,
+                     bk::Vec2 size);
+// A rectangle stretched over its parent.
+bk::GameObject* stretched(bk::GameObject& parent, const std::string& name);
+bk::Image* image(bk::GameObject& parent, const std::string& name, const std::string& sprite,
+                 bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size);
+bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
+               int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
+               bk::Vec2 pos, bk::Vec2 size);
+// A main camera (tagged "MainCamera") with the aspect fitter.
+bk::GameObject* mainCamera(bk::Color background);
+bk::GameObject* eventSystem();
+
+}  // namespace scenes::build
