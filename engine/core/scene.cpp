@@ -121,10 +121,16 @@ void activate(std::unique_ptr<Scene> next) {
     }
     w.active = std::move(next);
     Scene& s = *w.active;
-    // Awake and onEnable for the new scene's objects, in hierarchy order.
-    for (size_t i = 0; i < s.roots().size(); ++i) {
-        GameObject* g = s.roots()[i].get();
-        if (g->activeInHierarchy()) {
+    // Awake and onEnable for the new scene's objects, in hierarchy order. The roots are taken
+    // first: an object that keeps itself across scenes in its awake leaves this scene's list,
+    // and the root after it must still wake.
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : s.roots()) {
+        roots.emplace_back(r.get());
+    }
+    for (const auto& r : roots) {
+        GameObject* g = r.get();
+        if (g != nullptr && g->activeInHierarchy()) {
             Engine::activateTree(*g);
         }
     }

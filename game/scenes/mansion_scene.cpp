@@ -48,11 +48,12 @@ void buildStatusDisplay() {
     stats->_playerHPGauge = gauge;
     stats->_playerHPNum = build::text(*display, "HPText", "", 30, ink, bk::TextAnchor::MiddleRight,
                                       kLeft, {530.0f, 34.0f}, {150.0f, 44.0f});
-    // The heal countdown under the number.
-    build::image(*display, "HealIcon", "icon_clock", kLeft, {488.0f, -14.0f}, {32.0f, 32.0f});
+    // The heal countdown under the number; its clock goes with it when it is hidden.
     stats->_playerHealTime =
         build::text(*display, "HealTime", "00：30", 24, label, bk::TextAnchor::MiddleLeft, kLeft,
                     {566.0f, -14.0f}, {120.0f, 34.0f});
+    build::image(stats->_playerHealTime->gameObject(), "HealIcon", "icon_clock", kLeft,
+                 {-22.0f, 0.0f}, {32.0f, 32.0f});
     // Rank and coins on the lower row.
     build::image(*display, "RankIcon", "icon_rank", kLeft, {50.0f, -40.0f}, {52.0f, 52.0f});
     build::text(*display, "RankLabel", "RANK", 22, label, bk::TextAnchor::MiddleLeft, kLeft,
