@@ -62,7 +62,7 @@ Rect ScrollRect::contentBounds() const {
 }
 
 float ScrollRect::normalized(int axis) const {
-    Ui::layout();
+    Ui::layoutTreeOf(gameObject());
     Rect b = contentBounds();
     Rect v = viewRect();
     float bMin = axis == 0 ? b.x : b.y;
@@ -79,7 +79,7 @@ void ScrollRect::setNormalized(int axis, float value) {
     if (content.get() == nullptr) {
         return;
     }
-    Ui::layout();
+    Ui::layoutTreeOf(gameObject());
     Rect b = contentBounds();
     Rect v = viewRect();
     float bMin = axis == 0 ? b.x : b.y;
@@ -186,7 +186,7 @@ void ScrollRect::lateUpdate() {
     if (content.get() == nullptr) {
         return;
     }
-    Ui::layout();
+    Ui::layoutTreeOf(gameObject());
     if (!dragging_) {
         clampNow();
     }

@@ -105,6 +105,18 @@ void Ui::layout() {
     }
 }
 
+void Ui::layoutTreeOf(GameObject& object) {
+    GameObject* top = &object;
+    for (Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+        top = &t->gameObject();
+    }
+    if (auto* c = top->getComponent<Canvas>()) {
+        c->fitToScreen();
+    }
+    fitHeights(*top);
+    place(*top);
+}
+
 void Ui::buildFrame(DrawList& list) {
     layout();
     float w = static_cast<float>(Screen::width());

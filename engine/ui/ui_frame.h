@@ -16,6 +16,8 @@ class Ui {
     // Fits root canvases to the screen, sizes fitted layouts, places rows, and reconciles
     // every rectangle's anchored and local positions.
     static void layout();
+    // The same for the one tree that holds `object` (also while its scene is still being built).
+    static void layoutTreeOf(GameObject& object);
     // The whole frame as draw commands.
     static void buildFrame(DrawList& list);
     // The screen point at the centre of the object: its rectangle on a canvas, its sprite in the
