@@ -28,7 +28,7 @@ class Canvas : public ComponentT<Canvas> {
     // True for a canvas with no canvas above it.
     bool isRootCanvas() const;
 
-    // Root canvases on active objects, in drawing order (sorting order, then scene order).
+    // Root canvases on active objects, in drawing order (sorting order, then creation order).
     static std::vector<Canvas*> rootCanvases();
     // min(w / 640, h / 1136) for the current screen.
     static float screenScale();

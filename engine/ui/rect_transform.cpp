@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/canvas.h"
-
 namespace bk {
 
 RectTransform& rectOf(GameObject& object) {

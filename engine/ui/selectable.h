@@ -56,7 +56,8 @@ class ToggleGroup;
 class Toggle : public ComponentT<Toggle, Selectable> {
   public:
     UiEvent<bool> onValueChanged;
-    // Shown while on (its enabled flag follows the state).
+    // Shown while on: its enabled flag follows the state (set again each frame's late step, so
+    // a graphic wired after the toggle was created follows too).
     Ref<Graphic> graphic;
 
     bool isOn() const { return isOn_; }
@@ -73,6 +74,7 @@ class Toggle : public ComponentT<Toggle, Selectable> {
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void lateUpdate() override { showGraphic(); }
     void remapRefs(const RefRemap& remap) override;
 
   private:

@@ -47,6 +47,7 @@ struct Tabs {
             auto* l = g->addComponent<ToggleLog>();
             l->log = &log;
             t->onValueChanged.bindMessage(l, "changed");
+            t->graphic = image("Check", g, {0, 0}, {20, 20})->getComponent<Image>();
             t->setGroup(group);
             toggles.push_back(t);
         }
@@ -63,6 +64,10 @@ TEST(ToggleTest, TurningOneOnTurnsThePreviousOffFirst) {
     tabs.log.clear();
     ASSERT_TRUE(testkit::tap(world, "Canvas/Bar/Tab2"));
     EXPECT_EQ(tabs.log, (std::vector<std::string>{"Tab0 off", "Tab2 on"}));
+    // The check marks follow.
+    EXPECT_FALSE(tabs.toggles[0]->graphic->enabled());
+    EXPECT_FALSE(tabs.toggles[1]->graphic->enabled());
+    EXPECT_TRUE(tabs.toggles[2]->graphic->enabled());
 
     // Tapping the one that is on keeps it on and reports on again.
     tabs.log.clear();
