@@ -1,0 +1,109 @@
+#pragma once
+// The pawnshop, which buys the hero's items at half their base price, and the smith, who
+// restores worn weapons and armour for a price that grows with the wear. Both list the bags.
+
+#include <vector>
+
+#include "game/shops/product_window.h"
+#include "game/shops/shop_confirm.h"
+
+class BagItemToggleButton;
+
+// A bag row's entry: durability, maximum and position, put into the window's durability record
+// when the row is chosen.
+class PawnSaleProductToggleButton : public bk::ComponentT<PawnSaleProductToggleButton> {
+  public:
+    PawnSaleProductToggleButton();
+
+    bk::Ref<DurableProductTempData> _tempData;
+    int _durable = 0;
+    int _maxDurable = 0;
+    int _selectIndex = 0;
+    int _cost = -1;
+    bk::Ref<bk::Toggle> _toggle;
+    bk::Ref<SaleProductToggleButton> _toggleButton;
+    bk::Ref<BagItemToggleButton> _bagToggle;
+
+    void setTempData(DurableProductTempData* t) { _tempData = t; }
+    int Durable() const { return _durable; }
+    void setDurable(int v) { _durable = v; }
+    void setMaxDurable(int v) { _maxDurable = v; }
+    void setSelectIndex(int v) { _selectIndex = v; }
+    void setCost(int v) { _cost = v; }
+
+    void awake() override;
+    void changePawnProduct(bool on);
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    void onToggle(const bk::MessageArg& a) { changePawnProduct(a.asBool()); }
+};
+
+class PawnProductWindowCreator
+    : public bk::ComponentT<PawnProductWindowCreator, BaseProductWindowCreator> {
+  public:
+    void createProducts() override;
+};
+
+class SmithProductWindowCreator
+    : public bk::ComponentT<SmithProductWindowCreator, BaseProductWindowCreator> {
+  public:
+    void createProducts() override;
+};
+
+// The pawnshop's OK button: the single-sale dialog for pieces, the counter dialog for stacks.
+class PawnSellButton : public bk::ComponentT<PawnSellButton> {
+  public:
+    PawnSellButton();
+    bk::Ref<ProductTempData> _tempData;
+    std::vector<bk::Ref<bk::GameObject>> _visibleList;
+
+    void clickPawnSellButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// Sells one weapon or armour piece, keeping the equipped positions on the same pieces.
+class ShopConfirmSingleSellButton
+    : public bk::ComponentT<ShopConfirmSingleSellButton, BaseShopConfirmOKButton> {
+  public:
+    ShopConfirmSingleSellButton();
+    std::vector<bk::Ref<ShopProductKindTabButton>> _tabList;
+    bk::Ref<DurableProductTempData> _pawnTemp;
+    bk::Ref<ProductWindowInfo> _windowInfo;
+
+    void clickSellButton();
+    void changeEquipInventory();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// Restores the chosen piece to full durability.
+class ShopConfirmSmithButton
+    : public bk::ComponentT<ShopConfirmSmithButton, BaseShopConfirmOKButton> {
+  public:
+    ShopConfirmSmithButton();
+    std::vector<bk::Ref<ShopProductKindTabButton>> _tabList;
+    bk::Ref<DurableProductTempData> _durableTemp;
+
+    void clickSmithButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// The chosen piece's durability or maximum, written when shown.
+class SmithProductDurableText : public bk::ComponentT<SmithProductDurableText> {
+  public:
+    enum class DURABLE_KIND { Durable = 0, MaxDurable = 1 };
+    bk::Ref<DurableProductTempData> _tempData;
+    DURABLE_KIND _durableKind = DURABLE_KIND::Durable;
+    bk::Ref<bk::Text> _text;
+
+    void awake() override;
+    void onEnable() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// The equipped-position key of a kind ("EquipWeaponInventoryNum" / "EquipArmorInventoryNum"),
+// empty for stacks.
+std::string equipKeyOf(ConstData::ITEM_KIND kind);
+// Keeps the stored equipped position of `kind` on the same piece when the piece at `removed`
+// leaves the bag.
+void keepEquippedAcrossRemoval(ConstData::ITEM_KIND kind, int removed);

@@ -1,0 +1,193 @@
+#pragma once
+// The confirm dialogs of the shops: the check-and-pay base of every confirm button, the OK
+// button that opens a dialog, the quantity counter with its digits, the total, the owned count,
+// and the counted buy and sell confirms.
+//
+// Amounts and quantities are held as integers beside their texts (PaymentAmount, the digits'
+// values); nothing is read back from a label.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+#include "game/foundation/const_data.h"
+#include "game/foundation/ui_components.h"
+#include "game/inventory/bag_handler.h"
+#include "game/shops/product_window.h"
+
+class ShopConfirmCounterOver;
+class ShopProductKindTabButton;
+
+// The amount a dialog text shows, kept as an integer beside the text.
+class PaymentAmount : public bk::ComponentT<PaymentAmount> {
+  public:
+    int64_t value = 0;
+};
+// Writes `amount` as a decimal integer into the text and keeps it beside the text.
+void showPaymentAmount(bk::Text* text, int64_t amount);
+// The amount last written with showPaymentAmount (0 when none).
+int64_t paymentAmountOf(const bk::Text* text);
+
+// The hero's coins as the status keeper reports them (the stored coins without a keeper), and
+// the keeper's clamped change of them.
+int64_t shopCoins();
+void shopAddCoin(int64_t amount);
+
+// Whether n of the item can go into its bag now: room for all of them and a master-list place
+// (a piece without one would silently not be added).
+bool shopCanAdd(BagHandler* bags, const bk::GameObject* item, ConstData::ITEM_KIND kind, int n);
+
+class BaseShopConfirmOKButton : public bk::Component {
+  public:
+    bk::Ref<bk::Text> _paymentText;
+    bk::Ref<ProductTempData> _tempData;
+    bk::Ref<BagHandler> _bagHandler;
+    ConstData::SHOP_KIND _shopKind = ConstData::SHOP_KIND::DEFAULT;
+    bk::Ref<VisibleGameObject> _visible;
+
+    ConstData::SHOP_KIND ShopnKind() const { return _shopKind; }
+
+    void awake() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+    // The transaction check: stock for a sale, room and coins otherwise (the counter may be
+    // null). Runs again at every confirmation.
+    bool isClearButton(ShopConfirmCounterOver* counterOver);
+    // Pays (minus) or collects the amount the dialog shows.
+    void updatePayment(bool minus);
+
+  protected:
+    BaseShopConfirmOKButton() = default;
+    BaseShopConfirmOKButton(const BaseShopConfirmOKButton&) = default;
+    int64_t amount() const { return paymentAmountOf(_paymentText.get()); }
+    void closeDialog();
+    // Rebuilds the tab of `kind` in `tabs` (index = item kind).
+    static void rebuildTab(const std::vector<bk::Ref<ShopProductKindTabButton>>& tabs,
+                           ConstData::ITEM_KIND kind);
+};
+
+// The window's OK button: opens the dialog when a product is chosen.
+class ShopOKButton : public bk::ComponentT<ShopOKButton> {
+  public:
+    ShopOKButton();
+    bk::Ref<ProductTempData> _tempData;
+    bk::Ref<VisibleGameObject> _visible;
+
+    void awake() override;
+    void clickOKButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// The counter as a whole.
+class ShopConfirmCounterOver : public bk::ComponentT<ShopConfirmCounterOver> {
+  public:
+    std::vector<bk::Ref<bk::Text>> _counterTextList;  // index 0 the units digit
+    bk::Ref<BaseTempData> _tempData;
+    bk::Ref<BagHandler> _bagHandler;
+    ConstData::SHOP_KIND _shopKind = ConstData::SHOP_KIND::DEFAULT;
+
+    ConstData::SHOP_KIND ShopKind() const { return _shopKind; }
+
+    int calcCounterNum() const;
+    int getCounterNum() const { return calcCounterNum(); }
+    // 0 fine, 1 fails, 2 quantity not positive.
+    int isOverBag(ConstData::ITEM_KIND kind) const;
+    int isEnoughItem(ConstData::ITEM_KIND kind) const;
+    void changeCounterColor(bool over);
+    // The colour after a change: against the stock for a sale, the room otherwise.
+    void recolour();
+
+    void onEnable() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    ProductTempData* record() const;
+};
+
+// One digit text of the counter: its start value and its current value.
+class ShopConfirmCounterDigit : public bk::ComponentT<ShopConfirmCounterDigit> {
+  public:
+    int _initNumber = 0;
+    bk::Ref<bk::Text> _digitText;
+
+    int value() const { return value_; }
+    void setValue(int digit);
+
+    void awake() override;
+    void onDisable() override;
+    void remapRefs(const bk::RefRemap& remap) override { remap(_digitText); }
+
+  private:
+    int value_ = 0;
+};
+
+class ShopConfirmPaymentSum;
+
+// One up or down button of one digit.
+class ShopConfirmCounterButton : public bk::ComponentT<ShopConfirmCounterButton> {
+  public:
+    ShopConfirmCounterButton();
+    bk::Ref<bk::Text> _digitText;
+    bk::Ref<ShopConfirmPaymentSum> _sumText;
+    bk::Ref<ShopConfirmCounterOver> _counterOver;
+    bk::Ref<ProductTempData> _tempData;
+
+    void clickCounterUpButton();
+    void clickCounterDownButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    void change(int delta);
+};
+
+// The total of the dialog.
+class ShopConfirmPaymentSum : public bk::ComponentT<ShopConfirmPaymentSum> {
+  public:
+    bk::Ref<ShopConfirmCounterOver> _counterOver;
+    bk::Ref<ProductTempData> _tempData;
+    bk::Ref<BaseShopConfirmOKButton> _okButton;
+    bk::Ref<bk::Text> _goldText;
+    int32_t _productValue = 0;
+    bk::Ref<bk::Text> _sumText;
+
+    void awake() override;
+    void onEnable() override;
+    void updateSumText(int num);
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+class ShopConfirmMultiBuyButton
+    : public bk::ComponentT<ShopConfirmMultiBuyButton, BaseShopConfirmOKButton> {
+  public:
+    ShopConfirmMultiBuyButton();
+    bk::Ref<ShopConfirmCounterOver> _counterOver;
+    bool _payment = true;
+
+    void clickBuyButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+class ShopConfirmMultiSellButton
+    : public bk::ComponentT<ShopConfirmMultiSellButton, BaseShopConfirmOKButton> {
+  public:
+    ShopConfirmMultiSellButton();
+    bk::Ref<ShopConfirmCounterOver> _counterOver;
+    std::vector<bk::Ref<ShopProductKindTabButton>> _tabList;
+
+    void clickSellButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// How many of the chosen product the hero owns, written when shown.
+class ShopHasItemNumText : public bk::ComponentT<ShopHasItemNumText> {
+  public:
+    bk::Ref<BagHandler> _bagHandler;
+    bk::Ref<ProductTempData> _tempData;
+    bk::Ref<bk::Text> _text;
+
+    void awake() override;
+    void onEnable() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+};
