@@ -36,6 +36,9 @@ struct GameRun {
         fs::create_directories(shots);
     }
     int play(const std::string& script) {
+        // A fresh world, as in a new process: nothing kept from an earlier run.
+        bk::Engine::reset();
+        bk::Prefs::reset();
         app::Options o;
         o.headless = true;
         o.dataDir = data.string();
