@@ -19,8 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string sourceDir() {
-    const char* s = std::getenv("BK_SOURCE_DIR");
-    return s != nullptr ? s : ".";
+    if (const char* s = std::getenv("BK_SOURCE_DIR")) {
+        return s;
+    }
+    // This file lives in <source>/tests/scenarios.
+    return fs::path(__FILE__).parent_path().parent_path().parent_path().string();
 }
 
 // A fresh data folder per run; screenshots go to BK_SCREENSHOT_DIR when set.
