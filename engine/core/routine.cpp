@@ -147,12 +147,8 @@ detail::WaitAwaiter realSeconds(float s) {
 detail::WaitAwaiter endOfFrame() {
     return {WaitSpec{WaitKind::EndOfFrame, 0.0, nullptr, nullptr}};
 }
-detail::WaitAwaiter until(std::function<bool()> predicate) {
+detail::WaitAwaiter untilPredicate(std::function<bool()> predicate) {
     return {WaitSpec{WaitKind::Predicate, 0.0, std::move(predicate), nullptr}};
-}
-detail::WaitAwaiter whileTrue(std::function<bool()> predicate) {
-    return {
-        WaitSpec{WaitKind::Predicate, 0.0, [p = std::move(predicate)] { return !p(); }, nullptr}};
 }
 detail::WaitAwaiter wait(CustomYield& y) {
     return {WaitSpec{WaitKind::Predicate, 0.0, [&y] { return !y.keepWaiting(); }, nullptr}};

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/object.h"
 
@@ -127,8 +128,29 @@ detail::WaitAwaiter nextFrame();
 detail::WaitAwaiter seconds(float s);
 detail::WaitAwaiter realSeconds(float s);
 detail::WaitAwaiter endOfFrame();
-detail::WaitAwaiter until(std::function<bool()> predicate);
-detail::WaitAwaiter whileTrue(std::function<bool()> predicate);
+detail::WaitAwaiter untilPredicate(std::function<bool()> predicate);
+
+// GCC 12 destroys a lambda temporary inside a co_await expression twice when the lambda owns
+// something (a captured shared_ptr, string or std::function), which frees memory still in use.
+// So a predicate written in place may capture only `this`, pointers, references or plain
+// values; anything else must be a named variable declared before the co_await.
+template <class F>
+detail::WaitAwaiter until(F&& predicate) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "co_await until(...): capture only this, pointers or plain values in place; "
+        "declare an owning predicate as a named variable first");
+    return untilPredicate(std::function<bool()>(std::forward<F>(predicate)));
+}
+template <class F>
+detail::WaitAwaiter whileTrue(F&& predicate) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "co_await whileTrue(...): capture only this, pointers or plain values in "
+        "place; declare an owning predicate as a named variable first");
+    std::function<bool()> p(std::forward<F>(predicate));
+    return untilPredicate([p = std::move(p)] { return !p(); });
+}
 // Waits on a custom wait object. The object must outlive the wait (keep it in the routine frame).
 detail::WaitAwaiter wait(CustomYield& y);
 detail::WaitAwaiter wait(std::shared_ptr<CustomYield> y);

@@ -203,3 +203,16 @@ TEST_F(RoutineTest, CustomWaitEndsWhenItSaysSo) {
     world.step(3);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"custom"}));
 }
+
+TEST_F(RoutineTest, OwningPredicateDeclaredBeforeTheWaitKeepsItsCapture) {
+    // The safe form for a predicate that owns something (see until()).
+    auto flag = std::make_shared<bool>(false);
+    runner->startRoutine([](std::shared_ptr<bool> f) -> Routine {
+        auto ready = [f] { return *f; };
+        co_await until(ready);
+    }(flag));
+    world.step(2);
+    *flag = true;
+    world.step(2);
+    EXPECT_EQ(flag.use_count(), 1);
+}
