@@ -219,14 +219,23 @@ void registerShopSprites() {
             p.rect(30, y, 534, 2, withAlpha(pal::wood, 0.12f));
         }
     });
+    once("shop_dialog", 540, 660, [](Painter& p) {
+        p.roundRect(6, 10, 534, 650, 36, withAlpha(Color::black(), 0.35f));
+        p.panel(0, 0, 534, 650, 36, 9, pal::woodDark, pal::parchment);
+        p.roundRect(18, 16, 498, 30, 15, withAlpha(Color::white(), 0.4f));
+    });
+    once("shop_plate", 300, 72, [](Painter& p) {
+        p.roundRect(0, 0, 300, 72, 20, pal::woodDark);
+        p.roundRect(4, 4, 292, 64, 17, Color::rgb8(62, 44, 36));
+    });
     once("shop_row", 520, 92, [](Painter& p) {
         p.roundRect(0, 4, 520, 88, 18, withAlpha(pal::woodDark, 0.5f));
         p.roundRect(0, 0, 520, 86, 18, pal::cream);
         p.roundRect(10, 10, 72, 66, 12, Color::rgb8(232, 214, 176));
     });
-    once("shop_row_on", 520, 92, [](Painter& p) {
-        p.roundRect(0, 0, 520, 92, 20, pal::orange);
-        p.roundRect(6, 6, 508, 76, 16, withAlpha(pal::gold, 0.25f));
+    once("shop_row_on", 532, 102, [](Painter& p) {
+        p.roundRect(0, 0, 532, 102, 24, pal::orange);
+        p.roundRect(3, 3, 526, 30, 14, withAlpha(pal::gold, 0.6f));
     });
     once("shop_arrow", 40, 48, [](Painter& p) {
         p.polygon({{0, 0}, {40, 24}, {0, 48}}, pal::woodDark);

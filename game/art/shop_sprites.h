@@ -4,7 +4,8 @@
 //   "shop_owner_weapon", "_armor", "_tool", "_composition", "_pawn", "_smith", "_bag", "_free"
 //                                 the shopkeepers' portraits (the bag: the hero's satchel)
 //   "shop_bubble"                 the speech bubble of the greeting
-//   "shop_window"                 the window frame
+//   "shop_window", "shop_dialog"  the window and dialog frames
+//   "shop_plate"                  the dark plate under totals and digits
 //   "shop_row", "shop_row_on"     a product row and its chosen frame
 //   "shop_arrow"                  the chosen row's pointer
 //   "shop_tab", "shop_tab_on"     a kind tab

@@ -314,7 +314,16 @@ bk::GameObject* BaseProductWindowCreator::createRow(bk::GameObject* product,
         return nullptr;
     }
     bk::GameObject* parent = info->Parent();
+    // Rows are named by their place among the live rows ("Row0" at the top), so that a script
+    // or a test can address them.
+    int place = 0;
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+        if (!parent->transform().child(i)->gameObject().destroyed()) {
+            ++place;
+        }
+    }
     bk::GameObject* row = bk::instantiate(*info->Product(), &parent->transform());
+    row->setName("Row" + std::to_string(place));
     auto texts = row->getComponentsInChildren<bk::Text>(true);
     if (!texts.empty()) {
         texts[0]->setText(name);

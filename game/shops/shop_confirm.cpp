@@ -234,6 +234,7 @@ void ShopConfirmCounterOver::remapRefs(const bk::RefRemap& remap) {
 
 void ShopConfirmCounterDigit::setValue(int digit) {
     value_ = digit;
+    set_ = true;
     if (bk::Text* t = _digitText.get()) {
         t->setText(std::to_string(digit));
     }

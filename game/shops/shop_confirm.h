@@ -112,7 +112,8 @@ class ShopConfirmCounterDigit : public bk::ComponentT<ShopConfirmCounterDigit> {
     int _initNumber = 0;
     bk::Ref<bk::Text> _digitText;
 
-    int value() const { return value_; }
+    // The start value until the digit is first set.
+    int value() const { return set_ ? value_ : _initNumber; }
     void setValue(int digit);
 
     void awake() override;
@@ -121,6 +122,7 @@ class ShopConfirmCounterDigit : public bk::ComponentT<ShopConfirmCounterDigit> {
 
   private:
     int value_ = 0;
+    bool set_ = false;
 };
 
 class ShopConfirmPaymentSum;
