@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/scenes/scene_builders.h"
+#include "game/scenes/shop_test_scene.h"
 
 namespace scenes {
 
@@ -9,11 +10,12 @@ namespace {
 constexpr const char* kSplash = "SplashScene";
 }
 
-void registerGameScenes(const SceneOptions& /*options*/) {
+void registerGameScenes(const SceneOptions& options) {
     // Build indexes follow this order; the splash comes first, the rest load by name.
     bk::SceneManager::registerScene(kSplash, 0, buildSplashScene);
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
     bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
+    registerShopTestScene(options);
 }
 
 std::string firstSceneName() {
