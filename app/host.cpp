@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -32,6 +33,7 @@ void applyLanguage(const std::string& lang) {
 }  // namespace
 
 int run(const Options& o) {
+    const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) {
         bk::Files::setDataDir(o.dataDir);
     }
@@ -98,6 +100,14 @@ int run(const Options& o) {
         }
         bk::Engine::frame(static_cast<float>(dt));
         audio.update(dt);
+        if (o.benchStartup) {
+            // The first frame of the first scene has been drawn and presented.
+            std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - started;
+            std::printf("startup: %.1f ms to the first frame of %s\n", took.count(),
+                        first.c_str());
+            break;
+        }
         if (bk::Engine::quitRequested()) {
             break;
         }

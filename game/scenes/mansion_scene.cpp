@@ -47,7 +47,7 @@ void buildStatusDisplay() {
     gauge->fillMethod = bk::Image::FillMethod::Horizontal;
     stats->_playerHPGauge = gauge;
     stats->_playerHPNum = build::text(*display, "HPText", "", 30, ink, bk::TextAnchor::MiddleRight,
-                                      kLeft, {530.0f, 34.0f}, {150.0f, 44.0f});
+                                      kLeft, {522.0f, 34.0f}, {150.0f, 44.0f});
     // The heal countdown under the number; its clock goes with it when it is hidden.
     stats->_playerHealTime =
         build::text(*display, "HealTime", "00：30", 24, label, bk::TextAnchor::MiddleLeft, kLeft,
@@ -64,7 +64,7 @@ void buildStatusDisplay() {
     build::image(*display, "CoinIcon", "icon_coin", kLeft, {290.0f, -40.0f}, {52.0f, 52.0f});
     stats->_playerCoinNum =
         build::text(*display, "CoinText", "0", 32, ink, bk::TextAnchor::MiddleLeft, kLeft,
-                    {400.0f, -40.0f}, {170.0f, 44.0f});
+                    {412.0f, -40.0f}, {170.0f, 44.0f});
     keeper->setActive(true);
 }
 
