@@ -343,7 +343,7 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
 
     // The list.
     const float top = spec.tabs.empty() ? 196.0f : 140.0f;
-    const float bottom = summary ? -236.0f : -326.0f;
+    const float bottom = summary ? -212.0f : -326.0f;
     auto* list = rect(f, "List", {0.0f, (top + bottom) / 2.0f}, {548.0f, top - bottom});
     list->addComponent<bk::RectMask>();
     auto* hit = list->addComponent<bk::HitGraphic>();
@@ -411,6 +411,9 @@ void addTabs(Window& w, BaseProductWindowCreator* creator, bk::GameObject* equip
         tab->_prefabParentList = {w.content};
         tab->_creator = creator;
         tab->_startSerif = w.startText;
+        if (BaseOwnerSerif* owner = w.info->OwnerSerif()) {
+            tab->_serifList = owner->_serifList;
+        }
         tab->_tempData = w.temp;
         tab->_select = i == 0;
         if (bagTabs) {
@@ -751,14 +754,14 @@ GameObject* smithShop(GameObject& canvas, const Sources& s) {
     for (int i = 0; i < 2; ++i) {
         auto* t = text(*panel, i == 0 ? "Durable" : "MaxDurable", "0", 32, pal::ink,
                        i == 0 ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
-                       {i == 0 ? 40.0f : 100.0f, 60.0f}, {80.0f, 44.0f});
+                       {i == 0 ? 20.0f : 130.0f, 60.0f}, {80.0f, 44.0f});
         auto* d = t->gameObject().addComponent<SmithProductDurableText>();
         d->_tempData = durable;
         d->_durableKind = i == 0 ? SmithProductDurableText::DURABLE_KIND::Durable
                                  : SmithProductDurableText::DURABLE_KIND::MaxDurable;
         d->_text = t;
     }
-    text(*panel, "Slash", "/", 32, pal::ink, TextAnchor::MiddleCenter, {70.0f, 60.0f},
+    text(*panel, "Slash", "/", 32, pal::ink, TextAnchor::MiddleCenter, {75.0f, 60.0f},
          {30.0f, 44.0f});
     auto* sum = totalPlate(*panel, w.temp, -30.0f);
     auto* confirm = dialogButtons(w, *dialog, *panel, -190.0f, w.spec.okLabel);
@@ -794,14 +797,14 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
     toolOwner(w);
 
     // The recipe summary under the list.
-    auto* summaryBox = image(*w.frame, "Summary", "shop_plate", {0.0f, -284.0f}, {548.0f, 84.0f});
-    auto* summaryRows = rect(summaryBox->gameObject(), "Rows", {0.0f, 0.0f}, {528.0f, 76.0f});
+    auto* summaryBox = image(*w.frame, "Summary", "shop_plate", {0.0f, -280.0f}, {548.0f, 120.0f});
+    auto* summaryRows = rect(summaryBox->gameObject(), "Rows", {0.0f, 0.0f}, {528.0f, 108.0f});
     auto* summaryTemplate = GameObject::createTemplate("CompositionSummaryRow");
-    bk::rectOf(*summaryTemplate).setSizeDelta({170.0f, 34.0f});
-    text(*summaryTemplate, "Name", "", 22, Color::white(), TextAnchor::MiddleLeft, {-20.0f, 0.0f},
-         {130.0f, 34.0f});
-    text(*summaryTemplate, "Value", "", 22, pal::gold, TextAnchor::MiddleRight, {60.0f, 0.0f},
-         {70.0f, 34.0f});
+    bk::rectOf(*summaryTemplate).setSizeDelta({400.0f, 27.0f});
+    text(*summaryTemplate, "Name", "", 21, Color::white(), TextAnchor::MiddleLeft, {-60.0f, 0.0f},
+         {280.0f, 27.0f});
+    text(*summaryTemplate, "Value", "", 21, pal::gold, TextAnchor::MiddleRight, {140.0f, 0.0f},
+         {120.0f, 27.0f});
     auto* summary = w.root->addComponent<CompositionMaterialWindowCreator>();
     summary->_tempData = w.record;
     summary->_parent = summaryRows;
