@@ -3,9 +3,10 @@
 // window and a menu that opens each one at a chosen level. With the debugging tools on, the
 // free shop is there too.
 //
-// Menu paths: ShopMenu/LevelUp, ShopMenu/LevelDown, ShopMenu/LevelText, ShopMenu/AddCoins,
-// ShopMenu/Wear (halves the durability of every weapon and armour piece), and
-// ShopMenu/Open<Weapon|Armor|Tool|Composition|Pawn|Smith|Bag|Free>.
+// Menu paths (under "MenuCanvas/ShopMenu/"): LevelUp, LevelDown, LevelText, AddCoins (+1000),
+// Wear (halves the durability of every weapon and armour piece) and
+// Open<Weapon|Armor|Tool|Composition|Pawn|Smith|Bag|Free>. The windows lie under "ShopCanvas/",
+// the coins at "PlayerStats/StatusDisplay/CoinText".
 
 #include "engine/core/scene.h"
 #include "game/scenes/registry.h"

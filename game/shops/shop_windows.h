@@ -3,7 +3,8 @@
 // wiring, built hidden under a canvas and opened at a shop level. The mansion's rooms and the
 // shop test scene open them the same way.
 //
-// Paths a script can tap (for the weapon shop; the other windows name their root likewise):
+// Paths inside a window (for the weapon shop; the other windows name their root likewise; a
+// script adds the canvas in front, e.g. "ShopCanvas/WeaponShopWindow/Frame/OkButton"):
 //   WeaponShopWindow/Frame/List/Content/Row0 ..   the product rows, top first
 //   WeaponShopWindow/Frame/OkButton               opens the confirm dialog
 //   WeaponShopWindow/Frame/CloseButton            closes the window
