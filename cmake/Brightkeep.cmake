@@ -38,6 +38,8 @@ function(bk_test name folder)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  # One variable only: the discovered tests' property list would split a ';'-separated value.
+  # scripts/test exports SDL's dummy drivers for every test.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "BK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
