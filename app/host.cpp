@@ -104,8 +104,7 @@ int run(const Options& o) {
             // The first frame of the first scene has been drawn and presented.
             std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - started;
-            std::printf("startup: %.1f ms to the first frame of %s\n", took.count(),
-                        first.c_str());
+            std::printf("startup: %.1f ms to the first frame of %s\n", took.count(), first.c_str());
             break;
         }
         if (bk::Engine::quitRequested()) {

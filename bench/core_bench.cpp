@@ -7,13 +7,13 @@
 
 namespace {
 class Spinner : public bk::ComponentT<Spinner> {
-public:
+  public:
     float angle = 0.0f;
     void update() override { angle += bk::Time::deltaTime(); }
 };
 
 class Waiter : public bk::ComponentT<Waiter> {
-public:
+  public:
     int ticks = 0;
     bk::Routine loop() {
         while (true) {
