@@ -677,20 +677,30 @@ GameObject* freeShop(GameObject& canvas, const Sources& s) {
     return w.root;
 }
 
-GameObject* pawnShop(GameObject& canvas, const Sources& s) {
-    Window w = frameOf(specOf(Kind::Pawn), canvas, false);
+// The pawnshop and the smith list the hero's own bags and remember the chosen piece's
+// durability; they differ in their creator and dialogs.
+template <class Creator>
+Window bagShopFrame(Kind kind, ConstData::SHOP_KIND shopKind, const char* rowName,
+                    GameObject& canvas, const Sources& s, DurableProductTempData*& durable) {
+    Window w = frameOf(specOf(kind), canvas, false);
     w.info->_itemLists = {s.bags[0], s.bags[1], s.bags[2], s.bags[3]};
-    w.info->_shopKind = ConstData::SHOP_KIND::PAWN;
-    auto* durable = w.record->addComponent<DurableProductTempData>();
-    RowParts row = rowTemplate("PawnShopRow");
+    w.info->_shopKind = shopKind;
+    durable = w.record->addComponent<DurableProductTempData>();
+    RowParts row = rowTemplate(rowName);
     auto* sale = row.row->addComponent<SaleProductToggleButton>();
     sale->_selectArrow = row.arrow;
     auto* pawn = row.row->addComponent<PawnSaleProductToggleButton>();
     row.toggle->onValueChanged.bindMessage(pawn, "changePawnProduct");
     w.info->_product = row.row;
     multiOwner(w, durable);
-    auto* creator = creatorOf<PawnProductWindowCreator>(w);
-    addTabs(w, creator, nullptr, false);
+    addTabs(w, creatorOf<Creator>(w), nullptr, false);
+    return w;
+}
+
+GameObject* pawnShop(GameObject& canvas, const Sources& s) {
+    DurableProductTempData* durable = nullptr;
+    Window w = bagShopFrame<PawnProductWindowCreator>(Kind::Pawn, ConstData::SHOP_KIND::PAWN,
+                                                      "PawnShopRow", canvas, s, durable);
     const auto tabs = tabRefs(w);
 
     // One piece: the halved price, no counter.
@@ -733,19 +743,9 @@ GameObject* pawnShop(GameObject& canvas, const Sources& s) {
 }
 
 GameObject* smithShop(GameObject& canvas, const Sources& s) {
-    Window w = frameOf(specOf(Kind::Smith), canvas, false);
-    w.info->_itemLists = {s.bags[0], s.bags[1], s.bags[2], s.bags[3]};
-    w.info->_shopKind = ConstData::SHOP_KIND::SMITH;
-    auto* durable = w.record->addComponent<DurableProductTempData>();
-    RowParts row = rowTemplate("SmithShopRow");
-    auto* sale = row.row->addComponent<SaleProductToggleButton>();
-    sale->_selectArrow = row.arrow;
-    auto* pawn = row.row->addComponent<PawnSaleProductToggleButton>();
-    row.toggle->onValueChanged.bindMessage(pawn, "changePawnProduct");
-    w.info->_product = row.row;
-    multiOwner(w, durable);
-    auto* creator = creatorOf<SmithProductWindowCreator>(w);
-    addTabs(w, creator, nullptr, false);
+    DurableProductTempData* durable = nullptr;
+    Window w = bagShopFrame<SmithProductWindowCreator>(Kind::Smith, ConstData::SHOP_KIND::SMITH,
+                                                       "SmithShopRow", canvas, s, durable);
 
     GameObject* panel = nullptr;
     auto* dialog = dialogShell(w, "Dialog", 560.0f, &panel);
