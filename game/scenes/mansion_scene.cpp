@@ -93,15 +93,7 @@ void buildSound() {
 }  // namespace
 
 void buildMansionScene(bk::Scene& /*scene*/) {
-    art::registerUiSprites();
-    art::registerHubSprites();
-    build::mainCamera(art::palette::skyTop);
-    build::eventSystem();
-
-    auto* back = build::canvas("BackCanvas", -10);
-    auto* backdrop = build::stretched(*back, "Backdrop")->addComponent<bk::Image>();
-    backdrop->setSprite("bg_mansion");
-    backdrop->raycastTarget = false;
+    build::hubBase();
 
     buildStatusDisplay();
     buildSound();

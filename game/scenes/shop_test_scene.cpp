@@ -145,14 +145,7 @@ bk::Button* menuButton(bk::GameObject& menu, const std::string& name, const std:
 }  // namespace
 
 void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
-    art::registerUiSprites();
-    art::registerHubSprites();
-    build::mainCamera(art::palette::skyTop);
-    build::eventSystem();
-    auto* back = build::canvas("BackCanvas", -10);
-    auto* backdrop = build::stretched(*back, "Backdrop")->addComponent<bk::Image>();
-    backdrop->setSprite("bg_mansion");
-    backdrop->raycastTarget = false;
+    build::hubBase();
 
     buildStatus();
     BagHandler* bags = buildInventory();

@@ -2,8 +2,11 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "game/art/paint.h"
+#include "game/art/sprites.h"
 #include "game/foundation/init_game.h"
 
 namespace scenes::build {
@@ -64,6 +67,17 @@ bk::GameObject* eventSystem() {
     auto* go = bk::GameObject::create("EventSystem");
     go->addComponent<bk::EventSystem>();
     return go;
+}
+
+void hubBase() {
+    art::registerUiSprites();
+    art::registerHubSprites();
+    mainCamera(art::palette::skyTop);
+    eventSystem();
+    auto* back = canvas("BackCanvas", -10);
+    auto* backdrop = stretched(*back, "Backdrop")->addComponent<bk::Image>();
+    backdrop->setSprite("bg_mansion");
+    backdrop->raycastTarget = false;
 }
 
 }  // namespace scenes::build
