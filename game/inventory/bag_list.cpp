@@ -97,7 +97,7 @@ void EquipmentBagList::removeDurableItemInBagIndex(int bagIndex, ConstData::ITEM
 
 void EquipmentBagList::updateDurableItem(int bagIndex, int /*oldDurable*/, int newDurable,
                                          ConstData::ITEM_KIND kind) {
-    if (bagIndex < 0 || bagIndex >= static_cast<int>(_list.size())) {
+    if (bagIndex < 0) {
         bk::Log::error("更新する同じ装備アイテムがない!");
         return;
     }
@@ -105,6 +105,11 @@ void EquipmentBagList::updateDurableItem(int bagIndex, int /*oldDurable*/, int n
     const int filePos = store.searchEquipmentIndex(bagIndex, kind);
     if (filePos < 0) {
         bk::Log::error("更新する同じ装備アイテムがセーブにない!");
+        return;
+    }
+    // A record whose piece is not in the bag: nothing to show the new value on.
+    if (bagIndex >= static_cast<int>(_list.size())) {
+        bk::Log::error("更新する同じ装備アイテムがない!");
         return;
     }
     _list[static_cast<size_t>(bagIndex)].setDurable(newDurable);

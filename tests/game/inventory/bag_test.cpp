@@ -304,6 +304,30 @@ TEST_F(BagFixture, RecordsThatCannotBeLoadedAreDroppedWithoutMisaligningTheRest)
     EXPECT_EQ(durables(*weapons), (std::vector<int>{11, 2}));
 }
 
+TEST_F(BagFixture, DurabilityUpdateNamesWhatIsMissing) {
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
+    facade->addItem(sword, Kind::WEAPON, 2);
+    const std::string before = equipFile();
+    // A position past the records: the record is what is missing.
+    bk::Log::clearCaptured();
+    weapons->updateDurableItem(5, 20, 3, Kind::WEAPON);
+    EXPECT_TRUE(bk::Log::contains("更新する同じ装備アイテムがセーブにない!"));
+    EXPECT_FALSE(bk::Log::contains("更新する同じ装備アイテムがない!"));
+    // No position at all: the piece is what is missing.
+    bk::Log::clearCaptured();
+    weapons->updateDurableItem(-1, 20, 3, Kind::WEAPON);
+    EXPECT_TRUE(bk::Log::contains("更新する同じ装備アイテムがない!"));
+    EXPECT_FALSE(bk::Log::contains("更新する同じ装備アイテムがセーブにない!"));
+    // A record without its piece in the bag changes nothing either.
+    EquipmentSaveData::Instance().createEquipmentData(0, 9, Kind::WEAPON);
+    bk::Log::clearCaptured();
+    weapons->updateDurableItem(2, 9, 1, Kind::WEAPON);
+    EXPECT_TRUE(bk::Log::contains("更新する同じ装備アイテムがない!"));
+    EXPECT_EQ(EquipmentSaveData::Instance()._equipmentList.back().Durable(), 9);
+    EXPECT_EQ(durables(*weapons), (std::vector<int>{20, 20}));
+    EXPECT_EQ(equipFile(), before);
+}
+
 TEST_F(BagFixture, StoreLookupsAndKindMapping) {
     auto& eq = EquipmentSaveData::Instance();
     eq.createEquipmentData(0, 1, Kind::WEAPON);
