@@ -26,14 +26,18 @@ void destroyFrame(RoutineState& s) {
         h.destroy();
     }
     s.finished = true;
+    // A parent waiting on a child holds the child and the child holds its waiter: drop both
+    // links, or a parent and child stopped together keep each other alive for good.
+    s.wait.child.reset();
+    s.waiter.reset();
 }
 
 void resume(const std::shared_ptr<RoutineState>& s);
 
 void finish(const std::shared_ptr<RoutineState>& s) {
+    auto w = s->waiter;
     destroyFrame(*s);
-    if (auto w = s->waiter) {
-        s->waiter.reset();
+    if (w) {
         if (!w->finished && w->wait.kind == WaitKind::Routine && w->wait.child == s &&
             w->ownerLife && w->ownerLife->alive) {
             resume(w);

@@ -216,3 +216,23 @@ TEST_F(RoutineTest, OwningPredicateDeclaredBeforeTheWaitKeepsItsCapture) {
     world.step(2);
     EXPECT_EQ(flag.use_count(), 1);
 }
+
+TEST_F(RoutineTest, ParentAndChildStoppedTogetherAreFreed) {
+    // A window closing while its routine waits on a sub-routine stops both at once; neither
+    // may keep the other alive afterwards.
+    for (bool destroyObject : {false, true}) {
+        Runner* r = GameObject::create("W")->addComponent<Runner>();
+        RoutineHandle parent = r->startRoutine(
+            [](Runner* self) -> Routine { co_await self->startRoutine(self->forever()); }(r));
+        world.step(2);
+        ASSERT_TRUE(parent.running());
+        if (destroyObject) {
+            Engine::destroy(&r->gameObject());
+        } else {
+            r->gameObject().setActive(false);
+        }
+        world.step(2);
+        EXPECT_TRUE(parent.finished());
+        EXPECT_EQ(parent.state().use_count(), 1) << (destroyObject ? "destroy" : "deactivate");
+    }
+}
