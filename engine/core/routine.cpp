@@ -151,7 +151,7 @@ detail::WaitAwaiter realSeconds(float s) {
 detail::WaitAwaiter endOfFrame() {
     return {WaitSpec{WaitKind::EndOfFrame, 0.0, nullptr, nullptr}};
 }
-detail::WaitAwaiter untilPredicate(std::function<bool()> predicate) {
+detail::WaitAwaiter detail::predicateWait(std::function<bool()> predicate) {
     return {WaitSpec{WaitKind::Predicate, 0.0, std::move(predicate), nullptr}};
 }
 detail::WaitAwaiter wait(CustomYield& y) {

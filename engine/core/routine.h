@@ -128,7 +128,9 @@ detail::WaitAwaiter nextFrame();
 detail::WaitAwaiter seconds(float s);
 detail::WaitAwaiter realSeconds(float s);
 detail::WaitAwaiter endOfFrame();
-detail::WaitAwaiter untilPredicate(std::function<bool()> predicate);
+namespace detail {
+WaitAwaiter predicateWait(std::function<bool()> predicate);
+}  // namespace detail
 
 // GCC 12 destroys a lambda temporary inside a co_await expression twice when the lambda owns
 // something (a captured shared_ptr, string or std::function), which frees memory still in use.
@@ -140,7 +142,17 @@ detail::WaitAwaiter until(F&& predicate) {
         std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
         "co_await until(...): capture only this, pointers or plain values in place; "
         "declare an owning predicate as a named variable first");
-    return untilPredicate(std::function<bool()>(std::forward<F>(predicate)));
+    return detail::predicateWait(std::function<bool()>(std::forward<F>(predicate)));
+}
+// The same wait under its older name, with the same rule (wrapping an in-place lambda in a
+// std::function does not help: the lambda is still a temporary of the co_await).
+template <class F>
+detail::WaitAwaiter untilPredicate(F&& predicate) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "co_await untilPredicate(...): capture only this, pointers or plain values in place; "
+        "declare an owning predicate as a named variable first");
+    return detail::predicateWait(std::function<bool()>(std::forward<F>(predicate)));
 }
 template <class F>
 detail::WaitAwaiter whileTrue(F&& predicate) {
@@ -149,7 +161,7 @@ detail::WaitAwaiter whileTrue(F&& predicate) {
         "co_await whileTrue(...): capture only this, pointers or plain values in "
         "place; declare an owning predicate as a named variable first");
     std::function<bool()> p(std::forward<F>(predicate));
-    return untilPredicate([p = std::move(p)] { return !p(); });
+    return detail::predicateWait([p = std::move(p)] { return !p(); });
 }
 // Waits on a custom wait object. The object must outlive the wait (keep it in the routine frame).
 detail::WaitAwaiter wait(CustomYield& y);
