@@ -12,17 +12,131 @@
 //   "shop_digit_up", "shop_digit_down"   the counter's buttons
 //   "shop_digit_box"              the counter's digit window
 //   "shop_equip_mark"             the equipped piece's mark
-//   item icons by shopIconName(kind, variant)
+//   "shop_icon_<shape>_<tint>"    an item icon (itemIconSprite), drawn on first use
+//
+// Item icons show what the thing is (a club, an axe, a robe, a bottle, a feather...) in the
+// colour of what it is made of. The shop windows ask for one icon per visible row, so an icon
+// is drawn only when some row needs it and is shared by every item of the same look.
 
 #include <string>
 
 namespace art {
 
-enum class ShopIcon { Weapon, Armor, Tool, Material };
+enum class IconShape {
+    // Weapons.
+    Fist,
+    Club,
+    Knife,
+    Sword,
+    Sabre,
+    Axe,
+    Spear,
+    Trident,
+    // Armour.
+    Tunic,
+    Robe,
+    Plate,
+    ScaleMail,
+    ShellPlate,
+    BoneMail,
+    // Tools.
+    Bottle,
+    Bomb,
+    Vaccine,
+    Whetstone,
+    Hammer,
+    MagicBall,
+    // Materials.
+    Stone,
+    Block,
+    Log,
+    Plank,
+    Ingot,
+    Ore,
+    Wing,
+    Feather,
+    Drop,
+    Jar,
+    Bone,
+    Fur,
+    Horn,
+    Scale,
+    Bean,
+    Powder,
+    Hide,
+    Coral,
+    SpiralShell,
+    Clam,
+    Flower,
+    Eye,
+    Tentacle,
+    Book,
+    TurtleShell,
+    Fang,
+    Tail,
+    Nut,
+    Fossil,
+    Gem,
+    Diamond,
+    Crystal,
+    Shard,
+    Branch,
+    Antenna,
+    Circuit,
+    Needles,
+    Emblem,
+    OddStone,
+    Count
+};
+
+// What the thing is made of, or the element it carries.
+enum class IconTint {
+    Steel,
+    Wood,
+    LightWood,
+    RichWood,
+    Copper,
+    Iron,
+    Silver,
+    Gold,
+    Diamond,
+    Coral,
+    RedCoral,
+    Fire,
+    Water,
+    Leaf,
+    Bone,
+    Stone,
+    White,
+    Leather,
+    Cloth,
+    Rag,
+    Black,
+    Purple,
+    Jewel,
+    Beetle,
+    Fossil,
+    Turtle,
+    Yellow,
+    Pink,
+    Night,
+    Amber,
+    Rainbow,
+    Teal,
+    Holy,
+    Count
+};
+
+struct ItemIcon {
+    IconShape shape = IconShape::Stone;
+    IconTint tint = IconTint::Stone;
+};
 
 void registerShopSprites();
-// Weapon and armour variants are their element (0 normal .. 3 wood); tools their tool kind.
-std::string shopIconName(ShopIcon kind, int variant);
+// The icon's sprite name, drawn and registered on the first call for that look (64 x 64).
+std::string itemIconSprite(ItemIcon icon);
+const char* iconShapeName(IconShape shape);
+const char* iconTintName(IconTint tint);
 // The portrait of a shop: "weapon", "armor", "tool", "composition", "pawn", "smith", "bag",
 // "free".
 std::string shopOwnerName(const std::string& shop);
