@@ -458,4 +458,122 @@ TEST_F(ShopWindowTest, TabChangeRebuildsAndClearsTheChoiceButTheCurrentTabDoesNo
     EXPECT_EQ(at(w, "Frame/List/Content")->transform().childCount(), 0);
 }
 
+TEST_F(ShopWindowTest, PawnStacksListByMasterIndexAndSellAtTheHalvedPriceWhateverTheCoins) {
+    auto* herb = bk::GameObject::createTemplate("Herb");
+    auto* h = herb->addComponent<HealToolStats>();
+    h->_name = "Herb";
+    h->_cost = 25;
+    h->_itemKind = Kind::TOOL;
+    herb->addComponent<ToolStats>();
+    items._toolList = {potion, herb};
+    facade->addItem(herb, Kind::TOOL, 7);  // in the bag first, but later in the master list
+    facade->addItem(potion, Kind::TOOL, 3);
+    setCoins(0);
+    bk::GameObject* w = window(shop_windows::Kind::Pawn, 1);
+    at(w, "Frame/Tabs/TabTool")->getComponent<bk::Toggle>()->setIsOn(true);
+    bk::Engine::flushDestroyed();
+    EXPECT_EQ(textAt(w, "Frame/List/Content/Row0/PriceText"), "50G/3コ");
+    EXPECT_EQ(textAt(w, "Frame/List/Content/Row1/PriceText"), "12G/7コ");
+    choose(w, 1);
+    press(w, "Frame/OkButton");
+    ASSERT_TRUE(at(w, "CountDialog")->activeSelf());
+    EXPECT_FALSE(red(w, "CountDialog/Panel/Counter/Units/Digit"));
+    press(w, "CountDialog/Panel/Counter/Units/Up");
+    press(w, "CountDialog/Panel/Counter/Units/Up");  // 3 of cost 25: 3 x 12
+    EXPECT_EQ(textAt(w, "CountDialog/Panel/Sum"), "36");
+    EXPECT_FALSE(red(w, "CountDialog/Panel/Sum"));  // white with 0 coins
+    EXPECT_EQ(textAt(w, "CountDialog/Panel/Owned"), "7");
+    press(w, "CountDialog/Panel/ConfirmButton");
+    EXPECT_EQ(stats->getHasCoin(), 36);
+    EXPECT_EQ(stack(herb, Kind::TOOL), 4);
+    // Shown again, the dialog starts from the start digits and the unit price.
+    press(w, "Complete/Panel/OkButton");
+    bk::Engine::flushDestroyed();
+    choose(w, 1);
+    press(w, "Frame/OkButton");
+    EXPECT_EQ(textAt(w, "CountDialog/Panel/Counter/Units/Digit"), "1");
+    EXPECT_EQ(textAt(w, "CountDialog/Panel/Sum"), "12");
+}
+
+TEST_F(ShopWindowTest, BagComparisonOfArmourShowsDefenceDurabilityAndElement) {
+    auto armour = [](const std::string& name, int max, int defence, int element) {
+        auto* g = bk::GameObject::createTemplate(name);
+        auto* a = g->addComponent<ArmorStats>();
+        a->_name = name;
+        a->_cost = 80;
+        a->_maxDurable = max;
+        a->_defence = defence;
+        a->_elementType = static_cast<ArmorStats::ElementType>(element);
+        return g;
+    };
+    bk::GameObject* shield = armour("Shield", 25, 7, 1);
+    bk::GameObject* mail = armour("Mail", 40, 11, 0);
+    items._armorList = {shield, mail};
+    facade->addItem(shield, Kind::ARMOR, 1);
+    facade->addItem(mail, Kind::ARMOR, 1);
+    facade->updateDurableItem(0, Kind::ARMOR, 25, 9);
+    bk::Prefs::setInt("EquipArmorInventoryNum", 0);
+    bk::GameObject* w = window(shop_windows::Kind::Bag, 0);
+    at(w, "Frame/Tabs/TabArmor")->getComponent<bk::Toggle>()->setIsOn(true);
+    bk::Engine::flushDestroyed();
+    EXPECT_EQ(textAt(w, "Frame/List/Content/Row0/PriceText"), "9/25");
+    EXPECT_TRUE(at(w, "Frame/List/Content/Row0/EquipMark")->activeSelf());
+    choose(w, 1);
+    EXPECT_EQ(textAt(w, "Frame/Bubble/EquipDesc/Durable"), "40/40");
+    press(w, "Frame/OkButton");
+    const std::pair<const char*, const char*> figures[] = {
+        {"OldAttack", "7"},  {"OldDurable", "9"},  {"OldElement", "炎"},
+        {"NewAttack", "11"}, {"NewDurable", "40"}, {"NewElement", "\u3000"},
+    };
+    for (const auto& [name, value] : figures) {
+        EXPECT_EQ(textAt(w, std::string("Dialog/Panel/") + name), value) << name;
+    }
+    EXPECT_FALSE(at(w, "Dialog/Panel/AttackLabel")->activeSelf());
+    EXPECT_TRUE(at(w, "Dialog/Panel/DefenceLabel")->activeSelf());
+    press(w, "Dialog/Panel/ConfirmButton");
+    EXPECT_EQ(bk::Prefs::getInt("EquipArmorInventoryNum", 0), 1);
+}
+
+TEST_F(ShopWindowTest, AFullWeaponBagRefusesTheRepairAndTheWeaponCraft) {
+    for (int i = 0; i < 99; ++i) {
+        facade->addItem(sword, Kind::WEAPON, 1);
+    }
+    facade->updateDurableItem(0, Kind::WEAPON, 30, 12);
+    facade->addItem(ore, Kind::MATERIAL, 2);
+    setCoins(1000);
+    bk::GameObject* smith = window(shop_windows::Kind::Smith, 1);
+    choose(smith, 0);
+    press(smith, "Frame/OkButton");
+    press(smith, "Dialog/Panel/ConfirmButton");
+    EXPECT_EQ(weapons.getBag()[0].Durable(), 12);
+    EXPECT_EQ(stats->getHasCoin(), 1000);
+    EXPECT_TRUE(at(smith, "Dialog")->activeSelf());
+    shop_windows::close(*smith);
+
+    bk::GameObject* craft = window(shop_windows::Kind::Composition, 1);
+    choose(craft, 0);
+    press(craft, "Frame/OkButton");
+    EXPECT_TRUE(at(craft, "FullWindow")->activeSelf());
+    EXPECT_FALSE(at(craft, "Dialog")->activeSelf());
+    EXPECT_EQ(weapons.getBag().size(), 99u);
+}
+
+TEST_F(ShopWindowTest, TheFreeShopGivesToolsAwayWithNoCoins) {
+    setCoins(0);
+    bk::GameObject* w = window(shop_windows::Kind::Free, 0);
+    at(w, "Frame/Tabs/TabTool")->getComponent<bk::Toggle>()->setIsOn(true);
+    bk::Engine::flushDestroyed();
+    EXPECT_EQ(textAt(w, "Frame/List/Content/Row0/PriceText"), "0");
+    choose(w, 0);
+    press(w, "Frame/OkButton");
+    for (int i = 0; i < 4; ++i) {
+        press(w, "Dialog/Panel/Counter/Units/Up");  // 5
+    }
+    EXPECT_EQ(textAt(w, "Dialog/Panel/Sum"), "0");
+    EXPECT_FALSE(red(w, "Dialog/Panel/Sum"));
+    press(w, "Dialog/Panel/ConfirmButton");
+    EXPECT_EQ(stack(potion, Kind::TOOL), 5);
+    EXPECT_EQ(stats->getHasCoin(), 0);
+}
+
 }  // namespace
