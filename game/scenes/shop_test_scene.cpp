@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "game/art/paint.h"
 #include "game/art/sprites.h"
+#include "game/foundation/init_data.h"
 #include "game/foundation/player_stats.h"
 #include "game/foundation/ui_components.h"
 #include "game/inventory/bag_data_load.h"
@@ -145,6 +146,9 @@ bk::Button* menuButton(bk::GameObject& menu, const std::string& name, const std:
 }  // namespace
 
 void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
+    // Opened straight from the command line, the splash never ran: bring the stored data to the
+    // current version first, so a fresh data folder starts as a new game.
+    bk::GameObject::create("InitData")->addComponent<InitData>();
     build::hubBase();
 
     buildStatus();
