@@ -22,6 +22,32 @@ namespace {
 constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
 constexpr bk::Vec2 kLeft = {0.0f, 0.5f};
 
+void buildSound() {
+    auto* music = bk::GameObject::create("BGMManager");
+    music->setActive(false);
+    for (int i = 0; i < 3; ++i) {
+        music->addComponent<bk::AudioSource>();
+    }
+    music->addComponent<BGMManager>();
+    music->setActive(true);
+
+    auto* hub = bk::GameObject::create("SoundManager");
+    auto* source = hub->addComponent<bk::AudioSource>();
+    auto* se = hub->addComponent<SEManager>();
+    se->_audioSource = source;
+    for (const auto& name : art::effectNames()) {
+        se->_clipList.push_back(art::sound(name));
+    }
+    auto* sm = hub->addComponent<SoundManager>();
+    sm->_mSE = se;
+    sm->_mBGM = music->getComponent<BGMManager>();
+    hub->addComponent<MansionMusicStart>();
+}
+
+}  // namespace
+
+// The hero's status over every scene: hit-point gauge and number, the heal countdown, rank and
+// coins.
 void buildStatusDisplay() {
     auto* keeper = build::canvas("PlayerStats", 10);
     keeper->setActive(false);  // wired before it wakes
@@ -67,30 +93,6 @@ void buildStatusDisplay() {
                     {412.0f, -40.0f}, {170.0f, 44.0f});
     keeper->setActive(true);
 }
-
-void buildSound() {
-    auto* music = bk::GameObject::create("BGMManager");
-    music->setActive(false);
-    for (int i = 0; i < 3; ++i) {
-        music->addComponent<bk::AudioSource>();
-    }
-    music->addComponent<BGMManager>();
-    music->setActive(true);
-
-    auto* hub = bk::GameObject::create("SoundManager");
-    auto* source = hub->addComponent<bk::AudioSource>();
-    auto* se = hub->addComponent<SEManager>();
-    se->_audioSource = source;
-    for (const auto& name : art::effectNames()) {
-        se->_clipList.push_back(art::sound(name));
-    }
-    auto* sm = hub->addComponent<SoundManager>();
-    sm->_mSE = se;
-    sm->_mBGM = music->getComponent<BGMManager>();
-    hub->addComponent<MansionMusicStart>();
-}
-
-}  // namespace
 
 void buildMansionScene(bk::Scene& /*scene*/) {
     build::hubBase();

@@ -10,5 +10,7 @@ void buildSplashScene(bk::Scene& scene);
 // The mansion itself is built on top of it.
 void buildMansionScene(bk::Scene& scene);
 void buildCreditScene(bk::Scene& scene);
+// The status keeper with its display, as the hub and the shop test room show it.
+void buildStatusDisplay();
 
 }  // namespace scenes

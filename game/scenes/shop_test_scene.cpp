@@ -18,6 +18,7 @@
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/inventory/item_stats.h"
+#include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 #include "game/shops/shop_windows.h"
 
@@ -91,31 +92,6 @@ class ShopTestMenu : public bk::ComponentT<ShopTestMenu> {
     }
 };
 
-void buildStatus() {
-    auto* keeper = build::canvas("PlayerStats", 10);
-    keeper->setActive(false);
-    auto* stats = keeper->addComponent<PlayerStats>();
-    auto* display =
-        build::rect(*keeper, "StatusDisplay", {0.5f, 1.0f}, {0.0f, -104.0f}, {620.0f, 176.0f});
-    stats->_statusDisplay = display;
-    auto* plate = display->addComponent<bk::Image>();
-    plate->setSprite("ui_status_panel");
-    plate->raycastTarget = false;
-    const bk::Color ink = art::palette::ink;
-    build::image(*display, "HeartIcon", "icon_heart", kLeft, {50.0f, 34.0f}, {56.0f, 56.0f});
-    stats->_playerHPNum = build::text(*display, "HPText", "", 30, ink, bk::TextAnchor::MiddleLeft,
-                                      kLeft, {170.0f, 34.0f}, {150.0f, 44.0f});
-    build::image(*display, "RankIcon", "icon_rank", kLeft, {50.0f, -40.0f}, {52.0f, 52.0f});
-    stats->_playerRankNum =
-        build::text(*display, "RankText", "1", 32, ink, bk::TextAnchor::MiddleLeft, kLeft,
-                    {150.0f, -40.0f}, {90.0f, 44.0f});
-    build::image(*display, "CoinIcon", "icon_coin", kLeft, {290.0f, -40.0f}, {52.0f, 52.0f});
-    stats->_playerCoinNum =
-        build::text(*display, "CoinText", "0", 32, ink, bk::TextAnchor::MiddleLeft, kLeft,
-                    {400.0f, -40.0f}, {170.0f, 44.0f});
-    keeper->setActive(true);
-}
-
 BagHandler* buildInventory() {
     InventoryAssets& assets = InventoryAssets::Instance();
     auto* g = bk::GameObject::create("BagHandler");
@@ -151,7 +127,7 @@ void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
     bk::GameObject::create("InitData")->addComponent<InitData>();
     build::hubBase();
 
-    buildStatus();
+    buildStatusDisplay();
     BagHandler* bags = buildInventory();
     InventoryAssets& assets = InventoryAssets::Instance();
 
