@@ -74,6 +74,17 @@ void BaseShopConfirmOKButton::remapRefs(const bk::RefRemap& remap) {
     remap(_visible);
 }
 
+int BaseShopConfirmOKButton::confirmedCount(ShopConfirmCounterOver* counter) {
+    if (!isClearButton(counter)) {
+        return 0;
+    }
+    ProductTempData* r = _tempData.get();
+    if (r == nullptr || r->ProductData() == nullptr || _bagHandler.get() == nullptr) {
+        return 0;
+    }
+    return counter != nullptr ? counter->calcCounterNum() : 1;
+}
+
 bool BaseShopConfirmOKButton::isClearButton(ShopConfirmCounterOver* counterOver) {
     const int64_t coins = shopCoins();
     const int64_t money = amount();
@@ -336,16 +347,12 @@ ShopConfirmMultiBuyButton::ShopConfirmMultiBuyButton() {
 }
 
 void ShopConfirmMultiBuyButton::clickBuyButton() {
-    ShopConfirmCounterOver* counter = _counterOver.get();
-    if (!isClearButton(counter)) {
+    const int n = confirmedCount(_counterOver.get());
+    if (n <= 0) {
         return;
     }
     ProductTempData* r = _tempData.get();
     BagHandler* bags = _bagHandler.get();
-    if (r == nullptr || r->ProductData() == nullptr || bags == nullptr) {
-        return;
-    }
-    const int n = counter != nullptr ? counter->calcCounterNum() : 1;
     if (!_payment && !bags->isEnoughMultipleItem(r->ProductData(), r->ProductKind(), n)) {
         return;  // nothing to hand over: no coins either
     }
@@ -368,16 +375,12 @@ ShopConfirmMultiSellButton::ShopConfirmMultiSellButton() {
 }
 
 void ShopConfirmMultiSellButton::clickSellButton() {
-    ShopConfirmCounterOver* counter = _counterOver.get();
-    if (!isClearButton(counter)) {
+    const int n = confirmedCount(_counterOver.get());
+    if (n <= 0) {
         return;
     }
     ProductTempData* r = _tempData.get();
     BagHandler* bags = _bagHandler.get();
-    if (r == nullptr || r->ProductData() == nullptr || bags == nullptr) {
-        return;
-    }
-    const int n = counter != nullptr ? counter->calcCounterNum() : 1;
     if (!bags->isEnoughMultipleItem(r->ProductData(), r->ProductKind(), n)) {
         return;
     }

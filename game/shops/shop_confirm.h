@@ -63,6 +63,9 @@ class BaseShopConfirmOKButton : public bk::Component {
     BaseShopConfirmOKButton(const BaseShopConfirmOKButton&) = default;
     int64_t amount() const { return paymentAmountOf(_paymentText.get()); }
     void closeDialog();
+    // The quantity a counted dialog confirms (1 without a counter), or 0 when the transaction
+    // check fails or the record, its item or the bags are missing.
+    int confirmedCount(ShopConfirmCounterOver* counter);
     // Rebuilds the tab of `kind` in `tabs` (index = item kind).
     static void rebuildTab(const std::vector<bk::Ref<ShopProductKindTabButton>>& tabs,
                            ConstData::ITEM_KIND kind);
