@@ -42,6 +42,13 @@ class RefRemap {
         }
     }
 
+    template <class T>
+    void operator()(std::vector<Ref<T>>& refs) const {
+        for (auto& r : refs) {
+            (*this)(r);
+        }
+    }
+
   private:
     std::unordered_map<const Object*, Object*> map_;
 };

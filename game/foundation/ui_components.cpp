@@ -23,12 +23,8 @@ void VisibleGameObject::changeVisible() {
 }
 
 void VisibleGameObject::remapRefs(const bk::RefRemap& remap) {
-    for (auto& o : _visibleList) {
-        remap(o);
-    }
-    for (auto& o : _disableList) {
-        remap(o);
-    }
+    remap(_visibleList);
+    remap(_disableList);
 }
 
 void TextColorChanger::changeColor(bk::Text* text, const std::string& colorName) {

@@ -85,9 +85,7 @@ class ShopTestMenu : public bk::ComponentT<ShopTestMenu> {
     }
     void remapRefs(const bk::RefRemap& remap) override {
         remap(levelText);
-        for (auto& w : windows) {
-            remap(w);
-        }
+        remap(windows);
         remap(bags);
     }
 };

@@ -248,9 +248,7 @@ void BagConfirmOKButton::clickEquipmentButton() {
 
 void BagConfirmOKButton::remapRefs(const bk::RefRemap& remap) {
     BaseShopConfirmOKButton::remapRefs(remap);
-    for (auto& t : _tabList) {
-        remap(t);
-    }
+    remap(_tabList);
     remap(_bagTemp);
 }
 

@@ -235,9 +235,7 @@ void PawnSellButton::clickPawnSellButton() {
 
 void PawnSellButton::remapRefs(const bk::RefRemap& remap) {
     remap(_tempData);
-    for (auto& g : _visibleList) {
-        remap(g);
-    }
+    remap(_visibleList);
 }
 
 // ---- single sale ----
@@ -282,9 +280,7 @@ void ShopConfirmSingleSellButton::changeEquipInventory() {
 
 void ShopConfirmSingleSellButton::remapRefs(const bk::RefRemap& remap) {
     BaseShopConfirmOKButton::remapRefs(remap);
-    for (auto& t : _tabList) {
-        remap(t);
-    }
+    remap(_tabList);
     remap(_pawnTemp);
     remap(_windowInfo);
 }
@@ -320,9 +316,7 @@ void ShopConfirmSmithButton::clickSmithButton() {
 
 void ShopConfirmSmithButton::remapRefs(const bk::RefRemap& remap) {
     BaseShopConfirmOKButton::remapRefs(remap);
-    for (auto& t : _tabList) {
-        remap(t);
-    }
+    remap(_tabList);
     remap(_durableTemp);
 }
 

@@ -105,13 +105,9 @@ void BaseOwnerSerif::onDisable() {
 }
 
 void BaseOwnerSerif::remapRefs(const bk::RefRemap& remap) {
-    for (auto& t : _textList) {
-        remap(t);
-    }
+    remap(_textList);
     remap(_tempData);
-    for (auto& g : _serifList) {
-        remap(g);
-    }
+    remap(_serifList);
     remap(_startText);
 }
 
@@ -181,12 +177,8 @@ void MultiProductOwnerSerif::awake() {
 void MultiProductOwnerSerif::remapRefs(const bk::RefRemap& remap) {
     BaseOwnerSerif::remapRefs(remap);
     remap(_productInfo);
-    for (auto& t : _thisProductText) {
-        remap(t);
-    }
-    for (auto& t : _equipmentStatusList) {
-        remap(t);
-    }
+    remap(_thisProductText);
+    remap(_equipmentStatusList);
     remap(_pawnSerif);
 }
 
@@ -394,13 +386,9 @@ void ShopProductKindTabButton::awake() {
 
 void ShopProductKindTabButton::remapRefs(const bk::RefRemap& remap) {
     remap(_productInfo);
-    for (auto& g : _prefabParentList) {
-        remap(g);
-    }
+    remap(_prefabParentList);
     remap(_creator);
-    for (auto& g : _serifList) {
-        remap(g);
-    }
+    remap(_serifList);
     remap(_startSerif);
     remap(_tempData);
     remap(_toggle);

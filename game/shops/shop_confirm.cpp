@@ -236,9 +236,7 @@ void ShopConfirmCounterOver::onEnable() {
 }
 
 void ShopConfirmCounterOver::remapRefs(const bk::RefRemap& remap) {
-    for (auto& t : _counterTextList) {
-        remap(t);
-    }
+    remap(_counterTextList);
     remap(_tempData);
     remap(_bagHandler);
 }
@@ -394,9 +392,7 @@ void ShopConfirmMultiSellButton::clickSellButton() {
 void ShopConfirmMultiSellButton::remapRefs(const bk::RefRemap& remap) {
     BaseShopConfirmOKButton::remapRefs(remap);
     remap(_counterOver);
-    for (auto& t : _tabList) {
-        remap(t);
-    }
+    remap(_tabList);
 }
 
 // ---- owned count ----
