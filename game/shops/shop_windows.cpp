@@ -817,6 +817,10 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
     auto* creator = creatorOf<CompositionProductWindowCreator>(w);
     creator->_materialCreator = summary;
     addTabs(w, creator, nullptr, false);
+    // A tab change drops the choice, so the summary of the recipe chosen before goes with it.
+    for (ShopProductKindTabButton* tab : w.tabs) {
+        tab->_prefabParentList.push_back(summaryRows);
+    }
 
     // The bag-full notice.
     auto* full = GameObject::create("FullWindow", &w.root->transform());

@@ -305,6 +305,33 @@ TEST_F(ShopWindowTest, CraftPaysAddsConsumesTheMostWornPieceAndCountsTheCraft) {
     EXPECT_TRUE(at(w, "Complete")->activeSelf());
 }
 
+// The summary under the recipe list belongs to the list on show: a tab change that drops the
+// choice drops the price and materials of the recipe chosen before.
+TEST_F(ShopWindowTest, CompositionSummaryFollowsTheTabOnShow) {
+    bk::GameObject* w = window(shop_windows::Kind::Composition, 1);
+    bk::Transform& summary = at(w, "Frame/Summary/Rows")->transform();
+    auto summaryTexts = [&] {
+        std::vector<std::string> out;
+        bk::Engine::flushDestroyed();
+        for (int i = 0; i < summary.childCount(); ++i) {
+            for (bk::Text* t : summary.child(i)->gameObject().getComponentsInChildren<bk::Text>()) {
+                out.push_back(t->text());
+            }
+        }
+        return out;
+    };
+    EXPECT_TRUE(summaryTexts().empty());
+    choose(w, 0);
+    const std::vector<std::string> bladeSummary = {"金额", "50G", "Sword", "1个", "Ore", "2个"};
+    EXPECT_EQ(summaryTexts(), bladeSummary);
+    at(w, "Frame/Tabs/TabArmor")->getComponent<bk::Toggle>()->setIsOn(true);
+    EXPECT_TRUE(summaryTexts().empty());
+    at(w, "Frame/Tabs/TabWeapon")->getComponent<bk::Toggle>()->setIsOn(true);
+    EXPECT_TRUE(summaryTexts().empty()) << "nothing is chosen in the rebuilt list";
+    choose(w, 0);
+    EXPECT_EQ(summaryTexts(), bladeSummary);
+}
+
 TEST_F(ShopWindowTest, MaterialVerdictIsDecidedAfreshAtEveryShowing) {
     facade->addItem(sword, Kind::WEAPON, 1);
     facade->addItem(ore, Kind::MATERIAL, 2);
