@@ -21,6 +21,7 @@
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 #include "game/shops/shop_windows.h"
+#include "game/text/scene_labels.h"
 
 namespace scenes {
 
@@ -173,7 +174,8 @@ void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
         state->windows[i] = shop_windows::build(kind, *shopCanvas, sources);
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
         const float y = 150.0f - 110.0f * static_cast<float>(i / 2);
-        menuButton(*menu, std::string("Open") + kinds[i].second, labels[i], {x, y}, {250.0f, 86.0f})
+        menuButton(*menu, std::string("Open") + kinds[i].second, sceneLabel(labels[i]), {x, y},
+                   {250.0f, 86.0f})
             ->onClick.bindMessage(state, "Open", static_cast<int>(kind));
     }
 
@@ -183,7 +185,7 @@ void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
                                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 0.0f}, {1.0f, 1.0f});
     money->_paymentText = amount;
     coins->onClick.bindMessage(money, "clickUpButton");
-    menuButton(*menu, "Wear", "磨损装备", {140.0f, -320.0f}, {250.0f, 80.0f})
+    menuButton(*menu, "Wear", sceneLabel("磨损装备"), {140.0f, -320.0f}, {250.0f, 80.0f})
         ->onClick.bindMessage(state, "Wear");
 }
 
