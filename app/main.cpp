@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/host.h"
+#include "app/install_paths.h"
 #include "app/options.h"
 #include "game/inventory/inventory_assets.h"
 
@@ -24,6 +26,10 @@ int checkContentAndReport() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An installed game reads the content installed with it, not a source tree.
+    if (std::string installed = app::contentBesideProgram(); !installed.empty()) {
+        setContentDir(std::move(installed));
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::parseOptions(args, error);
