@@ -16,6 +16,9 @@ void registerGameScenes(const SceneOptions& options) {
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
     bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
     registerShopTestScene(options);
+    if (options.debug) {
+        bk::SceneManager::registerScene("IconSheetScene", 91, buildIconSheetScene);
+    }
 }
 
 std::string firstSceneName() {

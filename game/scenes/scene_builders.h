@@ -10,6 +10,8 @@ void buildSplashScene(bk::Scene& scene);
 // The mansion itself is built on top of it.
 void buildMansionScene(bk::Scene& scene);
 void buildCreditScene(bk::Scene& scene);
+// Debugging: every shipped item icon on one screen ("IconSheetScene", with --debug only).
+void buildIconSheetScene(bk::Scene& scene);
 // The status keeper with its display, as the hub and the shop test room show it.
 void buildStatusDisplay();
 
