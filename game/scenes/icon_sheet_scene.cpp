@@ -21,11 +21,15 @@ namespace {
 
 std::vector<std::string_view> shippedTags() {
     std::vector<std::string_view> tags{"Weapon00", "Armor00"};
-    tags.insert(tags.end(), item_catalogue::kWeaponTags.begin(), item_catalogue::kWeaponTags.end());
-    tags.insert(tags.end(), item_catalogue::kArmorTags.begin(), item_catalogue::kArmorTags.end());
-    tags.insert(tags.end(), item_catalogue::kToolTags.begin(), item_catalogue::kToolTags.end());
-    tags.insert(tags.end(), item_catalogue::kMaterialTags.begin(),
-                item_catalogue::kMaterialTags.end());
+    auto add = [&tags](const auto& list) {
+        for (std::string_view tag : list) {
+            tags.push_back(tag);
+        }
+    };
+    add(item_catalogue::kWeaponTags);
+    add(item_catalogue::kArmorTags);
+    add(item_catalogue::kToolTags);
+    add(item_catalogue::kMaterialTags);
     return tags;
 }
 
