@@ -1,5 +1,7 @@
 #include "game/services/pellorks_system.h"
 
+#include <exception>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -12,6 +14,15 @@ namespace {
 PellorksSystem::TrackerStartup& tracker() {
     static PellorksSystem::TrackerStartup t;
     return t;
+}
+
+// The pause must take effect whatever a listener does: its error is logged, not passed on.
+void tell(TGlobalEvents key) {
+    try {
+        GameEventMgr::Instance().Send(key, LayerEnum::AUDIO_EVT, {});
+    } catch (const std::exception& e) {
+        bk::Log::error("PellorksSystem: a listener of " + toString(key) + " failed: " + e.what());
+    }
 }
 
 const bool resetWithWorld = [] {
@@ -44,13 +55,13 @@ void PellorksSystem::SetGamePauseActive(bool pause) {
     }
     if (pause) {
         isGamePause = true;
-        GameEventMgr::Instance().Send(TGlobalEvents::PAUSE_GAME, LayerEnum::AUDIO_EVT, {});
+        tell(TGlobalEvents::PAUSE_GAME);
         timeScale = bk::Time::timeScale();
         bk::Time::setTimeScale(0.0f);
     } else {
         isGamePause = false;
         bk::Time::setTimeScale(timeScale);
-        GameEventMgr::Instance().Send(TGlobalEvents::LIVE_GAME, LayerEnum::AUDIO_EVT, {});
+        tell(TGlobalEvents::LIVE_GAME);
     }
 }
 

@@ -15,7 +15,7 @@
 //  - else a new object "[Singleton]" + the class name (no namespace), kept across scene loads,
 //    with a T component whose OnSingletonInit has run.
 // The cache is a weak handle: once the instance's object is destroyed the next Instance finds
-// or makes another.
+// or makes another. A derived class that overrides onDestroy calls this base's too.
 
 #include <cxxabi.h>
 

@@ -20,8 +20,13 @@ bool onAndroid() {
     return bk::Application::platform() == bk::RuntimePlatform::Android;
 }
 
+// Records are for analytics only: a failing listener must not cost the player a purchase.
 void record(TGlobalEvents key, EventParams params) {
-    GameEventMgr::Instance().Send(key, LayerEnum::PELLORKS_INTERNAL, params);
+    try {
+        GameEventMgr::Instance().Send(key, LayerEnum::PELLORKS_INTERNAL, params);
+    } catch (const std::exception& e) {
+        bk::Log::error("a listener of " + toString(key) + " failed: " + e.what());
+    }
 }
 }  // namespace
 

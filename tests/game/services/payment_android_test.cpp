@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "game/services/payments/store_replies.h"
 #include "tests/game/services/store_fixture.h"
@@ -46,6 +48,11 @@ TEST_F(AndroidPurchase, TheSuccessRecordGoesOnTheBusOnlyForAPricedProduct) {
         TGlobalEvents::RECORD_PURCHASE_PURCHASE_SUCCESS,
         OnEvent([&](int32_t, const EventParams& p) { records.push_back(p); }),
         LayerEnum::PELLORKS_INTERNAL);
+    // A broken listener of the records costs the player nothing.
+    GameEventMgr::Instance().Subscribe(
+        TGlobalEvents::RECORD_PURCHASE_PURCHASE_SUCCESS,
+        OnEvent([](int32_t, const EventParams&) { throw std::runtime_error("tracker broke"); }),
+        LayerEnum::PELLORKS_INTERNAL);
     for (bool priced : {false, true}) {
         records.clear();
         PellorkPaymentMgr::PriceDict = StringTable();
@@ -55,6 +62,7 @@ TEST_F(AndroidPurchase, TheSuccessRecordGoesOnTheBusOnlyForAPricedProduct) {
         android->BuyConsumable(answers.options(kTip));
         reply("OnProcessPurchaseCallback", std::string(kTip) + ",9000,order-7");
         ASSERT_EQ(records.size(), priced ? 1u : 0u);
+        EXPECT_EQ(answers.heard.back(), "nonconsumable:" + std::string(kTip) + ",9000,order-7");
         if (priced) {
             EXPECT_EQ(std::get<std::string>(records[0][0]), "order-7");
             EXPECT_EQ(std::get<std::string>(records[0][1]), kTip);

@@ -67,6 +67,22 @@ TEST_F(PauseTest, RepeatedRequestsAlwaysComeBackToTheTimeScaleBeforeTheFirstPaus
     bk::Time::setTimeScale(1.0f);
 }
 
+TEST_F(PauseTest, AFailingListenerNeitherKeepsThePauseOffNorTheGameFrozen) {
+    GameEventMgr::Instance().Subscribe(
+        TGlobalEvents::PAUSE_GAME,
+        OnEvent([](int32_t, const EventParams&) { throw std::runtime_error("listener broke"); }),
+        LayerEnum::AUDIO_EVT);
+    GameEventMgr::Instance().Subscribe(
+        TGlobalEvents::LIVE_GAME,
+        OnEvent([](int32_t, const EventParams&) { throw std::runtime_error("listener broke"); }),
+        LayerEnum::AUDIO_EVT);
+    EXPECT_NO_THROW(PellorksSystem::SetGamePauseActive(true));
+    EXPECT_EQ(bk::Time::timeScale(), 0.0f);
+    EXPECT_NO_THROW(PellorksSystem::SetGamePauseActive(false));
+    EXPECT_EQ(bk::Time::timeScale(), 1.0f);
+    EXPECT_EQ(bk::Log::countContaining("listener broke"), 2);
+}
+
 TEST_F(PauseTest, ThePauseFreezesGameTimeWaitsEvenWithNoSoundComponentAround) {
     int fired = 0;
     struct Timer : bk::ComponentT<Timer> {
