@@ -16,6 +16,7 @@
 #include "engine/io/prefs.h"
 #include "engine/platform/system_language.h"
 #include "game/scenes/registry.h"
+#include "game/services/service_startup.h"
 
 namespace app {
 
@@ -75,6 +76,7 @@ int run(const Options& o) {
     audio.open();
 
     scenes::registerGameScenes({o.debug});
+    pellorks::installStartupServices();
     std::string first = o.scene.empty() ? scenes::firstSceneName() : o.scene;
     int exitCode = 0;
     if (!bk::SceneManager::loadSceneNow(first)) {

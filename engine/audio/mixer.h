@@ -66,6 +66,9 @@ class Mixer {
 
     // One-shots that found no free voice (for diagnostics).
     int droppedOneShots() const { return droppedOneShots_.load(std::memory_order_relaxed); }
+    // Plays (play, playScheduled, playOneShot) of sources beyond kMaxChannels, which got no
+    // channel and stay silent (for diagnostics). Game thread.
+    int droppedSources() const { return droppedSources_; }
 
   private:
     friend class MixerChannel;
@@ -161,6 +164,7 @@ class Mixer {
     float masterDb_ = 0.0f;
     std::vector<int> freeSlots_;
     bool warnedFull_ = false;
+    int droppedSources_ = 0;
     struct Hold {
         uint64_t seq;
         AudioClipPtr clip;

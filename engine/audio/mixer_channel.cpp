@@ -33,6 +33,14 @@ void MixerChannel::send(Mixer::Op op, double value, int64_t frame, const AudioCl
     lastSeq_ = mixer_->push({op, slot_, clip.get(), value, frame}, clip);
 }
 
+bool MixerChannel::canPlay() {
+    if (slot_ >= 0) {
+        return true;
+    }
+    ++mixer_->droppedSources_;
+    return false;
+}
+
 void MixerChannel::setClip(AudioClipPtr clip) {
     if (clip == clip_) {
         return;
@@ -68,6 +76,9 @@ void MixerChannel::setPitch(float pitch) {
 }
 
 void MixerChannel::play() {
+    if (!canPlay()) {
+        return;
+    }
     sync();
     playing_ = clip_ != nullptr;
     paused_ = false;
@@ -75,6 +86,9 @@ void MixerChannel::play() {
 }
 
 void MixerChannel::playScheduled(double dspTime) {
+    if (!canPlay()) {
+        return;
+    }
     sync();
     playing_ = clip_ != nullptr;
     paused_ = false;
@@ -145,7 +159,7 @@ void MixerChannel::setTimeSamples(int64_t frame) {
 }
 
 void MixerChannel::playOneShot(AudioClipPtr clip, float volumeScale) {
-    if (!clip || clip->samples() == 0 || !std::isfinite(volumeScale)) {
+    if (!clip || clip->samples() == 0 || !std::isfinite(volumeScale) || !canPlay()) {
         return;
     }
     sync();

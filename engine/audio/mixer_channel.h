@@ -45,7 +45,8 @@ class MixerChannel {
     // Holds this source and its one-shots where they are.
     void pause();
     void unPause();
-    // Playing (or scheduled), and not paused. A source frozen by pitch 0 still plays.
+    // Playing (or scheduled), and not paused. A source frozen by pitch 0 still plays; a source
+    // that got no channel (beyond the mixer's limit) never does.
     bool isPlaying() const;
 
     // Position in seconds and in clip frames; a set position is clamped into the clip.
@@ -62,6 +63,8 @@ class MixerChannel {
     // Takes the renderer's view when it has applied everything we asked.
     void sync() const;
     void send(Mixer::Op op, double value = 0.0, int64_t frame = 0, const AudioClipPtr& clip = {});
+    // False, and the refusal counted, when this source has no channel to play on.
+    bool canPlay();
 
     Mixer* mixer_;
     int slot_ = -1;

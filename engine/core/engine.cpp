@@ -294,7 +294,7 @@ void Engine::destroy(Object* object) {
     } else {
         object->markDestroyRequested();
     }
-    world().destroyQueue.push_back(object);
+    world().destroyQueue.push_back({object, object->lifeToken()});
 }
 
 void Engine::destroy(Object* object, float delaySeconds) {
@@ -329,11 +329,7 @@ void Engine::flushDestroyed() {
     while (!q.empty()) {
         auto batch = std::move(q);
         q.clear();
-        std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> items;
-        for (Object* o : batch) {
-            items.emplace_back(o, o->lifeToken());
-        }
-        for (auto& [o, life] : items) {
+        for (const auto& [o, life] : batch) {
             if (life->alive) {
                 destroyImmediate(o);
             }

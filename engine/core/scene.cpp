@@ -104,6 +104,8 @@ Scene* SceneManager::targetScene() {
 }
 
 namespace {
+// The scene must still be the one new objects go into (the active one), so that objects made
+// in an onDisable or onDestroy here join it, wake, and are torn down with it.
 void teardown(Scene& s) {
     // Roots go last-first so that objects created while tearing down are torn down too.
     while (!s.roots().empty()) {
@@ -116,8 +118,7 @@ void activate(std::unique_ptr<Scene> next) {
     auto& w = world();
     std::string previous = w.active ? w.active->name() : std::string();
     if (w.active) {
-        auto old = std::move(w.active);
-        teardown(*old);
+        teardown(*w.active);
     }
     w.active = std::move(next);
     Scene& s = *w.active;
@@ -198,6 +199,13 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
                    "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
+    // One background load at a time: the one in progress keeps its place and its waiters, and
+    // the caller of the later one is told at once (a wait on nullptr ends at once).
+    if (const auto& current = world().asyncLoad) {
+        Log::error("Scene '" + name + "' couldn't be loaded because the background load of '" +
+                   current->sceneName() + "' has not finished");
+        return nullptr;
+    }
     auto op = std::make_shared<AsyncOperation>();
     op->scene_ = name;
     world().asyncLoad = op;
@@ -251,13 +259,16 @@ void SceneManager::reset() {
     w.asyncLoad.reset();
     w.pendingLoad.clear();
     w.building = nullptr;
-    if (w.active) {
-        teardown(*w.active);
-        w.active.reset();
-    }
-    if (w.kept) {
-        teardown(*w.kept);
-        w.kept.reset();
+    // Tearing down the kept objects may make new ones in a fresh active scene: go round again.
+    while (w.active || w.kept) {
+        if (w.active) {
+            teardown(*w.active);
+            w.active.reset();
+        }
+        if (w.kept) {
+            teardown(*w.kept);
+            w.kept.reset();
+        }
     }
     if (w.templates) {
         while (!w.templates->roots_.empty()) {

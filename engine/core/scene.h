@@ -68,6 +68,8 @@ class SceneManager {
     static bool loadScene(int buildIndex);
     // Builds the scene in the background over a few frames; progress holds at 0.9 until
     // allowSceneActivation; isDone turns true only after activation. Unknown: nullptr, logged.
+    // While an earlier background load has not activated, a later one is refused: nullptr,
+    // logged; the earlier one goes on and its waiters resume when it is done.
     static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     // Loads at once (start-up and tests).
     static bool loadSceneNow(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <chrono>
+#include <limits>
 
 namespace bk {
 
@@ -34,7 +35,19 @@ int64_t DeviceClock::utcNow() {
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
     }
-    return base + offset_;
+    return saturatingAdd(base, offset_);
+}
+
+int64_t DeviceClock::saturatingAdd(int64_t a, int64_t b) {
+    constexpr int64_t hi = std::numeric_limits<int64_t>::max();
+    constexpr int64_t lo = std::numeric_limits<int64_t>::min();
+    if (b > 0 && a > hi - b) {
+        return hi;
+    }
+    if (b < 0 && a < lo - b) {
+        return lo;
+    }
+    return a + b;
 }
 
 std::tm DeviceClock::toLocal(int64_t utc) {

@@ -47,11 +47,15 @@ class DeviceClock {
 
     // Replace the source (nullptr restores the system clock).
     static void setSource(std::function<int64_t()> source);
-    // Seconds added to whatever the source says ("set-clock +3600").
+    // Seconds added to whatever the source says ("set-clock +3600"). Sums saturate at the ends
+    // of the 64-bit range instead of wrapping, here and in utcNow().
     static void setOffset(int64_t seconds) { offset_ = seconds; }
-    static void addOffset(int64_t seconds) { offset_ += seconds; }
+    static void addOffset(int64_t seconds) { offset_ = saturatingAdd(offset_, seconds); }
     static int64_t offset() { return offset_; }
     static void reset();
+
+    // a + b, held at the nearest end of the 64-bit range when it does not fit.
+    static int64_t saturatingAdd(int64_t a, int64_t b);
 
   private:
     static inline std::function<int64_t()> source_;

@@ -21,6 +21,13 @@ struct Invocation {
     bool cancelled = false;
 };
 
+// A destroy asked for this frame. The object may be freed another way before the queue is
+// flushed (an ancestor destroyed at once, a scene torn down): the token says whether it still is.
+struct QueuedDestroy {
+    Object* object;
+    std::shared_ptr<LifeToken> life;
+};
+
 struct DelayedDestroy {
     Object* object;
     std::shared_ptr<LifeToken> life;
@@ -38,7 +45,7 @@ struct WorldState {
     std::vector<Component*> components;  // creation order; null where destroyed
     size_t liveComponents = 0;
     std::vector<Component*> pendingStart;
-    std::vector<Object*> destroyQueue;
+    std::vector<QueuedDestroy> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<Invocation> invocations;
     std::map<int, std::pair<int, std::function<void()>>> hooks;  // id -> (phase, fn)

@@ -62,7 +62,7 @@ int LocalNotifications::schedule(int64_t delaySeconds, std::string message, std:
     LocalNotification n;
     n.id = s.nextId++;
     n.delaySeconds = std::max<int64_t>(delaySeconds, 0);
-    n.fireAtUtc = DeviceClock::utcNow() + n.delaySeconds;
+    n.fireAtUtc = DeviceClock::saturatingAdd(DeviceClock::utcNow(), n.delaySeconds);
     n.message = std::move(message);
     n.title = std::move(title);
     Log::info("Local notification in " + std::to_string(n.delaySeconds) + " s: [" + n.title + "] " +

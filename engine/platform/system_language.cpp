@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace bk {
 namespace {
@@ -40,13 +42,30 @@ SystemLanguage languageFromLocale(std::string_view locale) {
     if (lang != "zh") {
         return SystemLanguage::Other;
     }
-    auto has = [&](std::string_view part) {
-        return l.find(std::string("_") + std::string(part)) != std::string::npos;
+    // The parts after the language: a script ("hans", "hant") and a region ("cn", "tw", ...).
+    // The script decides when it is given: a Simplified reader in Hong Kong reads Simplified.
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = std::string_view(l).substr(lang.size()); !rest.empty();) {
+        rest.remove_prefix(1);  // the '_'
+        const size_t end = std::min(rest.find('_'), rest.size());
+        parts.push_back(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+    auto has = [&](std::initializer_list<std::string_view> names) {
+        return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) {
+            return std::find(names.begin(), names.end(), p) != names.end();
+        });
     };
-    if (has("hant") || has("tw") || has("hk") || has("mo")) {
+    if (has({"hans"})) {
+        return SystemLanguage::ChineseSimplified;
+    }
+    if (has({"hant"})) {
         return SystemLanguage::ChineseTraditional;
     }
-    if (has("hans") || has("cn") || has("sg")) {
+    if (has({"tw", "hk", "mo"})) {
+        return SystemLanguage::ChineseTraditional;
+    }
+    if (has({"cn", "sg"})) {
         return SystemLanguage::ChineseSimplified;
     }
     return SystemLanguage::Chinese;

@@ -17,6 +17,8 @@ enum class SystemLanguage {
 };
 
 // Maps a POSIX or BCP-47 locale name ("zh_CN.UTF-8", "zh-Hant-TW", "ja_JP", "C") to a language.
+// For Chinese the script decides when given (Hans Simplified, Hant Traditional), then the region
+// (CN, SG Simplified; TW, HK, MO Traditional).
 SystemLanguage languageFromLocale(std::string_view locale);
 
 // The language of this device: the override when one is set (--lang), else the environment

@@ -485,12 +485,22 @@ TEST(Mixer, SourcesBeyondCapacityStaySilent) {
     Log::stopCapture();
     extra.setClip(constant(0.5f, 100));
     extra.play();
+    EXPECT_FALSE(extra.isPlaying());  // nothing plays it: it must not say so
+    extra.playScheduled(0.0);
+    EXPECT_FALSE(extra.isPlaying());
+    extra.playOneShot(constant(0.5f, 100));
     EXPECT_EQ(renderLeft(mixer, 10)[0], 0.0f);
+    EXPECT_FALSE(extra.isPlaying());
+    // Each refused play is counted, like a one-shot that found no voice.
+    EXPECT_EQ(mixer.droppedSources(), 3);
+    EXPECT_EQ(mixer.droppedOneShots(), 0);
     sources.pop_back();  // a freed channel is reused
     MixerChannel again(mixer);
     again.setClip(constant(0.5f, 100));
     again.play();
+    EXPECT_TRUE(again.isPlaying());
     EXPECT_EQ(renderLeft(mixer, 10)[0], 0.5f);
+    EXPECT_EQ(mixer.droppedSources(), 3);
 }
 
 TEST(Tone, ShapeFrequencyAndLength) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -70,4 +73,25 @@ TEST(DeviceClock, FakeSourceAndOffset) {
     EXPECT_EQ(DeviceClock::utcNow(), testkit::TestWorld::kStartClock + 3600);
     world.moveClock(-10);
     EXPECT_EQ(DeviceClock::utcNow(), testkit::TestWorld::kStartClock + 3590);
+}
+
+// "set-clock" takes any 64-bit number: the clock stops at the ends instead of wrapping.
+TEST(DeviceClock, HugeOffsetsSaturate) {
+    testkit::TestWorld world;
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    DeviceClock::addOffset(kMax);
+    EXPECT_EQ(DeviceClock::utcNow(), kMax);
+    DeviceClock::addOffset(kMax);  // the sum of offsets saturates too
+    EXPECT_EQ(DeviceClock::offset(), kMax);
+    EXPECT_EQ(DeviceClock::utcNow(), kMax);
+    DeviceClock::addOffset(kMin);  // max + min = -1: back inside
+    EXPECT_EQ(DeviceClock::utcNow(), testkit::TestWorld::kStartClock - 1);
+
+    DeviceClock::setOffset(kMin);
+    world.setClock(-10);
+    EXPECT_EQ(DeviceClock::utcNow(), kMin);
+    DeviceClock::addOffset(kMin);
+    EXPECT_EQ(DeviceClock::offset(), kMin);
+    EXPECT_EQ(DeviceClock::utcNow(), kMin);
 }

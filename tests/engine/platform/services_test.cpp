@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,14 @@ TEST_F(PlatformServices, NotificationsScheduleAndCancelAll) {
     EXPECT_TRUE(LocalNotifications::pending().empty());
     EXPECT_EQ(LocalNotifications::scheduledCount(), 2);
     EXPECT_EQ(LocalNotifications::cancelCount(), 2);
+}
+
+TEST_F(PlatformServices, NotificationTimeSaturatesOnAClockSetFarAhead) {
+    DeviceClock::setSource([] { return int64_t{1'800'000'000}; });
+    DeviceClock::setOffset(std::numeric_limits<int64_t>::max() - 1'800'000'000 - 10);
+    LocalNotifications::schedule(100, "m", "t");
+    ASSERT_EQ(LocalNotifications::pending().size(), 1u);
+    EXPECT_EQ(LocalNotifications::pending()[0].fireAtUtc, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(PlatformServices, ShareSheetLogsAndRecords) {
