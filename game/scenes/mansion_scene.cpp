@@ -1,8 +1,10 @@
-// The mansion hub's shell. The kept objects (status keeper, music manager, fader) come with the
-// first mansion; the copies a later load brings step aside by themselves.
+// The mansion hub: the building over the yard, the hero's status, music and sounds. The kept
+// objects (status keeper, music manager, fader) come with the first mansion; the copies a later
+// load brings step aside by themselves.
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
+#include "game/art/mansion_sprites.h"
 #include "game/art/paint.h"
 #include "game/art/sounds.h"
 #include "game/art/sprites.h"
@@ -11,7 +13,7 @@
 #include "game/foundation/player_stats.h"
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
-#include "game/scenes/hub_music.h"
+#include "game/scenes/mansion_building.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 
@@ -41,7 +43,6 @@ void buildSound() {
     auto* sm = hub->addComponent<SoundManager>();
     sm->_mSE = se;
     sm->_mBGM = music->getComponent<BGMManager>();
-    hub->addComponent<MansionMusicStart>();
 }
 
 }  // namespace
@@ -95,10 +96,12 @@ void buildStatusDisplay() {
 }
 
 void buildMansionScene(bk::Scene& /*scene*/) {
-    build::hubBase();
+    art::registerMansionSprites();
+    build::hubBase("bg_mansion_yard");
 
     buildStatusDisplay();
     buildSound();
+    buildMansionBuilding(buildInventory());
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 

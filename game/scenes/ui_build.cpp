@@ -69,14 +69,14 @@ bk::GameObject* eventSystem() {
     return go;
 }
 
-void hubBase() {
+void hubBase(const std::string& backdropSprite) {
     art::registerUiSprites();
     art::registerHubSprites();
     mainCamera(art::palette::skyTop);
     eventSystem();
     auto* back = canvas("BackCanvas", -10);
     auto* backdrop = stretched(*back, "Backdrop")->addComponent<bk::Image>();
-    backdrop->setSprite("bg_mansion");
+    backdrop->setSprite(backdropSprite);
     backdrop->raycastTarget = false;
 }
 
