@@ -462,29 +462,29 @@ void vacantFlat(Painter& p, float x, float w, float top, float bottom) {
     p.rect(cx - 18, wy + 34, 36, 3, Color::rgb8(150, 112, 80));
 }
 
-void storey(Painter& p) {
+// The storey in pieces, so a flat taken by a room is not drawn under it: the ceiling beam, the
+// slab, the pilasters between the flats and one vacant flat.
+constexpr Color kBeam = Color::rgb8(168, 120, 84);
+constexpr Color kPilaster = Color::rgb8(190, 168, 136);
+
+void beam(Painter& p) {
     const float w = static_cast<float>(p.width());
-    const float h = static_cast<float>(p.height());
-    p.fill(Color::rgb8(210, 190, 160));
-    const float top = 7;
-    const float bottom = h - 8;
-    const float slot = w / 6.0f;
-    for (int i = 0; i < 6; ++i) {
-        vacantFlat(p, slot * static_cast<float>(i) + 1.5f, slot - 3, top, bottom);
-    }
-    // Pilasters between the flats.
-    for (int i = 0; i <= 6; ++i) {
-        const float x = slot * static_cast<float>(i);
-        p.rect(x - 1.5f, top, 3, bottom - top, Color::rgb8(190, 168, 136));
-    }
-    // Ceiling beam and the floor slab with its shadow.
-    p.rect(0, 0, w, top, Color::rgb8(168, 120, 84));
-    p.rect(0, top - 2, w, 2, Color::rgb8(130, 90, 60));
-    p.rect(0, bottom, w, h - bottom, kStone);
-    p.rect(0, bottom, w, 2, Color::rgb8(230, 224, 214));
-    p.rect(0, h - 2, w, 2, kStoneDark);
-    p.rect(0, 0, 3, h, Color::rgb8(150, 104, 72));
-    p.rect(w - 3, 0, 3, h, Color::rgb8(150, 104, 72));
+    p.fill(kBeam);
+    p.rect(0, 5, w, 2, Color::rgb8(130, 90, 60));
+    p.rect(0, 0, 3, 7, Color::rgb8(150, 104, 72));
+    p.rect(w - 3, 0, 3, 7, Color::rgb8(150, 104, 72));
+}
+
+void slab(Painter& p) {
+    const float w = static_cast<float>(p.width());
+    p.fill(kStone);
+    p.rect(0, 0, w, 2, Color::rgb8(230, 224, 214));
+    p.rect(0, 6, w, 2, kStoneDark);
+}
+
+void pilaster(Painter& p) {
+    p.fill(kPilaster);
+    p.rect(0, 0, 1, static_cast<float>(p.height()), Color::rgb8(170, 146, 112));
 }
 
 void entrance(Painter& p, int level) {
@@ -622,23 +622,30 @@ std::string roomSprite(ConstData::ROOM_KIND kind, int level, int width) {
 }
 
 void registerMansionSprites() {
-    once("bg_mansion_yard", 640, 1136, [](Painter& p) {
-        p.verticalGradient(0, 760, pal::skyTop, Color::rgb8(255, 226, 186));
-        p.circle(110, 330, 70, withAlpha(Color::rgb8(255, 240, 170), 0.3f));
-        p.circle(110, 330, 44, Color::rgb8(255, 226, 100));
-        p.ellipse(110, 760, 300, 130, Color::rgb8(140, 200, 120));
-        p.ellipse(560, 770, 320, 140, Color::rgb8(126, 190, 108));
-        p.rect(0, 780, 640, 356, pal::grass);
-        p.verticalGradient(860, 1136, withAlpha(pal::grass, 1.0f), pal::grassDark);
+    // The lower part of the screen only: above it the camera's sky colour shows, the same blue
+    // as the gradient's top row.
+    once("bg_mansion_yard", 640, 620, [](Painter& p) {
+        p.verticalGradient(0, 244, pal::skyTop, Color::rgb8(255, 226, 186));
+        p.ellipse(110, 244, 300, 130, Color::rgb8(140, 200, 120));
+        p.ellipse(560, 254, 320, 140, Color::rgb8(126, 190, 108));
+        p.rect(0, 264, 640, 356, pal::grass);
+        p.verticalGradient(344, 620, withAlpha(pal::grass, 1.0f), pal::grassDark);
         // The path to the door and the trees of the yard.
-        p.polygon({{290, 790}, {350, 790}, {470, 1136}, {170, 1136}}, Color::rgb8(236, 210, 160));
-        for (auto [x, y, s] : {std::tuple{36.0f, 800.0f, 1.0f}, std::tuple{604.0f, 812.0f, 1.2f}}) {
+        p.polygon({{290, 274}, {350, 274}, {470, 620}, {170, 620}}, Color::rgb8(236, 210, 160));
+        for (auto [x, y, s] : {std::tuple{36.0f, 284.0f, 1.0f}, std::tuple{604.0f, 296.0f, 1.2f}}) {
             p.rect(x - 5 * s, y - 30 * s, 10 * s, 30 * s, pal::wood);
             p.circle(x, y - 48 * s, 26 * s, pal::grassDark);
             p.circle(x - 12 * s, y - 40 * s, 18 * s, pal::grass);
         }
     });
-    once("mansion_floor", 555, 111, storey);
+    once("mansion_sun", 150, 150, [](Painter& p) {
+        p.circle(75, 75, 72, withAlpha(Color::rgb8(255, 240, 170), 0.3f));
+        p.circle(75, 75, 46, Color::rgb8(255, 226, 100));
+    });
+    once("mansion_floor_beam", 555, 7, beam);
+    once("mansion_floor_slab", 555, 8, slab);
+    once("mansion_floor_pilaster", 4, 96, pilaster);
+    once("mansion_floor_vacant", 89, 96, [](Painter& p) { vacantFlat(p, 0, 89, 0, 96); });
     for (int level = 1; level <= 4; ++level) {
         once("mansion_entrance_" + std::to_string(level), 600, 130,
              [level](Painter& p) { entrance(p, level); });

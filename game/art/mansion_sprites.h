@@ -2,8 +2,11 @@
 // The mansion's sprites, drawn procedurally at the size they are shown and registered by name
 // (each only once):
 //
-//   "bg_mansion_yard"                 the hub's sky, hills and yard, without a building
-//   "mansion_floor"                   an empty storey: six vacant flats between two pillars
+//   "bg_mansion_yard"                 the lower screen: the sky's horizon, hills and the yard
+//   "mansion_sun"                     the morning sun over it
+//   "mansion_floor_beam", "mansion_floor_slab", "mansion_floor_pilaster", "mansion_floor_vacant"
+//                                     a storey in pieces: ceiling beam, slab, the pilasters
+//                                     between the flats and a flat waiting for a tenant
 //   "mansion_entrance_<1..4>"         the lobby under floor 1, by entrance level
 //   "mansion_rooftop_<1..4>"          the roof over the top floor, by level
 //   "mansion_flag"                    the pennant some storeys fly

@@ -1,6 +1,7 @@
 #include "game/mansion/floor_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/foundation/time_tool.h"
 
@@ -93,6 +94,12 @@ float previewX(int column, int width) {
     }
     return ConstData::POS_X_START_FLOOR +
            (static_cast<float>(width - 1) * 0.5f + c) * ConstData::SIZE_WIDTH_FLOOR + gap;
+}
+
+int slotOfRoomX(float x, int width) {
+    const float slots = (x - ConstData::POS_X_START_FLOOR) / ConstData::SIZE_WIDTH_FLOOR -
+                        static_cast<float>(width - 1) * 0.5f;
+    return fitColumn(static_cast<int>(std::lround(slots)), width);
 }
 
 PopupPlace clampPopup(float windowX, float arrowX, float windowImageWidth) {

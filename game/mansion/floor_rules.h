@@ -47,6 +47,10 @@ int fitColumn(int column, int width);
 // The local x of a previewed room from its 0-based slot (placement and moves), y being -8.9.
 float previewX(int column, int width);
 
+// The 0-based leftmost slot of a room of `width` whose centre is at local x on its floor (by
+// the builder's, the preview's or a move's placement alike), kept within the six slots.
+int slotOfRoomX(float x, int width);
+
 // Where the room popup goes: its x in the popup layer and its arrow's x after keeping the window
 // within d + 140 of the centre, d = (336 - window image width) / 2.
 struct PopupPlace {

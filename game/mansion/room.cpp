@@ -1,7 +1,10 @@
 #include "game/mansion/room.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "game/mansion/floor_rules.h"
 #include "game/mansion/popup.h"
 #include "game/shops/product_window.h"
 #include "game/text/localizer.h"
@@ -116,6 +119,29 @@ void BaseMansionRoom::enterRoom() {
     }
     if (ProductWindowInfo* info = _shopInfo.get()) {
         info->setLevel(_level);
+    }
+}
+
+void FloorVacancy::updateVacancy() {
+    std::array<bool, ConstData::NUM_FLOOR_ROOM> taken{};
+    const bk::Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const bk::GameObject& g = t.child(i)->gameObject();
+        const BaseMansionRoom* room = g.getComponent<BaseMansionRoom>();
+        if (room == nullptr || g.destroyed() || !g.activeSelf() ||
+            room->Kind() == ConstData::ROOM_KIND::FLOOR) {
+            continue;
+        }
+        const int first = floor_rules::slotOfRoomX(g.transform().localPosition.x, room->Width());
+        for (int s = first; s < first + room->Width() && s < ConstData::NUM_FLOOR_ROOM; ++s) {
+            taken[static_cast<size_t>(s)] = true;
+        }
+    }
+    for (size_t s = 0; s < _vacancyList.size() && s < taken.size(); ++s) {
+        if (bk::GameObject* v = _vacancyList[s].get();
+            v != nullptr && v->activeSelf() == taken[s]) {
+            v->setActive(!taken[s]);
+        }
     }
 }
 

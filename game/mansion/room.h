@@ -7,6 +7,7 @@
 // over it with its name, level and either an enter button (shops) or a rent countdown (houses).
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -90,6 +91,18 @@ class BaseMansionRoom : public bk::Component {
 class MansionFloor : public bk::ComponentT<MansionFloor, BaseMansionRoom> {
   public:
     MansionFloor() { _kind = ConstData::ROOM_KIND::FLOOR; }
+};
+
+// On a storey: shows each vacant flat only while no room stands on its slot, so nothing is
+// drawn under a room. Rooms are the storey's children that carry a room component; however
+// they came (built, placed, moved), their place on the floor says which slots they take.
+class FloorVacancy : public bk::ComponentT<FloorVacancy> {
+  public:
+    std::vector<bk::Ref<bk::GameObject>> _vacancyList;  // slot 1 to 6
+
+    void lateUpdate() override { updateVacancy(); }
+    void updateVacancy();
+    void remapRefs(const bk::RefRemap& remap) override { remap(_vacancyList); }
 };
 
 // The shop rooms add nothing but their kind.

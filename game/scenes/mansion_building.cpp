@@ -1,5 +1,6 @@
 #include "game/scenes/mansion_building.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -81,6 +82,34 @@ GameObject* storeyTemplate(const std::string& name, const std::string& sprite, V
     return g;
 }
 
+// A storey: beam, slab and pilasters, and six vacant flats that hide under rooms.
+GameObject* floorTemplate() {
+    GameObject* g = piece("MansionFloor", {kFloorWidth, kFloorHeight}, {0.0f, 0.0f});
+    auto* vacancy = g->addComponent<FloorVacancy>();
+    for (int i = 0; i < ConstData::NUM_FLOOR_ROOM; ++i) {
+        const float x = ConstData::POS_X_START_FLOOR +
+                        ConstData::SIZE_WIDTH_FLOOR * static_cast<float>(i) + 1.25f;
+        GameObject* flat = piece("Vacant" + std::to_string(i + 1), {89.0f, 96.0f}, {x, kRoomY}, g);
+        picture(*flat, "mansion_floor_vacant");
+        vacancy->_vacancyList.emplace_back(flat);
+    }
+    for (int i = 0; i <= ConstData::NUM_FLOOR_ROOM; ++i) {
+        const float x =
+            std::clamp(-kFloorWidth / 2 + ConstData::SIZE_WIDTH_FLOOR * static_cast<float>(i),
+                       -kFloorWidth / 2 + 2.0f, kFloorWidth / 2 - 2.0f);
+        picture(*piece("Pilaster", {4.0f, 96.0f}, {x, kRoomY}, g), "mansion_floor_pilaster");
+    }
+    picture(*piece("Beam", {kFloorWidth, 7.0f}, {0.0f, kFloorHeight / 2 - 3.5f}, g),
+            "mansion_floor_beam");
+    picture(*piece("Slab", {kFloorWidth, 8.0f}, {0.0f, -kFloorHeight / 2 + 4.0f}, g),
+            "mansion_floor_slab");
+    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-kFloorWidth / 2 - 14.0f, 12.0f}, g);
+    picture(*flag, "mansion_flag");
+    flag->transform().localScale = {-1.0f, 1.0f, 1.0f};
+    flag->setActive(false);
+    return g;
+}
+
 void addRoomComponent(GameObject& g, Kind kind, const RoomKindSpec& spec,
                       const RoomLevelSpec& level) {
     BaseMansionRoom* room = nullptr;
@@ -144,8 +173,14 @@ GameObject* roomTemplate(const RoomKindSpec& spec, const RoomLevelSpec& level) {
                           {kRoomX, kRoomY});
     picture(*g, art::roomSprite(kind, level._level, spec._width), true);
     if (floor_rules::isHouse(kind)) {
+        // The coin bubble of a due house bobs over its roof line.
         GameObject* label = piece("CoinLabel", {56.0f, 62.0f}, {0.0f, 56.0f}, g);
         picture(*label, "mansion_coin_label");
+        auto bob = std::make_shared<bk::AnimationClip>("CoinLabelBob", 1.2f, true);
+        bob->position("", {{0.0f, {0.0f, 56.0f, 0.0f}},
+                           {0.6f, {0.0f, 62.0f, 0.0f}},
+                           {1.2f, {0.0f, 56.0f, 0.0f}}});
+        label->addComponent<bk::Animator>()->addState("CoinLabelBob", bob);
         label->setActive(false);
     }
     addRoomComponent(*g, kind, spec, level);
@@ -372,8 +407,7 @@ void buildMansionBuilding(BagHandler* bags) {
     }
 
     // Storeys.
-    floors->_floorObj =
-        storeyTemplate("MansionFloor", "mansion_floor", {kFloorWidth, kFloorHeight}, 0.0f);
+    floors->_floorObj = floorTemplate();
     for (int level = 1; level <= 4; ++level) {
         const std::string lv = std::to_string(level);
         // The lobby's top and the roof's eaves overlap the storeys by the builder's 3 units.

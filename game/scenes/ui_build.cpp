@@ -69,7 +69,7 @@ bk::GameObject* eventSystem() {
     return go;
 }
 
-void hubBase(const std::string& backdropSprite) {
+bk::Image* hubBase(const std::string& backdropSprite) {
     art::registerUiSprites();
     art::registerHubSprites();
     mainCamera(art::palette::skyTop);
@@ -78,6 +78,7 @@ void hubBase(const std::string& backdropSprite) {
     auto* backdrop = stretched(*back, "Backdrop")->addComponent<bk::Image>();
     backdrop->setSprite(backdropSprite);
     backdrop->raycastTarget = false;
+    return backdrop;
 }
 
 }  // namespace scenes::build

@@ -228,6 +228,37 @@ TEST_F(BuildingTest, EntranceFloorsAndRooftopStandInTheirDrawingOrder) {
     EXPECT_EQ(MansionDataKeeper::Instance()->getMansion("roofTop"), roof);
 }
 
+TEST_F(BuildingTest, AStoreyShowsItsVacantFlatsOnlyWhereNoRoomStands) {
+    writeRooms(R"({"_roomList":[{"_floor":1,"_number":2,"_level":1,"_kind":8,"_updateTime":0},)"
+               R"({"_floor":1,"_number":6,"_level":1,"_kind":3,"_updateTime":0}]})");
+    beforeWake = [this] {
+        auto* vacancy = floors->_floorObj->addComponent<FloorVacancy>();
+        for (int i = 1; i <= 6; ++i) {
+            vacancy->_vacancyList.emplace_back(
+                child(*floors->_floorObj, "Vacant" + std::to_string(i)));
+        }
+    };
+    build(1);
+    world.step();
+    auto vacant = [this](int slot) {
+        return floorPiece(1)
+            ->transform()
+            .find("Vacant" + std::to_string(slot))
+            ->gameObject()
+            .activeSelf();
+    };
+    // The celebrity's house takes slots 2 to 4, the tool shop slot 6.
+    const bool expected[6] = {true, false, false, false, true, false};
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(vacant(s), expected[s - 1]) << "slot " << s;
+    }
+    // A room moved away frees its flats in the next frame.
+    room(1, 6)->transform().localPosition.x = -234.0f + 1.5f;  // to slot 1
+    world.step();
+    EXPECT_FALSE(vacant(1));
+    EXPECT_TRUE(vacant(6));
+}
+
 TEST_F(BuildingTest, EntranceLevelAndItsPreferenceFollowTheFloorCount) {
     build(1);
     const struct { int floors, level; } cases[] = {{2, 1}, {3, 2}, {5, 2}, {6, 3}, {9, 3}, {10, 4}};

@@ -72,6 +72,14 @@ TEST(FloorRules, ATapPicksTheColumnTheLeftOneOnABorderAndRoomsArePushedToFit) {
         EXPECT_EQ(fitColumn(f.column, f.width), f.slot)
             << "column " << f.column << " width " << f.width;
     }
+    // A room's slot from its place, for the builder's and the preview's placements alike.
+    for (int width = 1; width <= 3; ++width) {
+        for (int slot = 0; slot + width <= 6; ++slot) {
+            EXPECT_EQ(slotOfRoomX(roomX(-234.0f, slot + 1, width), width), slot) << width;
+            EXPECT_EQ(slotOfRoomX(previewX(slot, width), width), slot) << width;
+        }
+    }
+    EXPECT_EQ(slotOfRoomX(900.0f, 2), 4);
     // The preview sits half a unit left of the builder's place (gap from the 0-based slot).
     EXPECT_FLOAT_EQ(previewX(2, 2), roomX(-232.5f, 3, 2) - 0.5f);
     EXPECT_FLOAT_EQ(previewX(0, 1), -231.5f);
