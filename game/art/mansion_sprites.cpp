@@ -131,6 +131,11 @@ void emblem(Painter& p, Kind kind, float cx, float cy, float r) {
     const Color steelDark = Color::rgb8(120, 130, 150);
     switch (kind) {
         case Kind::WEAPON:
+            // Two crossed swords, dark-edged so they read on a pale sign.
+            blade(p, cx - r * 0.75f, cy + r * 0.75f, cx + r * 0.85f, cy - r * 0.85f, r * 0.5f,
+                  steelDark);
+            blade(p, cx + r * 0.75f, cy + r * 0.75f, cx - r * 0.85f, cy - r * 0.85f, r * 0.5f,
+                  steelDark);
             blade(p, cx - r * 0.7f, cy + r * 0.7f, cx + r * 0.75f, cy - r * 0.75f, r * 0.32f,
                   steel);
             blade(p, cx + r * 0.7f, cy + r * 0.7f, cx - r * 0.75f, cy - r * 0.75f, r * 0.32f,

@@ -346,6 +346,8 @@ TEST_F(BuildingTest, ATapOnADueHousePaysItsRentOnceThenTheNextTapShowsTheCountdo
     EXPECT_TRUE(popupLayer->activeSelf());
     EXPECT_EQ(countdown->_remainTime, kInterval);
     EXPECT_EQ(countdown->getComponent<bk::Text>()->text(), "60:00");
+    world.advance(1.1);  // the popup counts down by itself
+    EXPECT_EQ(countdown->getComponent<bk::Text>()->text(), "59:59");
     auto* name = popupLayer->transform().find("EnterWindow/NamePlate/NameText");
     EXPECT_EQ(name->gameObject().getComponent<bk::Text>()->text(), "room0:Lv2");
     // The house popup shows the countdown and no enter button.
