@@ -173,6 +173,7 @@ void MansionRoomCreator::addAccessorData(bk::GameObject& shop, Kind kind, int fl
     }
     auto coin = [this](size_t i) { return i < _coinList.size() ? _coinList[i].get() : nullptr; };
     house->CoinAnimeCreate(componentOf<CoinAnimationCreator>(coin(0)));
+    house->MissionClearAccessor(enterObject(MISSIONS));
     const RoomSaveData::RoomData* record = RoomSaveData::Instance().searchRoomData(floor, number);
     house->UpdateTime(record != nullptr ? record->UpdateTime() : TimeTool::getNowUnixTime());
     if (auto* sweep = componentOf<HouseCoinUpdator>(coin(1))) {

@@ -66,7 +66,5 @@ std::string countdownText(int32_t seconds);
 int32_t nextDue(int64_t now, int64_t interval);
 // Seconds left before a house is due (never below 0).
 int32_t remainingSeconds(int64_t now, int64_t due);
-// The global sweep: every this many seconds every house is due, whatever its own interval.
-constexpr int32_t TIME_RENT_SPACE = 600;
 
 }  // namespace floor_rules

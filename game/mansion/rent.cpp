@@ -150,6 +150,10 @@ void MansionHouseRoom::update() {
 void MansionHouseRoom::enterRoom() {
     if (_rentEnable) {
         getCoin();
+        if (bk::GameObject* missions = _missionClearAccessor.get()) {
+            missions->setActive(true);
+            missions->sendMessage("updateCoinClear");
+        }
         if (SoundPlayer* s = _soundPlayer.get()) {
             s->clickPlaySound(1);
         }
@@ -205,6 +209,7 @@ void MansionHouseRoom::remapRefs(const bk::RefRemap& remap) {
     remap(_soundPlayer);
     remap(_enterCoinTime);
     remap(_coinAnimeCreate);
+    remap(_missionClearAccessor);
 }
 
 // ---- the sweep ----

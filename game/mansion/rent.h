@@ -61,6 +61,8 @@ class MansionHouseRoom : public bk::ComponentT<MansionHouseRoom, BaseMansionRoom
     int _updateTime = 0;
     bk::Ref<MansionEnterCoinTime> _enterCoinTime;
     bk::Ref<CoinAnimationCreator> _coinAnimeCreate;
+    // The mission evaluator: told "updateCoinClear" after each paid tap (collect missions).
+    bk::Ref<bk::GameObject> _missionClearAccessor;
     bool _rentEnable = false;
     bool _building = false;  // the placement preview of a house not built yet
 
@@ -69,6 +71,7 @@ class MansionHouseRoom : public bk::ComponentT<MansionHouseRoom, BaseMansionRoom
     int UpdateTime() const { return _updateTime; }
     void EnterCoinTime(MansionEnterCoinTime* t) { _enterCoinTime = t; }
     void CoinAnimeCreate(CoinAnimationCreator* c) { _coinAnimeCreate = c; }
+    void MissionClearAccessor(bk::GameObject* m) { _missionClearAccessor = m; }
     bool RentEnable() const { return _rentEnable; }
     void RentEnable(bool due);
     void Building(bool building);

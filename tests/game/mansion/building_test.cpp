@@ -73,6 +73,14 @@ GameObject* roomTemplate(Kind kind, int level) {
     return g;
 }
 
+// Stands in for the mission evaluator: counts the collect-mission checks it is asked for.
+class MissionCounter : public bk::ComponentT<MissionCounter> {
+  public:
+    MissionCounter() { onMessage("updateCoinClear", &MissionCounter::updateCoinClear); }
+    void updateCoinClear() { ++checks; }
+    int checks = 0;
+};
+
 class BuildingTest : public ::testing::Test {
   protected:
     bk::testkit::TestWorld world;
@@ -85,6 +93,7 @@ class BuildingTest : public ::testing::Test {
     GameObject* popupLayer = nullptr;
     GameObject* overlay = nullptr;
     PlayerStats* stats = nullptr;
+    MissionCounter* missions = nullptr;
     std::function<void()> beforeWake;  // more wiring, as a scene builder would add
 
     void writeRooms(const std::string& json) {
@@ -156,6 +165,10 @@ class BuildingTest : public ::testing::Test {
         rooms->_enterObjectList[MansionRoomCreator::NAME_PLATE] = plate;
         rooms->_enterObjectList[MansionRoomCreator::TIME_GAUGE] = gauge;
         rooms->_coinList = {nullptr, &sweep->gameObject(), collectObject};
+        GameObject* evaluator = GameObject::create("MissionClear");
+        missions = evaluator->addComponent<MissionCounter>();
+        evaluator->setActive(false);
+        rooms->_enterObjectList[MansionRoomCreator::MISSIONS] = evaluator;
         floors->_floorObj = rectTemplate("Floor", {555, 111});
         GameObject::create("FlagManager", &floors->_floorObj->transform())->setActive(false);
         for (int level = 0; level < 4; ++level) {
@@ -333,6 +346,7 @@ TEST_F(BuildingTest, ATapOnADueHousePaysItsRentOnceThenTheNextTapShowsTheCountdo
     house->enterRoom();
     EXPECT_EQ(stats->getHasCoin(), 100 + 2 * kRent);
     EXPECT_FALSE(house->RentEnable());
+    EXPECT_EQ(missions->checks, 1);  // the collect missions are looked at again
     EXPECT_FALSE(popupLayer->activeSelf());
     const std::string saved =
         R"({"_roomList":[{"_floor":1,"_number":2,"_level":2,"_kind":0,"_updateTime":)" +
@@ -343,6 +357,7 @@ TEST_F(BuildingTest, ATapOnADueHousePaysItsRentOnceThenTheNextTapShowsTheCountdo
     world.step();
     house->enterRoom();  // the same second: not due, the popup with a full interval
     EXPECT_EQ(stats->getHasCoin(), 100 + 2 * kRent);
+    EXPECT_EQ(missions->checks, 1);
     EXPECT_TRUE(popupLayer->activeSelf());
     EXPECT_EQ(countdown->_remainTime, kInterval);
     EXPECT_EQ(countdown->getComponent<bk::Text>()->text(), "60:00");
