@@ -134,8 +134,8 @@ std::optional<RoomLevelUpCost> readCost(Reader& r, const bk::Json& e, const std:
     return cost;
 }
 
-RoomKindSpec readKind(Reader& r, const bk::Json& e, const std::string& where) {
-    RoomKindSpec spec;
+RoomKindInfo readKind(Reader& r, const bk::Json& e, const std::string& where) {
+    RoomKindInfo info;
     r.onlyKeys(e, where, {"_kind", "_languageNameTag", "_houseName", "_width", "_levels"});
     const std::string kindName = r.text(e, where, "_kind");
     auto k = kindNames().find(kindName);
@@ -143,18 +143,18 @@ RoomKindSpec readKind(Reader& r, const bk::Json& e, const std::string& where) {
         if (!kindName.empty()) {
             r.problem(where, "_kind has no value " + kindName);
         }
-        spec._kind = Kind::FLOOR;  // marks the entry unusable
+        info._kind = Kind::FLOOR;  // marks the entry unusable
     } else {
-        spec._kind = k->second;
+        info._kind = k->second;
     }
-    spec._languageNameTag = r.text(e, where, "_languageNameTag");
-    spec._houseName = r.text(e, where, "_houseName");
-    spec._width = r.integer(e, where, "_width", 1, 3, 1);
-    const bool house = floor_rules::isHouse(spec._kind);
+    info._languageNameTag = r.text(e, where, "_languageNameTag");
+    info._houseName = r.text(e, where, "_houseName");
+    info._width = r.integer(e, where, "_width", 1, 3, 1);
+    const bool house = floor_rules::isHouse(info._kind);
     const bk::Json* levels = r.list(e, where, "_levels");
     if (levels == nullptr || levels->empty()) {
         r.problem(where, "has no levels");
-        return spec;
+        return info;
     }
     for (size_t i = 0; i < levels->size(); ++i) {
         const bk::Json& l = (*levels)[i];
@@ -164,7 +164,7 @@ RoomKindSpec readKind(Reader& r, const bk::Json& e, const std::string& where) {
             continue;
         }
         r.onlyKeys(l, at, {"_level", "_rent", "_updateTimeSpace", "_levelUp"});
-        RoomLevelSpec level;
+        RoomLevelInfo level;
         level._level = r.integer(l, at, "_level", 1, 99);
         if (level._level != static_cast<int>(i) + 1) {
             r.problem(at, "_level must be " + std::to_string(i + 1) +
@@ -187,12 +187,12 @@ RoomKindSpec readKind(Reader& r, const bk::Json& e, const std::string& where) {
         } else if (!top) {
             r.problem(at, "missing _levelUp (the cost of level " + std::to_string(i + 2) + ")");
         }
-        spec._levels.push_back(level);
+        info._levels.push_back(level);
     }
-    return spec;
+    return info;
 }
 
-void checkNames(const std::vector<RoomKindSpec>& kinds, std::vector<std::string>& problems) {
+void checkNames(const std::vector<RoomKindInfo>& kinds, std::vector<std::string>& problems) {
     LocTextZhCN zhCN;
     LocTextZhTW zhTW;
     for (auto [name, table] : {std::pair<const char*, LocTextBase*>{"zh-CN table", &zhCN},
@@ -214,7 +214,7 @@ std::unique_ptr<RoomCatalogue>& slot() {
 
 }  // namespace
 
-const RoomLevelSpec* RoomKindSpec::level(int level) const {
+const RoomLevelInfo* RoomKindInfo::level(int level) const {
     if (level < 1 || level > maxLevel()) {
         return nullptr;
     }
@@ -270,15 +270,15 @@ bool RoomCatalogue::load(const std::string& dir, std::vector<std::string>& probl
             r.problem(where, "must be an object");
             continue;
         }
-        RoomKindSpec spec = readKind(r, e, where);
-        if (spec._kind == Kind::FLOOR) {
+        RoomKindInfo info = readKind(r, e, where);
+        if (info._kind == Kind::FLOOR) {
             continue;
         }
-        if (!seen.insert(spec._kind).second) {
+        if (!seen.insert(info._kind).second) {
             r.problem(where, "the kind is given twice");
             continue;
         }
-        _kinds.push_back(std::move(spec));
+        _kinds.push_back(std::move(info));
     }
     for (const auto& [name, kind] : kindNames()) {
         if (seen.count(kind) == 0) {
@@ -288,7 +288,7 @@ bool RoomCatalogue::load(const std::string& dir, std::vector<std::string>& probl
     return r.ok();
 }
 
-const RoomKindSpec* RoomCatalogue::kind(ConstData::ROOM_KIND kind) const {
+const RoomKindInfo* RoomCatalogue::kind(ConstData::ROOM_KIND kind) const {
     for (const auto& k : _kinds) {
         if (k._kind == kind) {
             return &k;

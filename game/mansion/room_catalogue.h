@@ -20,23 +20,23 @@ struct RoomLevelUpCost {
     int _money = 0;
 };
 
-struct RoomLevelSpec {
+struct RoomLevelInfo {
     int _level = 0;
     int _rent = 0;             // houses: coins per collection
     int _updateTimeSpace = 0;  // houses: seconds from a collection to the next due second
     std::optional<RoomLevelUpCost> _levelUp;
 };
 
-struct RoomKindSpec {
+struct RoomKindInfo {
     ConstData::ROOM_KIND _kind = ConstData::ROOM_KIND::NORMAL_HOUSE;
     std::string _languageNameTag;
     std::string _houseName;  // the name shown when the text table lacks the tag
     int _width = 1;
-    std::vector<RoomLevelSpec> _levels;
+    std::vector<RoomLevelInfo> _levels;
 
     int maxLevel() const { return static_cast<int>(_levels.size()); }
     // The level's values, or null outside 1..maxLevel().
-    const RoomLevelSpec* level(int level) const;
+    const RoomLevelInfo* level(int level) const;
 };
 
 class RoomCatalogue {
@@ -49,11 +49,11 @@ class RoomCatalogue {
     bool load(const std::string& dir, std::vector<std::string>& problems);
 
     // The kind's values, or null for a kind the content does not hold.
-    const RoomKindSpec* kind(ConstData::ROOM_KIND kind) const;
-    const std::vector<RoomKindSpec>& kinds() const { return _kinds; }
+    const RoomKindInfo* kind(ConstData::ROOM_KIND kind) const;
+    const std::vector<RoomKindInfo>& kinds() const { return _kinds; }
 
   private:
-    std::vector<RoomKindSpec> _kinds;
+    std::vector<RoomKindInfo> _kinds;
 };
 
 // Loads content/rooms.json from `dir` and lists what is wrong: unknown or mistyped fields, a

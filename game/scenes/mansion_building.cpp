@@ -110,8 +110,8 @@ GameObject* floorTemplate() {
     return g;
 }
 
-void addRoomComponent(GameObject& g, Kind kind, const RoomKindSpec& spec,
-                      const RoomLevelSpec& level) {
+void addRoomComponent(GameObject& g, Kind kind, const RoomKindInfo& info,
+                      const RoomLevelInfo& level) {
     BaseMansionRoom* room = nullptr;
     switch (kind) {
         case Kind::NORMAL_HOUSE:
@@ -150,9 +150,9 @@ void addRoomComponent(GameObject& g, Kind kind, const RoomKindSpec& spec,
     }
     room->_kind = kind;
     room->_level = level._level;
-    room->_width = spec._width;
-    room->_houseName = spec._houseName;
-    room->_languageNameTag = spec._languageNameTag;
+    room->_width = info._width;
+    room->_houseName = info._houseName;
+    room->_languageNameTag = info._languageNameTag;
     if (floor_rules::isShop(kind)) {
         g.addComponent<MansionEnterAccessor>();
     }
@@ -163,15 +163,15 @@ void addRoomComponent(GameObject& g, Kind kind, const RoomKindSpec& spec,
     button->onClick.bindMessage(room, "enterRoom");
 }
 
-GameObject* roomTemplate(const RoomKindSpec& spec, const RoomLevelSpec& level) {
-    const Kind kind = spec._kind;
+GameObject* roomTemplate(const RoomKindInfo& info, const RoomLevelInfo& level) {
+    const Kind kind = info._kind;
     const std::string name =
         "Room_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(level._level);
     GameObject* g = piece(name,
-                          {static_cast<float>(art::roomPixelWidth(spec._width)),
+                          {static_cast<float>(art::roomPixelWidth(info._width)),
                            static_cast<float>(art::kRoomPixelHeight)},
                           {kRoomX, kRoomY});
-    picture(*g, art::roomSprite(kind, level._level, spec._width), true);
+    picture(*g, art::roomSprite(kind, level._level, info._width), true);
     if (floor_rules::isHouse(kind)) {
         // The coin bubble of a due house bobs over its roof line.
         GameObject* label = piece("CoinLabel", {56.0f, 62.0f}, {0.0f, 56.0f}, g);
@@ -183,7 +183,7 @@ GameObject* roomTemplate(const RoomKindSpec& spec, const RoomLevelSpec& level) {
         label->addComponent<bk::Animator>()->addState("CoinLabelBob", bob);
         label->setActive(false);
     }
-    addRoomComponent(*g, kind, spec, level);
+    addRoomComponent(*g, kind, info, level);
     return g;
 }
 
@@ -396,13 +396,13 @@ void buildMansionBuilding(BagHandler* bags) {
     rooms->_coinList = {&coins->gameObject(), &sweep->gameObject(), &collect->gameObject()};
 
     // Room templates by kind and level, from the content.
-    for (const RoomKindSpec& spec : catalogue.kinds()) {
-        MansionRoomCreator::Templates* list = rooms->templateList(spec._kind);
+    for (const RoomKindInfo& info : catalogue.kinds()) {
+        MansionRoomCreator::Templates* list = rooms->templateList(info._kind);
         if (list == nullptr) {
             continue;
         }
-        for (const RoomLevelSpec& level : spec._levels) {
-            list->emplace_back(roomTemplate(spec, level));
+        for (const RoomLevelInfo& level : info._levels) {
+            list->emplace_back(roomTemplate(info, level));
         }
     }
 

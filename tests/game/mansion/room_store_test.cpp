@@ -88,15 +88,15 @@ TEST(RoomContent, TheShippedRoomsAreSoundAndGiveEveryKindItsLevels) {
         EXPECT_GE(catalogue.kind(k)->maxLevel(), 5);
     }
     for (Kind k : {Kind::NORMAL_HOUSE, Kind::BIG_HOUSE, Kind::CELEB_HOUSE}) {
-        const RoomKindSpec* spec = catalogue.kind(k);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_GE(spec->maxLevel(), 3);
-        for (const RoomLevelSpec& l : spec->_levels) {
+        const RoomKindInfo* info = catalogue.kind(k);
+        ASSERT_NE(info, nullptr);
+        EXPECT_GE(info->maxLevel(), 3);
+        for (const RoomLevelInfo& l : info->_levels) {
             EXPECT_GT(l._rent, 0);
             EXPECT_GT(l._updateTimeSpace, 0);
         }
         // Rent grows with the level.
-        EXPECT_LT(spec->level(1)->_rent, spec->level(spec->maxLevel())->_rent);
+        EXPECT_LT(info->level(1)->_rent, info->level(info->maxLevel())->_rent);
     }
 }
 
