@@ -63,6 +63,14 @@ void MansionEnterWindowChanger::changeWindow(ConstData::ROOM_KIND kind) {
            house ? bk::Vec2{231.0f, 130.0f} : bk::Vec2{336.0f, 90.0f});
     layout(objectOf(_nameWindowImage), house ? bk::Vec2{0.0f, 99.5f} : bk::Vec2{0.0f, 57.5f},
            house ? bk::Vec2{230.0f, 40.0f} : bk::Vec2{336.0f, 40.0f});
+    const bk::SpritePtr& window = house ? _houseWindowSprite : _shopWindowSprite;
+    if (bk::Image* i = _windowImage.get(); i != nullptr && window) {
+        i->sprite = window;
+    }
+    const bk::SpritePtr& plate = house ? _houseNameSprite : _shopNameSprite;
+    if (bk::Image* i = _nameWindowImage.get(); i != nullptr && plate) {
+        i->sprite = plate;
+    }
 }
 
 void MansionEnterWindowChanger::changeNameWindow(const std::string& name, int level) {

@@ -37,6 +37,8 @@ class MansionEnterWindowChanger : public bk::ComponentT<MansionEnterWindowChange
     bk::Ref<bk::GameObject> _timeGauge;
     bk::Ref<bk::Image> _windowImage;
     bk::Ref<bk::Image> _nameWindowImage;  // with a child "NameText"
+    // The window's and name plate's pictures for each layout, drawn at its size (optional).
+    bk::SpritePtr _houseWindowSprite, _shopWindowSprite, _houseNameSprite, _shopNameSprite;
 
     // Houses: countdown gauge, move and level-up; shops: enter, move and level-up.
     void changeWindow(ConstData::ROOM_KIND kind);

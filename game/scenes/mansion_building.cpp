@@ -157,7 +157,10 @@ void addRoomComponent(GameObject& g, Kind kind, const RoomKindInfo& info,
         g.addComponent<MansionEnterAccessor>();
     }
     auto* changer = g.addComponent<MansionEnterWindowChanger>();
-    (void)changer;
+    changer->_houseWindowSprite = bk::Sprites::get("mansion_popup_house");
+    changer->_shopWindowSprite = bk::Sprites::get("mansion_popup_shop");
+    changer->_houseNameSprite = bk::Sprites::get("mansion_plate_house");
+    changer->_shopNameSprite = bk::Sprites::get("mansion_plate_shop");
     // The touch control.
     auto* button = g.addComponent<bk::Button>();
     button->onClick.bindMessage(room, "enterRoom");
