@@ -115,10 +115,14 @@ bk::GameObject* buildTipPanel() {
         labelledButton(panel, "RestoreButton", "恢复购买", {-125.0f, -380.0f}, {230.0f, 84.0f});
     auto* close = labelledButton(panel, "CloseButton", "关闭", {125.0f, -380.0f}, {230.0f, 84.0f});
 
-    // The busy panel and the message box lie over the panel and take every tap.
-    auto* progress = modal(*canvas, "ProgressPanel", {440.0f, 200.0f});
-    build::text(*progress, "Text", "", 32, pal::ink, bk::TextAnchor::MiddleCenter, kCentre,
-                {0.0f, 0.0f}, {400.0f, 80.0f});
+    // The busy panel covers the tips but leaves the close button free, so a purchase whose
+    // answer never comes does not lock the player in. The message box takes every tap.
+    auto* busy =
+        build::image(panel, "ProgressPanel", "ui_panel", kCentre, {0.0f, 20.0f}, {460.0f, 560.0f});
+    busy->raycastTarget = true;
+    bk::GameObject* progress = &busy->gameObject();
+    build::text(*progress, "Text", "", 34, pal::ink, bk::TextAnchor::MiddleCenter, kCentre,
+                {0.0f, 0.0f}, {420.0f, 80.0f});
     auto* message = modal(*canvas, "MessagePanel", {520.0f, 400.0f});
     auto* messageText =
         build::text(*message, "MessageBoxText", "", 30, pal::ink, bk::TextAnchor::MiddleCenter,

@@ -6,8 +6,8 @@
 // Panel paths under the canvas "IAPCanvas/" (as the scene builds it):
 //   Panel/DonatePanel/PurchaseButton-0 .. -5   the tips, labelled "打赏￥" + price
 //   Panel/PurchasedPanel                       shown instead once adverts are removed
-//   Panel/RestoreButton, Panel/CloseButton
-//   ProgressPanel/Text                         "正在支付……" or "正在恢复……" while busy
+//   Panel/ProgressPanel/Text                   "正在支付……" or "正在恢复……" while busy
+//   Panel/RestoreButton, Panel/CloseButton     the close button stays free while busy
 //   MessagePanel/MessageBoxText, MessagePanel/CloseMessageButton
 // OpenUI is bound to the tip button of the scene that hosts the panel.
 
