@@ -32,6 +32,9 @@ class PXCoreUtils {
     static bool IsDebugVersion();                                            // false
     static std::string EncodeBase64(const std::string& text);                // ""
     static std::string DecodeBase64(const std::string& text);                // ""
+    // The MD5 digest of the text's UTF-8 bytes as 32 lower-case hexadecimal digits; worked
+    // out here, without the Java side.
+    static std::string GetMD5Hash(const std::string& text);
 
     // "description link" without a title; "【title】\ndescription link" with one.
     static std::string ShareText(const std::string& title, const std::string& description,

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/host.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
@@ -33,7 +35,9 @@ void usePrefsIn(const fs::path& data) {
 }
 
 TEST(AdvertScenario, ATipBoughtInTheDialogRemovesTheAdvertsAndPaysOnceAndTheVideoHeals) {
-    const fs::path data = fs::temp_directory_path() / "brightkeep-advert-visit";
+    // Unique per process: other checkouts on the same machine run the same test.
+    const fs::path data =
+        fs::temp_directory_path() / ("brightkeep-advert-visit-" + std::to_string(getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
     const char* dir = std::getenv("BK_SCREENSHOT_DIR");
@@ -79,6 +83,7 @@ TEST(AdvertScenario, ATipBoughtInTheDialogRemovesTheAdvertsAndPaysOnceAndTheVide
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
     }
     bk::Engine::reset();
+    fs::remove_all(data);
 }
 
 }  // namespace

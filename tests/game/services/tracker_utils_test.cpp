@@ -147,6 +147,24 @@ TEST(UtilityBridge, TheShareTextAndTheEditorsAlert) {
     EXPECT_TRUE(bk::Log::contains("[网络错误]暂时无法显示广告，请稍后重试"));
 }
 
+TEST(UtilityBridge, TheMd5DigestOfTheUtf8Bytes) {
+    struct Case {
+        const char* text;
+        const char* digest;
+    };
+    for (Case c :
+         {Case{"", "d41d8cd98f00b204e9800998ecf8427e"},
+          Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
+          Case{"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+               "57edf4a22be3c955ac49da2e2107b67a"},
+          Case{"The quick brown fox jumps over the lazy dog",
+               "9e107d9d372bb6826bd81d3542a419d6"}}) {
+        EXPECT_EQ(PXCoreUtils::GetMD5Hash(c.text), c.digest) << c.text;
+    }
+    // 56 bytes: the length no longer fits the first block.
+    EXPECT_EQ(PXCoreUtils::GetMD5Hash(std::string(56, 'a')), "3b0c8ac703f828b04c6c197006d17218");
+}
+
 TEST(Folders, CreateListAndDeleteByPattern) {
     bk::testkit::TestWorld world;
     const std::string root = bk::Files::dataDir() + "/shots";
