@@ -17,7 +17,8 @@ const bool resetWithWorld = [] {
 
 void note(std::string call) {
     (void)resetWithWorld;
-    bk::Log::info("Analytics: " + call);
+    // The name only: the arguments carry the device's id and the release's ids.
+    bk::Log::info("Analytics: " + call.substr(0, call.find('(')));
     journal().push_back(std::move(call));
 }
 std::string b(bool v) {

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the analytics service's Android plugin: the calls the tracker makes, logged and
-// recorded in order so that tests can read them back. Nothing leaves the machine.
+// Stand-in for the analytics service's Android plugin: the calls the tracker makes, recorded in
+// order so that tests can read them back, and logged by name only. Nothing leaves the machine.
 
 #include <cstdint>
 #include <string>

@@ -33,8 +33,8 @@ QTapdbConfigRecord QTapdbConfig::Load(const std::string& text) {
         bk::Log::info("Load QTapdbConfig... failed");
         return {};
     }
-    bk::Log::info("Load QTapdbConfig... ok");
     if (auto c = FrameworkUtils::JsonDeserialize<QTapdbConfigRecord>(text).value) {
+        bk::Log::info("Load QTapdbConfig... ok");
         return *c;
     }
     // The reader's message would quote the file; the release's ids stay out of the log.

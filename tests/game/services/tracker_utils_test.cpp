@@ -54,6 +54,8 @@ TEST_F(Tracker, StartedOnceOnAndroidWithTheConfigurationTheDeviceAndTheChannel) 
               (Calls{"start(app-7, taptap, 1.2.0, true)",
                      "setUser(android5f3a9c, 1, 0, 0, android5f3a9c)", "setServer(taptap)"}));
     EXPECT_EQ(utils->count("readTextFileFromAssets"), 1);
+    EXPECT_FALSE(bk::Log::contains("5f3a9c")) << "the device's id is not written to the log";
+    EXPECT_FALSE(bk::Log::contains("app-7"));
 
     // Start-up turned charge recording off: no report, not even the warning.
     auto* tracker = dynamic_cast<PellorksTrackerTapDB*>(mgr->GetPlugin());
