@@ -88,8 +88,10 @@ TEST_F(Adverts, OnAndroidTheBridgeStartsOnceAndTheCloseAnswerIsTheSuccess) {
 TEST_F(Adverts, AShowTheJavaSideRefusesFailsAtOnceAndALateAnswerReachesNoWindowThatHasGone) {
     onAndroid();
     java->queueFailure("showVideoAd", "no activity");
+    java->queueFailure("initialize", "no advert network");
     PellorksAdMgr* ads = PellorksAdMgr::Instance();
-    ads->Init();
+    EXPECT_NO_THROW(ads->Init()) << "a bridge that cannot start stops no start-up";
+    EXPECT_TRUE(bk::Log::contains("no advert network"));
     EXPECT_NO_THROW(
         ads->GetRewardPlugin()->ShowRewardAd(journal.says("watched"), journal.says("failed")));
     EXPECT_EQ(journal.heard, (Heard{"failed"}));
