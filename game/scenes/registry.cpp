@@ -22,7 +22,7 @@ void registerGameScenes(const SceneOptions& options) {
     registerStoreDialog();
     registerAdvertTestScene();
     if (options.debug) {
-        bk::SceneManager::registerScene("IconSheetScene", 92, buildIconSheetScene);
+        bk::SceneManager::registerScene("IconSheetScene", 93, buildIconSheetScene);
     }
 }
 
