@@ -4,6 +4,7 @@
 
 #include "app/host.h"
 #include "app/options.h"
+#include "game/dungeon/dungeon_content.h"
 #include "game/inventory/inventory_assets.h"
 
 namespace {
@@ -11,6 +12,9 @@ namespace {
 int checkContentAndReport() {
     const std::string dir = contentDir();
     auto problems = checkContent(dir);
+    for (auto& p : checkDungeonContent(dir)) {
+        problems.push_back(std::move(p));
+    }
     if (problems.empty()) {
         std::printf("content in %s: no problems\n", dir.c_str());
         return 0;
