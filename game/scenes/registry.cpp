@@ -1,6 +1,7 @@
 #include "game/scenes/registry.h"
 
 #include "engine/core/scene.h"
+#include "game/scenes/dungeon_scene.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_test_scene.h"
 
@@ -15,6 +16,7 @@ void registerGameScenes(const SceneOptions& options) {
     bk::SceneManager::registerScene(kSplash, 0, buildSplashScene);
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
     bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
+    registerDungeonScenes();
     registerShopTestScene(options);
 }
 
