@@ -21,5 +21,9 @@ class PlayerInventory : public bk::ComponentT<PlayerInventory> {
     // The starter weapon template.
     bk::Ref<bk::GameObject> _serviceWeapon;
 
+    // A run opened straight from the command line on a new game: the starting gear is in the
+    // bags before the first wave is drawn and before the hero takes up his equipment (this
+    // starts before the run controller, whose start draws the first wave).
+    void start() override;
     void remapRefs(const bk::RefRemap& remap) override { remap(_bagHandler); }
 };

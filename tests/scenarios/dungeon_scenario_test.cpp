@@ -65,6 +65,8 @@ TEST(DungeonScenario, ANewHeroWalksThreeAreasOfNutsAndTheGateSendsHimHome) {
     EXPECT_EQ(bk::Prefs::getInt("isFirstBattleStart"), 1);
     EXPECT_EQ(bk::Prefs::getInt("isAreaClearTutorialDone"), 1);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_HP), 30);
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -1), 0);
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, -1), 0);
 
     // The bags: the starting club and clothes, the bought strong clothes (armour 1, full
     // durability 25), and the stone from the box (material 1).

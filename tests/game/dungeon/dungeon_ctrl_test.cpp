@@ -47,9 +47,7 @@ class DungeonRun : public ::testing::Test {
                 w = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
             }
         }
-        // A fresh data folder gets its starting gear at the bags' first update, after the first
-        // wave was drawn: that wave is a new player's box.
-        world.advance(4.5);
+        world.advance(3.0);
         ASSERT_EQ(ctrl->state(), RunState::Choice);
     }
 
@@ -156,6 +154,22 @@ TEST_F(DungeonRun, GoingHomeAsksFirstAndNoLeavesTheRunAsItWas) {
     world.advance(4.5);
     EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
     EXPECT_EQ(coins(), 100);
+}
+
+TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEquipped) {
+    bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -3);
+    bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
+    enter(100);
+    HeroBattleStats* hero = ctrl->hero();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->_equipWeaponInventoryNum, 999);
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM), 999);
+    EXPECT_EQ(hero->_equipWeapon->name(), "Weapon00");
+    EXPECT_EQ(hero->_equipArmorInventoryNum, 0);
+    EXPECT_EQ(hero->_equipArmor->name(), "A01_BoroNoHuku");
+    EXPECT_EQ(hero->_defence, 2);
+    EXPECT_EQ(hero->_MaxHP, 30);
+    EXPECT_EQ(hero->_HP, 20);
 }
 
 TEST(DungeonWait, AWaitOnAnEffectThatRemovedItselfEndsAtOnce) {

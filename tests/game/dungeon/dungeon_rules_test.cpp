@@ -2,6 +2,8 @@
 
 #include "game/dungeon/dungeon_rules.h"
 
+#include "game/dungeon/hero_battle_stats.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,19 @@ TEST(DungeonRules, GatesStandBeforeAreasThreeAndSixUntilPassed) {
     const int sets[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
     for (int a = 0; a < 9; ++a) {
         EXPECT_EQ(backgroundSetOf(a), sets[a]) << a;
+    }
+}
+
+TEST(DungeonRules, AnEquippedPositionOutsideTheBagMeansNothingEquipped) {
+    const struct {
+        int32_t position;
+        size_t bagSize;
+        int32_t stored;
+    } cases[] = {{0, 3, 0},      {2, 3, 2},     {3, 3, 999}, {-1, 3, 999},
+                 {-999, 3, 999}, {999, 3, 999}, {0, 0, 999}, {98, 99, 98}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(hero_rules::equippedPosition(c.position, c.bagSize), c.stored)
+            << c.position << " of " << c.bagSize;
     }
 }
 
