@@ -294,7 +294,7 @@ bk::GameObject* backgroundSet(int set, const std::string& look) {
         {{2, -380, 20, 1}, {3, -40, 60, 3}, {0, 300, 30, 1}, {1, 560, 40, 7}},
     };
     bk::GameObject* first =
-        tile(*env, "EnvironmentObject", {scenery::kTileWidth, 320.0f}, 70.0f, "", tint);
+        tile(*env, "EnvironmentObject", {scenery::kTileWidth, 320.0f}, 170.0f, "", tint);
     decorate(*first, look, patterns[0], tint);
     auto* envSet = g->addComponent<DungeonEnviromentSet>();
     for (size_t i = 0; i < patterns.size(); ++i) {
@@ -446,7 +446,7 @@ class TutorialHint : public bk::ComponentT<TutorialHint> {
 };
 
 bk::GameObject* hint(bk::GameObject& canvas, const char* name, const std::string& text) {
-    auto* img = build::image(canvas, name, "ui_panel", kCentre, {0.0f, 380.0f}, {560.0f, 80.0f});
+    auto* img = build::image(canvas, name, "ui_panel", kCentre, {0.0f, 250.0f}, {560.0f, 80.0f});
     build::text(img->gameObject(), "Text", text, 26, art::palette::ink,
                 bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 0.0f}, {540.0f, 70.0f});
     img->gameObject().addComponent<TutorialHint>();

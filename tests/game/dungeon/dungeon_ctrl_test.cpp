@@ -156,6 +156,46 @@ TEST_F(DungeonRun, GoingHomeAsksFirstAndNoLeavesTheRunAsItWas) {
     EXPECT_EQ(coins(), 100);
 }
 
+TEST_F(DungeonRun, TheGoalTreasureIsTakenAndTheGoalRecorded) {
+    enter(100);
+    const size_t weapons = ctrl->_myInventory->_weaponBag->getBag().size();
+    ctrl->_currentAreaNum = 8;
+    ctrl->_currentWaveNum = ctrl->_area_WaveSetting[8] - 1;
+    ctrl->NextSignBoard = bk::instantiate(*ctrl->_monolithTemplate, &ctrl->_stage->transform());
+    ctrl->ChoisFinishDungeon(false);
+    EXPECT_EQ(ctrl->state(), RunState::Leaving);
+    EXPECT_EQ(message(),
+              "该战斗场景 似乎就只到这里了・・・\n勇者发现了『七草之剑』！\n勇者 瞬移到了公寓");
+    ASSERT_EQ(ctrl->_myInventory->_weaponBag->getBag().size(), weapons + 1);
+    EXPECT_EQ(ctrl->_myInventory->_weaponBag->getBag().back().ItemObject(),
+              ctrl->_treasureDX.get());
+    world.advance(4.5);
+    EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
+    bk::Prefs::reset();  // what reached the file
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1ReachedGoal"), 1);
+}
+
+TEST_F(DungeonRun, AFullWeaponBagLeavesTheGoalTreasureForNextTime) {
+    enter(100);
+    bk::GameObject* club = InventoryAssets::Instance().findTemplate("W01_TogeTogeNoBo");
+    bags().addItem(club, ConstData::ITEM_KIND::WEAPON,
+                   99 - static_cast<int>(ctrl->_myInventory->_weaponBag->getBag().size()));
+    ASSERT_EQ(ctrl->_myInventory->_weaponBag->getBag().size(), 99u);
+    ctrl->_currentAreaNum = 8;
+    ctrl->_currentWaveNum = ctrl->_area_WaveSetting[8] - 1;
+    ctrl->NextSignBoard = bk::instantiate(*ctrl->_monolithTemplate, &ctrl->_stage->transform());
+    ctrl->ChoisFinishDungeon(false);
+    EXPECT_EQ(
+        message(),
+        "该战斗场景 似乎就只到这里了・・・\n勇者发现了『七草之剑』！\n但是已经拿不下这个了・・・"
+        "\n勇者 瞬移到了公寓");
+    EXPECT_EQ(ctrl->_myInventory->_weaponBag->getBag().size(), 99u);
+    world.advance(4.5);
+    EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
+    bk::Prefs::reset();
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
+}
+
 TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEquipped) {
     bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -3);
     bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
