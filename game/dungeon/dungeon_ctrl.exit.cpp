@@ -1,10 +1,10 @@
 // Warp gates, the check at the end of every walk, the goal, and the ways home: the voluntary
 // return, the refused gate, the goal, the escape tool and the defeat all end in BackToMansion.
 //
-// What each way home writes: the goal treasure goes into its bag (saved at once) before the
-// goal flag; the defeat halves the coins; BackToMansion writes the hero's hit points and then
-// flushes the preferences, so coins, flags and hit points of the run reach disk in that one
-// place.
+// What each way home writes: the goal sets its flag and puts the treasure into its bag, whose
+// save writes both; a gate writes its flags on the way; the defeat halves the coins;
+// BackToMansion writes the hero's hit points and then flushes the preferences, so the coins,
+// flags and hit points of the run reach the disk there at the latest.
 
 #include <string>
 
@@ -192,6 +192,11 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
                     a->play("TreasureBoxDX_Open");
                 }
                 bk::GameObject* dx = _treasureDX.get();
+                // The flag is set before the bag's save, which writes the preferences with it:
+                // the treasure and the goal reach the disk together or not at all.
+                if (fitsInBag(dx)) {
+                    bk::Prefs::setInt(prefKey("ReachedGoal"), 1);
+                }
                 const bool full = GetItem(dx);
                 const BaseItemStats* s =
                     dx != nullptr ? dx->getComponent<BaseItemStats>() : nullptr;
@@ -202,8 +207,6 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
                 if (full) {
                     appendMessage(std::string(kBreak) + tr("DUNGEONCTRL_FINISH_DUNGEON_8",
                                                            "しかしこれはもう持てない・・・"));
-                } else {
-                    bk::Prefs::setInt(prefKey("ReachedGoal"), 1);
                 }
             }
             playSound(NextSignBoard.get());
