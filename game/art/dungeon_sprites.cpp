@@ -189,19 +189,27 @@ void paintGround(Painter& p, const std::string& look) {
                 [&](float xx) { p.ellipse(xx, y, r * 1.4f, r, withAlpha(k.groundDark, 0.8f)); });
     }
     if (look == "volcano") {
-        for (int i = 0; i < 9; ++i) {
-            const float x = static_cast<float>(i) * w / 9.0f + 50.0f;
-            wrapped(x, 60, [&](float xx) {
-                p.polygon({{xx, 50},
-                           {xx + 20, 90},
-                           {xx + 6, 130},
-                           {xx + 30, 180},
-                           {xx + 22, 182},
-                           {xx - 4, 132},
-                           {xx + 10, 92},
-                           {xx - 8, 52}},
-                          k.accent);
-            });
+        // Glowing cracks: thin zigzags running down from the surface.
+        for (int i = 0; i < 7; ++i) {
+            const float x0 = static_cast<float>(i) * w / 7.0f + 60.0f;
+            std::vector<bk::Vec2> pts = {{x0, 40}};
+            for (int step = 1; step < 5; ++step) {
+                const float dx = static_cast<float>(static_cast<int>(lcg(seed) % 50) - 25);
+                pts.push_back({pts.back().x + dx, 40.0f + static_cast<float>(step) * 38.0f});
+            }
+            for (size_t seg = 1; seg < pts.size(); ++seg) {
+                const bk::Vec2 a = pts[seg - 1];
+                const bk::Vec2 b = pts[seg];
+                const float width = 5.0f - static_cast<float>(seg);
+                wrapped(a.x, 60, [&](float xx) {
+                    const float off = xx - a.x;
+                    p.polygon({{a.x + off - width, a.y},
+                               {a.x + off + width, a.y},
+                               {b.x + off + width * 0.6f, b.y},
+                               {b.x + off - width * 0.6f, b.y}},
+                              seg == 1 ? k.accent : withAlpha(k.accent, 0.8f));
+                });
+            }
         }
     } else if (look == "forest") {
         for (int i = 0; i < 40; ++i) {

@@ -241,7 +241,9 @@ void DungeonCtrl::start() {
             }
         }
     }
-    _MonsterHPBar = bk::GameObject::find("HPBar_Monster");
+    if (!_MonsterHPBar) {
+        _MonsterHPBar = bk::GameObject::find("HPBar_Monster");
+    }
     if (BGMManager* music = BGMManager::InstanceBGMManager()) {
         music->PlayBGM(_dungeonBGM, 0.0f, true);
     }

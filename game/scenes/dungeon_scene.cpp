@@ -545,6 +545,10 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     stage->transform().localScale = {kStageScale, kStageScale, 1.0f};
     auto* hpBar = build::image(*stageCanvas, "HPBar_Monster", "ui_gauge_frame", kCentre,
                                {160.0f, 200.0f}, {240.0f, 28.0f});
+    auto* hpFill = build::image(hpBar->gameObject(), "Fill", "ui_gauge_fill", kCentre, {0.0f, 0.0f},
+                                {228.0f, 18.0f});
+    hpFill->type = bk::Image::Type::Filled;
+    hpFill->color = bk::Color::rgb8(230, 70, 60);
     hpBar->gameObject().setActive(false);
 
     auto* ctrlObject = bk::GameObject::create("DungeonCtrl");
