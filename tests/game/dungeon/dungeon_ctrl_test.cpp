@@ -30,9 +30,9 @@ using RunState = DungeonCtrl::RunState;
 // stepped until the first wave is resolved and the choice is his.
 class DungeonRun : public ::testing::Test {
   protected:
-    void enter(int coins, bool emptyWaves = true) {
+    void enter(int coins, bool emptyWaves = true, int rank = 1, bool untilChoice = true) {
         bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, rank);
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, coins);
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 20);
         bk::Prefs::setInt("isFirstBattleStart", 1);
@@ -47,8 +47,10 @@ class DungeonRun : public ::testing::Test {
                 w = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
             }
         }
-        world.advance(3.0);
-        ASSERT_EQ(ctrl->state(), RunState::Choice);
+        if (untilChoice) {
+            world.advance(3.0);
+            ASSERT_EQ(ctrl->state(), RunState::Choice);
+        }
     }
 
     int coins() const { return bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, -1); }
@@ -194,6 +196,35 @@ TEST_F(DungeonRun, AFullWeaponBagLeavesTheGoalTreasureForNextTime) {
     EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
     bk::Prefs::reset();
     EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
+}
+
+TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {
+    DungeonCtrl::StartArea = 4;
+    bk::Prefs::setInt("Dungeon1_1", 1);
+    bk::Prefs::setInt("Dungeon1_1_Clear", 1);
+    enter(100);
+    EXPECT_EQ(ctrl->_currentAreaNum, 3);
+    EXPECT_EQ(ctrl->_currentSetNum, 1);
+    EXPECT_EQ(ctrl->_currentDungeonBG->name(), "DungeonBackGround1");
+    EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
+}
+
+TEST_F(DungeonRun, AStartAtArea4BeginsAtTheGateWhichARankHighEnoughPasses) {
+    DungeonCtrl::StartArea = 4;
+    enter(100, true, 3, false);
+    world.step(2);
+    EXPECT_EQ(ctrl->state(), RunState::WarpGate);
+    EXPECT_EQ(ctrl->_currentSetNum, 1);
+    world.advance(5.0);  // the hero enters; the warp point opens on this first visit
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1_1"), 1);
+    EXPECT_EQ(message(), "瞬移点开放");
+    world.advance(2.5);  // rank 3 is enough: the gate opens and the hero walks through
+    EXPECT_EQ(message(), "勇者朝着前方迈进了");
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1_1_Clear"), 1);
+    world.advance(6.0);  // into area 4
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+    EXPECT_EQ(ctrl->_currentAreaNum, 3);
+    EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
 }
 
 TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEquipped) {
