@@ -198,6 +198,32 @@ TEST_F(DungeonRun, AFullWeaponBagLeavesTheGoalTreasureForNextTime) {
     EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
 }
 
+TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
+    enter(100);
+    HeroBattleStats* hero = ctrl->hero();
+    ASSERT_EQ(hero->_HP, 20);
+    hero->_isPoison = true;
+    hero->_isParalyzed = true;
+    ctrl->SetPriest(true);
+    ctrl->CheckEncounter();
+    EXPECT_EQ(message(), "遇到了僧侣\n借助祈祷之力 勇者回复了！");
+    EXPECT_EQ(hero->_HP, 30);
+    EXPECT_FALSE(hero->_isPoison);
+    EXPECT_FALSE(hero->_isParalyzed);
+    EXPECT_EQ(PlayerStats::PLAYER_CURRENT_HP, 30);
+    EXPECT_EQ(ctrl->_playerHPNum->text(), "30 / 30");
+    world.advance(1.5);  // the blessing's light has gone
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+
+    // A second priest in the same area has no blessing left.
+    hero->_HP = 12;
+    ctrl->SetPriest(true);
+    ctrl->CheckEncounter();
+    EXPECT_EQ(message(), "祈祷之力 貌似已经不能使用了・・・");
+    EXPECT_EQ(hero->_HP, 12);
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+}
+
 TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {
     DungeonCtrl::StartArea = 4;
     bk::Prefs::setInt("Dungeon1_1", 1);
