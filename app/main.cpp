@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/install_paths.h"
 #include "app/options.h"
+#include "game/dungeon/dungeon_content.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
 
@@ -15,6 +16,9 @@ int checkContentAndReport() {
     const std::string dir = contentDir();
     auto problems = checkContent(dir);
     for (auto& p : checkRoomContent(dir)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : checkDungeonContent(dir)) {
         problems.push_back(std::move(p));
     }
     if (problems.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/scenes/advert_scenes.h"
+#include "game/scenes/dungeon_scene.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_test_scene.h"
 #include "game/scenes/store_scenes.h"
@@ -17,6 +18,7 @@ void registerGameScenes(const SceneOptions& options) {
     bk::SceneManager::registerScene(kSplash, 0, buildSplashScene);
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
     bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
+    registerDungeonScenes();
     registerShopTestScene(options);
     registerStoreTestScene();
     registerStoreDialog();

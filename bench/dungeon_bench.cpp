@@ -1,0 +1,88 @@
+// A dungeon walk on the software renderer at 640 x 1136: the scene the game builds for "Nuts",
+// the hero walking from wave to wave while the ground, the decorations and the far background
+// scroll and chain their tiles. Waves are kept empty so that every frame is a walking frame.
+//
+// Reported: the median frame time of the walk and of a bare frame (clear and present, nothing
+// drawn) measured in the same run, and their ratio. The machine may be shared, so only the
+// ratio is comparable across runs. Targets: a median of at most 2 ms, at most 15x the bare one.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/io/prefs.h"
+#include "engine/testing/test_world.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/scenes/registry.h"
+
+namespace {
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) {
+        return 0.0;
+    }
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double timeFrame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    bk::Engine::frame(1.0f / 60.0f);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_DungeonWalk(benchmark::State& state) {
+    bk::Backend::useDummyDrivers();
+    bk::testkit::TestWorld world;
+    bk::BackendConfig config;
+    config.headless = true;
+    if (!bk::Backend::open(config)) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    // The bare frame first, in an empty world.
+    std::vector<double> bare;
+    for (int i = 0; i < 300; ++i) {
+        bare.push_back(timeFrame());
+    }
+
+    // A hero who has met his first monster, so the tables decide; every wave drawn empty.
+    bk::Prefs::setInt("isFirstBattleStart", 1);
+    scenes::registerGameScenes({});
+    bk::SceneManager::loadSceneNow("DungeonScene1");
+    auto* ctrl = bk::findObjectOfType<DungeonCtrl>();
+    if (ctrl == nullptr) {
+        state.SkipWithError("no dungeon");
+        bk::Backend::close();
+        return;
+    }
+    ctrl->_area_WaveSetting.fill(100000);
+    for (auto& w : ctrl->_encountSelecter.SelectWeight) {
+        w = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    }
+    world.step(300);  // the area entry
+
+    std::vector<double> walk;
+    for (auto _ : state) {
+        if (ctrl->state() == DungeonCtrl::RunState::Choice) {
+            ctrl->GoToNextWave_Button();
+        }
+        walk.push_back(timeFrame());
+    }
+    const double walkMedian = medianOf(walk);
+    const double bareMedian = medianOf(bare);
+    state.counters["median_ms"] = walkMedian;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio_to_bare"] = bareMedian > 0.0 ? walkMedian / bareMedian : 0.0;
+    bk::Backend::close();
+}
+BENCHMARK(BM_DungeonWalk)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#pragma once
+// The dungeons' design-time data, loaded once for the process from content/monsters.json and
+// content/dungeons/dungeon1.json .. dungeon4.json: the monster templates and, per dungeon, the
+// nine areas with their wave counts and encounter tables, the gates' ranks, the recommended
+// ranks and the goal treasure. Items are named by their tags and resolved against the
+// inventory's templates. A fresh world (Engine::reset) forgets it.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "game/dungeon/encounter_table.h"
+
+class InventoryAssets;
+
+struct DungeonData {
+    std::string _dungeonNum;   // "1" to "4": part of every dungeon preference key
+    std::string _dungeonName;  // "Nuts", "Marga", "Gararia", "Abra"
+    std::string _backdrop;     // the scenery's look: "forest", "cave", "undersea", "volcano"
+    bk::Ref<bk::GameObject> _treasureDX;
+    std::array<int, 2> _requiredRankToWarp{};
+    // By area number 1 to 9 at index 0 to 8 (the area-end line reads the next area's).
+    std::array<int, encounter::kAreaCount> _recommendedRank{};
+    std::array<int, encounter::kAreaCount> _area_WaveSetting{};
+    std::array<int, 3> _startPoints{};
+    EncountSelecter _encountSelecter;
+    AreaEncountSetting _monsterSetting;
+    AreaEncountSetting _treasureBoxSetting;
+    TorCSetting _treasureOrCoinSetting;
+    AreaEncountSetting _pedlarStock;
+};
+
+class DungeonAssets {
+  public:
+    DungeonAssets() = default;
+    DungeonAssets(const DungeonAssets&) = delete;
+    DungeonAssets& operator=(const DungeonAssets&) = delete;
+
+    // The process-wide data, loaded from contentDir() at first use against the inventory's
+    // templates (problems are logged).
+    static DungeonAssets& Instance();
+    static void resetInstance();
+
+    // Creates the monster templates and the dungeons from `dir`. Every inconsistency is
+    // appended to `problems`; what can be loaded still is. True when nothing was wrong.
+    bool load(const std::string& dir, const InventoryAssets& items,
+              std::vector<std::string>& problems);
+    void destroyTemplates();
+
+    // Dungeon 1 to 4; null when it did not load.
+    const DungeonData* dungeon(int number) const;
+    // A monster template by its name; null when there is none.
+    bk::GameObject* monster(const std::string& name) const;
+    const std::vector<bk::Ref<bk::GameObject>>& monsters() const { return monsters_; }
+
+  private:
+    std::vector<bk::Ref<bk::GameObject>> monsters_;
+    std::array<std::optional<DungeonData>, 4> dungeons_;
+};
+
+// Loads the dungeon content of `dir` (with the items of the same folder) and lists every
+// problem: unparsable files, unknown or mistyped fields, names that do not resolve, areas with
+// fewer than two waves, empty or unweighted tables, monsters without both Chinese texts.
+std::vector<std::string> checkDungeonContent(const std::string& dir);

@@ -1,0 +1,257 @@
+#pragma once
+// The run controller of a dungeon scene: it owns the run from the moment the scene is shown
+// until it fades back to the mansion. One class, its operations in one file per concern:
+//
+//   dungeon_ctrl.cpp             run start, area entry, resolution, the choice phase, the walk
+//   dungeon_ctrl.encounters.cpp  drawing and placing encounters; box, priest and pedlar
+//   dungeon_ctrl.exit.cpp        warp gates, the end-of-walk check, the goal and every exit
+//   dungeon_ctrl.scenery.cpp     the scrolling layers during the walk
+//   dungeon_ctrl.battle.cpp      the hand-over to the battle when a monster is met
+//
+// The run is a state machine (RunState). The timed steps inside a state are routines of this
+// component; a routine that changes state says so with setState, so state() always tells what
+// the player can do. Every reference to a stage object is a weak handle: "is there a monster"
+// means "is the handle alive".
+//
+// Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
+// "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
+// "PedlarConfirm/Button_No"; the message reads at "Canvas_UI/MessageWindow/Text".
+
+#include <array>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/sprite.h"
+#include "game/dungeon/encounter_table.h"
+#include "game/dungeon/hero_battle_stats.h"
+#include "game/dungeon/player_inventory.h"
+#include "game/foundation/dungeon_run_presence.h"
+
+class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public IDungeonRunPresence {
+  public:
+    enum class ElementType { Normal = 0, Fire = 1, Water = 2, Wood = 3 };
+
+    // What the run is doing, and so what the player can do.
+    enum class RunState {
+        Entry,        // entering an area: nothing (input off at run start)
+        Resolution,   // meeting the wave's encounter
+        PedlarOffer,  // the pedlar's "yes" / "no"
+        Battle,       // the battle holds control
+        Choice,       // "GoNext", "BackHome", equipment and tools
+        Walk,         // walking to the next wave: nothing
+        WarpGate,     // at a gate: nothing
+        Defeat,       // knocked out: nothing
+        Leaving,      // fading home: nothing, ever again
+    };
+    static const char* stateName(RunState s);
+
+    // A wait for routines: holds while the state that was playing on the animator's layer when
+    // it was made is still current and has not played once through. It holds a weak handle, so
+    // a wait on an effect that has removed itself ends at once.
+    class WaitForAnimation : public bk::CustomYield {
+      public:
+        WaitForAnimation() = default;
+        WaitForAnimation(bk::Animator* animator, int layer);
+        void Init(bk::Animator* animator, int layer, int stateHash);
+        bool keepWaiting() override;
+
+        bk::Ref<bk::Animator> m_animator;
+        int m_lastStateHash = 0;
+        int m_layerNo = 0;
+    };
+
+    // The area number (from 1) at which the next run starts; only the dungeon select screen
+    // changes it, and it keeps its value for later runs.
+    static inline int StartArea = 1;
+
+    DungeonCtrl();
+    DungeonCtrl(const DungeonCtrl& other) = default;
+
+    // ---- set by the scene builder ----
+    bk::SpritePtr _dungeonName;
+    char _dungeonNum = '1';
+    bk::AudioClipPtr _dungeonBGM;
+    bk::AudioClipPtr _dungeonBattleBGM;
+    bk::AudioClipPtr _dungeonBattleIntro;
+    bk::AudioClipPtr _dungeonJingleWin;
+    bk::AudioClipPtr _dungeonJingleLose;
+    bk::AudioClipPtr _pedlarBGM;
+    bk::Ref<bk::GameObject> _treasureDX;
+    std::array<int, 2> _requiredRankToWarp{};
+    std::array<int, encounter::kAreaCount> _recommendedRank{};
+    std::array<int, encounter::kAreaCount> _area_WaveSetting{};
+    bk::Ref<bk::GameObject> _uiCanvas;
+    std::array<bk::Ref<bk::GameObject>, 3> _dungeonBackGroundSet;
+    EncountSelecter _encountSelecter;
+    AreaEncountSetting _monsterSetting;
+    AreaEncountSetting _treasureBoxSetting;
+    TorCSetting _treasureOrCoinSetting;
+    bk::Ref<bk::GameObject> _dungeonPedlar;
+    bk::Ref<PlayerInventory> _myInventory;
+    // The stage the hero and the encounters stand on (positions in stage units), and the
+    // templates the scene holds by name.
+    bk::Ref<bk::GameObject> _stage;
+    bk::Ref<bk::GameObject> _heroTemplate;         // "Hero"
+    bk::Ref<bk::GameObject> _curtainTemplate;      // "SceneChangeCurtain"
+    bk::Ref<bk::GameObject> _treasureBoxTemplate;  // "TreasureBox"
+    bk::Ref<bk::GameObject> _priestTemplate;       // "Priest"
+    bk::Ref<bk::GameObject> _healEffectTemplate;   // "HealEffect"
+    bk::Ref<bk::GameObject> _monolithTemplate;     // "CheckPointMonolith"
+    bk::Ref<bk::GameObject> _endSignTemplate;      // "area_endsign"
+    bk::Ref<bk::GameObject> _endGateTemplate;      // "EndGate"
+    bk::Ref<bk::GameObject> _areaClearTutorial;    // "Canvas_Tutorial/AreaClear"
+    bk::Ref<bk::GameObject> _firstBattleTutorial;  // "Canvas_Tutorial/Tutorial1"
+
+    // ---- looked up at run start ----
+    bk::Ref<bk::Text> _messageText;
+    bk::Ref<bk::GameObject> _messageFrame;
+    bk::Ref<bk::GameObject> _battleUI;
+    bk::Ref<bk::GameObject> _toolUI;
+    bk::Ref<bk::GameObject> _toolConfirm;
+    bk::Ref<bk::GameObject> _pedlarConfirm;
+    bk::Ref<bk::GameObject> _equipUI;
+    bk::Ref<bk::GameObject> _choiceUI;
+    bk::Ref<bk::GameObject> _weaponWindow;
+    bk::Ref<bk::GameObject> _armorWindow;
+    bk::Ref<bk::Image> _dungeonTitle;
+    bk::Ref<bk::Image> _dungeonAreaNum;
+    bk::Ref<bk::Image> _areaNumBG;
+    bk::Ref<bk::GameObject> _MonsterHPBar;
+    bk::Ref<bk::Image> _playerHPGauge;
+    bk::Ref<bk::GameObject> _maskObject;
+    bk::Ref<bk::Text> _playerHPNum;
+
+    // ---- run state ----
+    int _currentAreaNum = 0;
+    int _currentWaveNum = 0;
+    int _currentSetNum = 0;
+    bool _isReachedDungeonGoal = false;
+    int _heroCurrentHP = 0;
+    bool _heroCurrentPoizon = false;
+    bool _heroCurrentParalyze = false;
+    bool isChoicePhase = false;
+    bool _isEncountedPriestInArea = false;
+    bool _isEncountedPedlar = true;
+    bk::Ref<bk::GameObject> _currentHero;
+    bk::Ref<bk::GameObject> _currentMonster;
+    bk::Ref<bk::GameObject> _treasureBox;
+    bk::Ref<bk::GameObject> _encountHuman;
+    bk::Ref<bk::GameObject> _openedBox;
+    bk::Ref<bk::GameObject> _encountHuman_Finish;
+    bk::Ref<bk::GameObject> NextSignBoard;
+    bk::Ref<bk::GameObject> PedlarItem;
+    bk::Ref<bk::GameObject> _currentDungeonBG;
+    bk::Ref<bk::RectTransform> GroundObject;
+    bk::Ref<bk::RectTransform> InstGroundObject;
+    bk::Ref<bk::RectTransform> EnvironmentObject;
+    std::vector<bk::Ref<bk::GameObject>> EnvironmentObjectPattern;
+    bk::Ref<bk::RectTransform> InstEnvironmentObject;
+    bk::Ref<bk::RectTransform> BGObject;
+    bk::Ref<bk::RectTransform> InstBGObject;
+
+    // ---- battle state (the battle's own) ----
+    ElementType _defenceElement = ElementType::Normal;
+    ElementType _attackElement = ElementType::Normal;
+    int _heroLastParalyzedNum = 1;
+    int _heroConfusionCount = 0;
+    int _monsterConfusionCount = 0;
+    int PoisonVaccine = 0;
+    int ParalyzeVaccine = 0;
+    int ConfusionVaccine = 0;
+    bk::Ref<bk::GameObject> WaitingItem;
+    int WaitingItemIndex = 0;
+
+    RunState state() const { return state_; }
+    // The dungeon's digit as text: every dungeon preference key is built from it.
+    std::string dungeonDigit() const { return std::string(1, _dungeonNum); }
+    HeroBattleStats* hero() const;
+
+    void start() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+    // ---- the spine (dungeon_ctrl.cpp) ----
+    bk::Routine StartDungeon();
+    void CheckEncounter();
+    bk::Routine CheckEncounterCoroutine();
+    void SetChoiceUI();
+    void GoToNextWave_Button();
+    bk::Routine GoToNextWave();
+
+    // ---- encounters (dungeon_ctrl.encounters.cpp) ----
+    void EncounterEvent(bool IsStartSetting);
+    void SetMonster(bool IsStartSetting);
+    void SetTreasure(bool IsStartSetting);
+    void SetPedlar(bool IsStartSetting);
+    void SetPriest(bool IsStartSetting);
+    // Puts a found item into its bag (saved at once); true when the bag refused it.
+    bool GetItem(bk::GameObject* item);
+    void DestroyEncounter();
+    bk::Routine PedlarTalks();
+    // "Button_Yes" of the pedlar's panel: the whole purchase (coins and bag) happens here.
+    void GetPedlarItem();
+    void CanclePedlarItem();
+
+    // ---- gates, goal and leaving (dungeon_ctrl.exit.cpp) ----
+    bk::Routine ActivateWarpPoint(int WarpPointNum);
+    void ChoisFinishDungeon(bool IsCancelButton);
+    void ConfirmFinishDungeon();
+    void FinishDungeon();
+    // The defeat check the battle makes after its turns.
+    void WithdrawDungeon();
+    // The one exit routine every run ends in.
+    bk::Routine BackToMansion(bool IsAlive);
+
+    // ---- scenery (dungeon_ctrl.scenery.cpp) ----
+    bk::Routine GainGround();
+
+    // ---- the battle (dungeon_ctrl.battle.cpp) ----
+    // Called when the hero meets a monster and the battle panel is shown.
+    void beginBattle();
+    // Refreshes the hit-point display's colour (the battle's rule).
+    void CheckFrameColorWithHP();
+    void SetMonsterHPBar();
+
+  private:
+    void setState(RunState next);
+    void enterChoicePhase();
+    void setMessage(const std::string& text);
+    void appendMessage(const std::string& text);
+    void show(const bk::Ref<bk::GameObject>& object, bool on);
+    void showChild(const bk::Ref<bk::GameObject>& parent, const char* path, bool on);
+    bk::GameObject* place(const bk::GameObject* tmpl, bk::Transform* parent = nullptr);
+    void placeCurtain(bk::Ref<bk::GameObject>& curtain, const char* state);
+    bk::GameObject* uiCanvasRoot() const;
+    void makeHero();
+    void makeBackground();
+    void refreshHpDisplay();
+    void findDisplayObjects();
+    bool weaponBagEmpty() const;
+    std::string prefKey(const std::string& suffix) const;
+    bk::Routine treasureResolution();
+    bk::Routine priestResolution();
+    void pedlarResolution();
+    bk::Routine afterPedlarAnswer();
+    bool putIntoBag(bk::GameObject* item);
+    bool fitsInBag(const bk::GameObject* item) const;
+    void showItemPicture(const std::string& sprite);
+
+    RunState state_ = RunState::Entry;
+};
+
+// Stage geometry of the walk, in stage units.
+namespace dungeon_stage {
+inline constexpr float kHeroForwardX = 4.133804f;
+inline constexpr float kArrivalX = 7.133773f;
+inline constexpr float kMeetX = 1.5f;
+inline constexpr float kLeaveX = -4.133773f;
+inline constexpr float kGroundY = 0.3f;
+// Motion lasts 1.5 s; each phase of the walk lasts while the elapsed time is <= 2 s.
+inline constexpr float kMotionSeconds = 1.5f;
+inline constexpr float kPhaseSeconds = 2.0f;
+}  // namespace dungeon_stage

@@ -1,0 +1,61 @@
+#pragma once
+// The small components that belong to encounters: the fading of an opened box and the pedlar's
+// figure and stock.
+
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+#include "engine/world/sprite.h"
+#include "game/dungeon/encounter_table.h"
+
+// Fades an opened box away at the next touch or key once the run marks it ready.
+class TreasureBoxDelete : public bk::ComponentT<TreasureBoxDelete> {
+  public:
+    // The box's picture (the stage draws on a canvas, so it is an image).
+    bk::Ref<bk::Image> _mySpriteRenderer;
+    bool _readyToDelete = false;
+    bk::Color _startColor = bk::Color::white();
+    bk::Color _targetColor = bk::Color::white();
+    float _time = 0.0f;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override { remap(_mySpriteRenderer); }
+
+  private:
+    bk::Routine fade();
+};
+
+// Removes its own object once the animation playing at its first update has played through
+// (an effect on the stage: the stage's root must stay).
+class StageEffectDestroy : public bk::ComponentT<StageEffectDestroy> {
+  public:
+    void start() override;
+
+  private:
+    bk::Routine waitAndDestroy();
+};
+
+// Sends the hero's animator back to "Idle" (the end event of his one-shot states).
+class BackToIdle : public bk::ComponentT<BackToIdle> {
+  public:
+    BackToIdle();
+    void ToIdle();
+};
+
+// The pedlar: which of his two figures he shows and what he offers in an area.
+class Pediar_Ctrl : public bk::ComponentT<Pediar_Ctrl> {
+  public:
+    bk::Ref<bk::Image> _pedlarSprite;
+    // [0] shown when the offer is armour, [1] otherwise.
+    std::array<bk::SpritePtr, 2> _pedlarSprites;
+    AreaEncountSetting _stockSetting;
+
+    // Draws the offer of `area` and dresses the figure for it.
+    bk::GameObject* SetPedlar(int area);
+    void remapRefs(const bk::RefRemap& remap) override { remap(_pedlarSprite); }
+};

@@ -1,0 +1,623 @@
+// A dungeon scene: the scenery layers, the stage the hero and the encounters stand on, the
+// message window and the choice buttons, and the run controller wired to the dungeon's content.
+// The stage is a canvas too, so that the scenery canvases draw behind it; its objects are
+// placed in stage units (100 reference pixels each).
+
+#include "game/scenes/dungeon_scene.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/art/dungeon_sprites.h"
+#include "game/art/monster_sprites.h"
+#include "game/art/paint.h"
+#include "game/art/sounds.h"
+#include "game/art/sprites.h"
+#include "game/dungeon/dungeon_content.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_texts.h"
+#include "game/dungeon/encounter_objects.h"
+#include "game/dungeon/hero_battle_stats.h"
+#include "game/dungeon/monster_stats.h"
+#include "game/dungeon/player_inventory.h"
+#include "game/dungeon/scenery.h"
+#include "game/foundation/bgm_manager.h"
+#include "game/foundation/fade_manager.h"
+#include "game/foundation/init_data.h"
+#include "game/inventory/bag_data_load.h"
+#include "game/inventory/bag_handler.h"
+#include "game/inventory/inventory_assets.h"
+#include "game/scenes/scene_builders.h"
+#include "game/scenes/ui_build.h"
+#include "game/text/localizer.h"
+
+namespace scenes {
+
+namespace {
+
+using bk::Vec2;
+using bk::Vec3;
+using dungeon_texts::Label;
+constexpr Vec2 kCentre = {0.5f, 0.5f};
+constexpr float kStageScale = 100.0f;  // reference pixels per stage unit
+
+bk::ClipPtr clip(bk::AnimationClip c) {
+    return std::make_shared<const bk::AnimationClip>(std::move(c));
+}
+
+bk::AnimationClip named(const char* name, float seconds, bool loop = false) {
+    return bk::AnimationClip(name, seconds, loop);
+}
+
+// A stage object: a rectangle in stage units standing on its pivot (the feet), drawn by an
+// image on the child "Body" (or on itself when `bodyChild` is false).
+bk::GameObject* stageTemplate(const std::string& name, Vec2 size, const std::string& sprite,
+                              Vec3 position, bool bodyChild = true) {
+    bk::GameObject* g = bk::GameObject::createTemplate(name);
+    bk::RectTransform& r = bk::rectOf(*g);
+    r.setSizeDelta(size);
+    r.setPivot({0.5f, 0.0f});
+    g->transform().localPosition = position;
+    bk::GameObject* body = g;
+    if (bodyChild) {
+        body = bk::GameObject::create("Body", &g->transform());
+        bk::rectOf(*body).stretchToParent();
+    }
+    auto* img = body->addComponent<bk::Image>();
+    img->setSprite(sprite);
+    img->raycastTarget = false;
+    return g;
+}
+
+bk::Image* stageImage(bk::GameObject& parent, const std::string& name, const std::string& sprite,
+                      Vec2 pos, Vec2 size, float alpha = 1.0f) {
+    auto* g = bk::GameObject::create(name, &parent.transform());
+    bk::RectTransform& r = bk::rectOf(*g);
+    r.setSizeDelta(size);
+    r.setPivot({0.5f, 0.0f});
+    g->transform().localPosition = {pos.x, pos.y, 0.0f};
+    auto* img = g->addComponent<bk::Image>();
+    img->setSprite(sprite);
+    img->color.a = alpha;
+    img->raycastTarget = false;
+    return img;
+}
+
+bk::GameObject* heroTemplate() {
+    bk::GameObject* g = stageTemplate("Hero", {1.5f, 1.8f}, "hero_idle_0", {-1.6f, 0.3f, 0.0f});
+    g->addComponent<HeroBattleStats>();
+    g->addComponent<BackToIdle>();
+    auto* anim = g->addComponent<bk::Animator>();
+    auto s = [](const char* n) { return bk::Sprites::get(n); };
+    anim->addState(
+        "Idle", clip(named("Idle", 0.9f, true)
+                         .sprite("Body", {{0.0f, s("hero_idle_0")}, {0.45f, s("hero_idle_1")}})));
+    anim->addState("Walk", clip(named("Walk", 0.6f, true)
+                                    .sprite("Body", {{0.0f, s("hero_walk_0")},
+                                                     {0.15f, s("hero_walk_1")},
+                                                     {0.3f, s("hero_walk_2")},
+                                                     {0.45f, s("hero_walk_3")}})));
+    anim->addState(
+        "Enter",
+        clip(named("Enter", 0.8f)
+                 .position("Body", {{0.0f, {-1.2f, 0.9f, 0.0f}}, {0.8f, {0.0f, 0.9f, 0.0f}}})
+                 .alpha("Body", {{0.0f, 0.0f}, {0.5f, 1.0f}})
+                 .sprite("Body", {{0.0f, s("hero_walk_0")},
+                                  {0.2f, s("hero_walk_1")},
+                                  {0.4f, s("hero_walk_2")},
+                                  {0.6f, s("hero_walk_3")}})
+                 .event(1.0f, "ToIdle")));
+    anim->addState("Down", clip(named("Down", 0.9f)
+                                    .sprite("Body", {{0.0f, s("hero_down")}})
+                                    .alpha("Body", {{0.0f, 1.0f}, {0.9f, 0.7f}})));
+    return g;
+}
+
+bk::GameObject* monsterTemplate(const bk::GameObject& content) {
+    const MonsterStats* stats = content.getComponent<MonsterStats>();
+    const int element = stats != nullptr ? static_cast<int>(stats->_elementType_Defence) : 0;
+    // Named exactly like the content's template: the monster's preference keys are its name.
+    bk::GameObject* g =
+        stageTemplate(content.name(), {2.0f, 2.0f}, art::monsterSprite(content.name(), element),
+                      {dungeon_stage::kMeetX, dungeon_stage::kGroundY, 0.0f});
+    if (stats != nullptr) {
+        g->addComponentClone(*stats);
+    }
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("Idle", clip(named("Idle", 1.2f, true)
+                                    .scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}},
+                                                    {0.6f, {1.04f, 0.96f, 1.0f}},
+                                                    {1.2f, {1.0f, 1.0f, 1.0f}}})));
+    return g;
+}
+
+bk::GameObject* boxTemplate() {
+    bk::GameObject* g =
+        stageTemplate("TreasureBox", {1.4f, 1.15f}, "dungeon_box",
+                      {dungeon_stage::kMeetX, dungeon_stage::kGroundY, 0.0f}, false);
+    auto* fade = g->addComponent<TreasureBoxDelete>();
+    fade->_mySpriteRenderer = g->getComponent<bk::Image>();
+    auto* open = bk::GameObject::create("treasurebox_open", &g->transform());
+    bk::rectOf(*open).stretchToParent();
+    stageImage(*open, "ItemSprite", "Get_Tool", {0.0f, 0.4f}, {0.64f, 0.64f}, 0.0f);
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("Idle", clip(named("Idle", 1.0f, true)));
+    anim->addState("TreasureBox_Open",
+                   clip(named("TreasureBox_Open", 0.8f)
+                            .sprite("", {{0.0f, bk::Sprites::get("dungeon_box")},
+                                         {0.15f, bk::Sprites::get("dungeon_box_open")}})
+                            .position("treasurebox_open/ItemSprite",
+                                      {{0.15f, {0.0f, 0.4f, 0.0f}}, {0.7f, {0.0f, 1.2f, 0.0f}}})
+                            .alpha("treasurebox_open/ItemSprite", {{0.15f, 0.0f}, {0.5f, 1.0f}})));
+    return g;
+}
+
+bk::GameObject* personTemplate(const std::string& name, const std::string& sprite,
+                               const std::string& tag) {
+    bk::GameObject* g = stageTemplate(name, {1.4f, 1.75f}, sprite,
+                                      {dungeon_stage::kMeetX, dungeon_stage::kGroundY, 0.0f});
+    g->setTag(tag);
+    return g;
+}
+
+bk::GameObject* healTemplate() {
+    bk::GameObject* g = stageTemplate("HealEffect", {2.2f, 2.2f}, "dungeon_heal", {}, true);
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("Heal",
+                   clip(named("Heal", 1.0f)
+                            .scale("Body", {{0.0f, {0.4f, 0.4f, 1.0f}}, {0.6f, {1.2f, 1.2f, 1.0f}}})
+                            .alpha("Body", {{0.0f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.0f}})));
+    g->addComponent<StageEffectDestroy>();
+    return g;
+}
+
+bk::Animator* monolithAnimator(bk::GameObject& g, bool withOpen) {
+    auto* anim = g.addComponent<bk::Animator>();
+    const bk::SpritePtr dark = bk::Sprites::get("dungeon_monolith");
+    const bk::SpritePtr lit = bk::Sprites::get("dungeon_monolith_lit");
+    anim->addState("Idle", clip(named("Idle", 1.0f, true)));
+    if (withOpen) {
+        anim->addState("CheckPoint_Open",
+                       clip(named("CheckPoint_Open", 0.1f).sprite("", {{0.0f, lit}})));
+    }
+    anim->addState("CheckPoint_Start",
+                   clip(named("CheckPoint_Start", 1.2f)
+                            .sprite("", {{0.0f, dark}, {0.3f, lit}, {0.6f, dark}, {0.9f, lit}})));
+    g.addComponent<bk::AudioSource>()->setClip(art::sound("sound_rankup"));
+    return anim;
+}
+
+bk::GameObject* goalTemplate() {
+    bk::GameObject* g =
+        stageTemplate("CheckPointMonolith", {1.0f, 1.9f}, "dungeon_monolith",
+                      {dungeon_stage::kArrivalX, dungeon_stage::kGroundY, 0.0f}, false);
+    monolithAnimator(*g, false);
+    bk::Image* box =
+        stageImage(*g, "treasurebox_open", "dungeon_box_dx", {1.1f, 0.0f}, {1.2f, 1.0f});
+    auto* boxAnim = box->gameObject().addComponent<bk::Animator>();
+    boxAnim->addState("Idle", clip(named("Idle", 1.0f, true)));
+    boxAnim->addState("TreasureBoxDX_Open",
+                      clip(named("TreasureBoxDX_Open", 0.8f)
+                               .sprite("", {{0.0f, bk::Sprites::get("dungeon_box_dx_open")}})
+                               .alpha("ItemSprite", {{0.1f, 0.0f}, {0.5f, 1.0f}})));
+    stageImage(box->gameObject(), "ItemSprite", "Get_Tool", {0.0f, 0.9f}, {0.6f, 0.6f}, 0.0f);
+    return g;
+}
+
+bk::GameObject* gateTemplate() {
+    bk::GameObject* g =
+        stageTemplate("EndGate", {2.4f, 2.8f}, "dungeon_gate",
+                      {dungeon_stage::kMeetX, dungeon_stage::kGroundY, 0.0f}, false);
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("Idle", clip(named("Idle", 1.0f, true)));
+    anim->addState("EndGate_Open",
+                   clip(named("EndGate_Open", 1.0f)
+                            .sprite("", {{0.0f, bk::Sprites::get("dungeon_gate")},
+                                         {0.5f, bk::Sprites::get("dungeon_gate_open")}})));
+    bk::Image* stone =
+        stageImage(*g, "CheckPointMonolith", "dungeon_monolith", {-1.6f, 0.0f}, {0.8f, 1.5f});
+    monolithAnimator(stone->gameObject(), true);
+    return g;
+}
+
+bk::GameObject* curtainTemplate() {
+    bk::GameObject* g = bk::GameObject::createTemplate("SceneChangeCurtain");
+    bk::rectOf(*g).stretchToParent();
+    auto* img = g->addComponent<bk::Image>();
+    img->sprite = bk::Sprites::white();
+    img->color = bk::Color::black();
+    img->raycastTarget = false;
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("SceneChange_Finish",
+                   clip(named("SceneChange_Finish", 0.6f).alpha("", {{0.0f, 1.0f}, {0.6f, 0.0f}})));
+    anim->addState("SceneChange_Start",
+                   clip(named("SceneChange_Start", 0.6f).alpha("", {{0.0f, 0.0f}, {0.6f, 1.0f}})));
+    return g;
+}
+
+// A tile of one scenery layer, placed on its canvas.
+bk::GameObject* tile(bk::GameObject& canvas, const std::string& name, Vec2 size, float y,
+                     const std::string& sprite, art::Tint tint) {
+    auto* g = build::rect(canvas, name, kCentre, {320.0f, y}, size);
+    if (!sprite.empty()) {
+        auto* img = g->addComponent<bk::Image>();
+        img->setSprite(sprite);
+        img->color = {tint.r, tint.g, tint.b, 1.0f};
+        img->raycastTarget = false;
+    }
+    return g;
+}
+
+// Decorations of one environment pattern: sprite, x, the chance of staying hidden, first area.
+struct Deco {
+    int n;
+    float x;
+    float rate;
+    int area;
+};
+
+void decorate(bk::GameObject& envTile, const std::string& look, const std::vector<Deco>& decos,
+              art::Tint tint) {
+    static const Vec2 sizes[4] = {{240, 300}, {140, 180}, {200, 160}, {200, 120}};
+    for (const Deco& d : decos) {
+        const Vec2 size = sizes[d.n];
+        auto* img = build::image(envTile, "Deco" + std::to_string(d.n),
+                                 "dungeon_deco_" + look + "_" + std::to_string(d.n), {0.5f, 0.0f},
+                                 {d.x, size.y * 0.5f}, size);
+        img->color = {tint.r, tint.g, tint.b, 1.0f};
+        auto* ctrl = img->gameObject().addComponent<EnviromentCtrl>();
+        ctrl->_activateRate = d.rate;
+        ctrl->_activateArea = d.area;
+    }
+}
+
+// The three background sets (areas 0-2, 3-5, 6-8): the same look, deeper and darker.
+bk::GameObject* backgroundSet(int set, const std::string& look) {
+    const art::Tint tint = art::dungeonSetTint(set);
+    bk::GameObject* g = bk::GameObject::createTemplate("DungeonBackGround" + std::to_string(set));
+    auto* bg = build::canvas("Canvas_BG", -30, &g->transform());
+    tile(*bg, "BGObject", {scenery::kTileWidth, 520.0f}, 240.0f, "dungeon_bg_" + look, tint);
+    auto* env = build::canvas("Canvas_Environment", -20, &g->transform());
+    const std::vector<std::vector<Deco>> patterns = {
+        {{0, -420, 10, 1}, {2, -100, 40, 1}, {1, 200, 50, 2}, {3, 480, 30, 1}},
+        {{1, -460, 30, 1}, {0, -80, 20, 1}, {3, 260, 50, 4}, {2, 520, 20, 1}},
+        {{2, -380, 20, 1}, {3, -40, 60, 3}, {0, 300, 30, 1}, {1, 560, 40, 7}},
+    };
+    bk::GameObject* first =
+        tile(*env, "EnvironmentObject", {scenery::kTileWidth, 320.0f}, 170.0f, "", tint);
+    decorate(*first, look, patterns[0], tint);
+    auto* envSet = g->addComponent<DungeonEnviromentSet>();
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        bk::GameObject* p = bk::GameObject::createTemplate("EnvironmentObject");
+        bk::RectTransform& r = bk::rectOf(*p);
+        r.setSizeDelta({scenery::kTileWidth, 320.0f});
+        decorate(*p, look, patterns[i], tint);
+        envSet->EnviromentPattern.emplace_back(p);
+    }
+    auto* ground = build::canvas("Canvas_Ground", -15, &g->transform());
+    tile(*ground, "GroundObject", {scenery::kTileWidth, 220.0f}, -96.0f, "dungeon_ground_" + look,
+         tint);
+    return g;
+}
+
+bk::Button* button(bk::GameObject& parent, const std::string& name, const std::string& label,
+                   Vec2 pos, Vec2 size, DungeonCtrl* target, const char* message) {
+    auto* img = build::image(parent, name, "ui_button", kCentre, pos, size);
+    img->raycastTarget = true;
+    auto* b = img->gameObject().addComponent<bk::Button>();
+    b->setDisabledSprite(bk::Sprites::get("ui_button_disabled"));
+    build::text(img->gameObject(), "Label", label, 28, bk::Color::white(),
+                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 3.0f}, size);
+    if (message != nullptr) {
+        b->onClick.bindMessage(target, message);
+    }
+    return b;
+}
+
+bk::Text* panelText(bk::GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
+                    int fontSize, bk::Color color) {
+    auto* t = build::text(parent, name, "", fontSize, color, bk::TextAnchor::UpperLeft, kCentre,
+                          pos, size);
+    t->wrap = true;
+    return t;
+}
+
+void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
+    const bk::Color white = bk::Color::white();
+    const bk::Color ink = art::palette::ink;
+
+    auto* areaBand = build::rect(ui, "DungeonAreaBG", kCentre, {0.0f, 170.0f}, {640.0f, 300.0f})
+                         ->addComponent<bk::Image>();
+    areaBand->sprite = bk::Sprites::white();
+    areaBand->raycastTarget = false;
+    areaBand->color = {0.0f, 0.0f, 0.0f, 0.45f};
+    areaBand->gameObject().setActive(false);
+    for (auto [name, y] :
+         {std::pair<const char*, float>{"DungeonTitle", 230.0f}, {"DungeonAreaNum", 100.0f}}) {
+        auto* img =
+            build::rect(ui, name, kCentre, {0.0f, y}, {240.0f, 64.0f})->addComponent<bk::Image>();
+        img->color.a = 0.0f;  // shown at each area entry
+        img->raycastTarget = false;
+    }
+    auto* plate =
+        build::image(ui, "AreaNumBG", "ui_panel", kCentre, {-200.0f, 330.0f}, {210.0f, 64.0f});
+    build::text(plate->gameObject(), "Text", "", 30, ink, bk::TextAnchor::MiddleCenter, kCentre,
+                {0.0f, 0.0f}, {200.0f, 56.0f});
+    auto* plateAnim = plate->gameObject().addComponent<bk::Animator>();
+    plateAnim->addState("Idle", clip(named("Idle", 1.0f, true)));
+    plateAnim->addState("AreaNumBG_Enter",
+                        clip(named("AreaNumBG_Enter", 0.4f)
+                                 .position("", {{0.0f, {-460.0f, 330.0f, 0.0f}},
+                                                {0.4f, {-200.0f, 330.0f, 0.0f}}})));
+    plate->gameObject().setActive(false);
+
+    // The message window.
+    auto* window = build::rect(ui, "MessageWindow", kCentre, {0.0f, -334.0f}, {620.0f, 240.0f});
+    auto* frame = build::stretched(*window, "Frame");
+    auto* frameImg = frame->addComponent<bk::Image>();
+    frameImg->setSprite("dungeon_message");
+    frameImg->raycastTarget = false;
+    panelText(*window, "Text", {0.0f, -4.0f}, {570.0f, 200.0f}, 28, white)->lineSpacing = 1.15f;
+
+    // The choice buttons and the return question.
+    auto* choose = build::rect(ui, "ChooseUI", kCentre, {0.0f, -510.0f}, {620.0f, 110.0f});
+    button(*choose, "GoNext", dungeon_texts::label(Label::GoNext), {-228.0f, 0.0f}, {148.0f, 96.0f},
+           ctrl, "GoToNextWave_Button");
+    button(*choose, "BackHome", dungeon_texts::label(Label::BackHome), {-76.0f, 0.0f},
+           {148.0f, 96.0f}, ctrl, "ConfirmFinishDungeon");
+    // Equipment and tools arrive with the in-dungeon panels: shown, but not yet usable.
+    button(*choose, "EquipButton", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"), {76.0f, 0.0f},
+           {148.0f, 96.0f}, ctrl, nullptr)
+        ->setInteractable(false);
+    button(*choose, "ToolButton", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
+           {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, nullptr)
+        ->setInteractable(false);
+    button(*choose, "Button_Yes", dungeon_texts::label(Label::Yes), {-130.0f, 0.0f},
+           {220.0f, 96.0f}, ctrl, "FinishDungeon")
+        ->gameObject()
+        .setActive(false);
+    button(*choose, "Button_No", dungeon_texts::label(Label::No), {130.0f, 0.0f}, {220.0f, 96.0f},
+           ctrl, "CancelFinishDungeon")
+        ->gameObject()
+        .setActive(false);
+    choose->setActive(false);
+
+    // The battle's panel, its tool and equipment windows: the battle fills them.
+    for (const char* name : {"BattleUI", "ToolWindow", "ToolConfirm", "EquipWindow"}) {
+        build::rect(ui, name, kCentre, {0.0f, -510.0f}, {620.0f, 110.0f})->setActive(false);
+    }
+    for (auto [name, x] :
+         {std::pair<const char*, float>{"WeaponWIndow", -160.0f}, {"ArmorWindow", 160.0f}}) {
+        auto* w = build::image(ui, name, "ui_panel", kCentre, {x, -160.0f}, {300.0f, 90.0f});
+        for (const char* child : {"Text", "Num"}) {
+            build::text(w->gameObject(), child, "", 24, ink, bk::TextAnchor::MiddleLeft, kCentre,
+                        {0.0f, child[0] == 'T' ? 16.0f : -18.0f}, {270.0f, 32.0f});
+        }
+        build::rect(w->gameObject(), "NearBreak", kCentre, {120.0f, 20.0f}, {30.0f, 30.0f})
+            ->setActive(false);
+        build::stretched(w->gameObject(), "Frame");
+        w->gameObject().setActive(false);
+    }
+
+    // The pedlar's offer.
+    auto* pedlar =
+        build::image(ui, "PedlarConfirm", "ui_panel", kCentre, {0.0f, 130.0f}, {560.0f, 400.0f});
+    pedlar->raycastTarget = true;  // the stage below takes no taps while he asks
+    panelText(pedlar->gameObject(), "ItemName", {0.0f, 150.0f}, {500.0f, 44.0f}, 34, ink);
+    panelText(pedlar->gameObject(), "ItemInfo", {0.0f, 82.0f}, {500.0f, 80.0f}, 22, ink);
+    panelText(pedlar->gameObject(), "ItemInfo_Stats", {-125.0f, 20.0f}, {250.0f, 34.0f}, 24,
+              art::palette::woodDark);
+    panelText(pedlar->gameObject(), "ItemInfo_Durable", {125.0f, 20.0f}, {250.0f, 34.0f}, 24,
+              art::palette::woodDark);
+    auto* ask = build::rect(pedlar->gameObject(), "MessageWindow", kCentre, {0.0f, -50.0f},
+                            {500.0f, 70.0f});
+    panelText(*ask, "Text", {0.0f, 0.0f}, {500.0f, 70.0f}, 26, ink);
+    button(pedlar->gameObject(), "Button_Yes", dungeon_texts::label(Label::Buy), {-120.0f, -140.0f},
+           {200.0f, 86.0f}, ctrl, "GetPedlarItem")
+        ->gameObject()
+        .setActive(false);
+    button(pedlar->gameObject(), "Button_No", dungeon_texts::label(Label::Decline),
+           {120.0f, -140.0f}, {200.0f, 86.0f}, ctrl, "CanclePedlarItem")
+        ->gameObject()
+        .setActive(false);
+    pedlar->gameObject().setActive(false);
+}
+
+// A hint banner of the tutorial; it goes by itself and never takes a tap.
+class TutorialHint : public bk::ComponentT<TutorialHint> {
+  public:
+    void onEnable() override { startRoutine(hideLater()); }
+
+  private:
+    bk::Routine hideLater() {
+        co_await bk::seconds(3.0f);
+        gameObject().setActive(false);
+    }
+};
+
+bk::GameObject* hint(bk::GameObject& canvas, const char* name, const std::string& text) {
+    auto* img = build::image(canvas, name, "ui_panel", kCentre, {0.0f, 250.0f}, {560.0f, 80.0f});
+    build::text(img->gameObject(), "Text", text, 26, art::palette::ink,
+                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 0.0f}, {540.0f, 70.0f});
+    img->gameObject().addComponent<TutorialHint>();
+    img->gameObject().setActive(false);
+    return &img->gameObject();
+}
+
+// The inventory the dungeon adds to: the four bags, reloaded from their stores.
+PlayerInventory* buildInventory() {
+    InventoryAssets& assets = InventoryAssets::Instance();
+    auto* g = bk::GameObject::create("PlayerInventory");
+    g->setActive(false);
+    g->addComponent<EquipmentBagHandler>();
+    g->addComponent<MultipleBagHandler>();
+    auto* handler = g->addComponent<BagHandler>();
+    handler->_bagList = assets.bags();
+    auto* load = g->addComponent<BagDataLoad>();
+    load->_bags = assets.bags();
+    load->_itemList = &assets._itemList;
+    load->_firstWeapon = assets._firstWeapon;
+    load->_firstArmor = assets._firstArmor;
+    auto* inv = g->addComponent<PlayerInventory>();
+    inv->_weaponBag = &assets._weaponBag;
+    inv->_armorBag = &assets._armorBag;
+    inv->_toolBag = &assets._toolBag;
+    inv->_materialBag = &assets._materialBag;
+    inv->_bagHandler = handler;
+    inv->_serviceWeapon = assets._firstWeapon;
+    g->setActive(true);
+    return inv;
+}
+
+// The scene's templates, kept for the process so that entering a dungeon again does not make
+// them anew (a fresh world forgets them).
+std::map<std::string, bk::Ref<bk::GameObject>>& templateCache() {
+    static std::map<std::string, bk::Ref<bk::GameObject>> cache;
+    return cache;
+}
+
+template <class F>
+bk::GameObject* cached(const std::string& key, F&& make) {
+    bk::Ref<bk::GameObject>& slot = templateCache()[key];
+    if (!slot) {
+        slot = make();
+    }
+    return slot.get();
+}
+
+// The content's candidates swapped for this scene's monster templates of the same names.
+AreaEncountSetting stageMonsters(const AreaEncountSetting& content) {
+    AreaEncountSetting out = content;
+    for (auto& list : out._encounterList) {
+        for (auto& m : list) {
+            if (const bk::GameObject* g = m.get()) {
+                m = cached("monster:" + g->name(), [g] { return monsterTemplate(*g); });
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void buildDungeonScene(bk::Scene& /*scene*/, int number) {
+    // Opened straight from the command line the splash never ran: bring the stored data to the
+    // current version first, so a fresh data folder starts as a new game.
+    bk::GameObject::create("InitData")->addComponent<InitData>();
+    const DungeonData* data = DungeonAssets::Instance().dungeon(number);
+    if (data == nullptr) {
+        bk::Log::error("DungeonScene" + std::to_string(number) + ": the dungeon did not load");
+        return;
+    }
+    const std::string look = data->_backdrop.empty() ? "forest" : data->_backdrop;
+    art::registerUiSprites();
+    art::registerDungeonSprites(look);
+
+    build::mainCamera(bk::Color::rgb8(20, 18, 28));
+    build::eventSystem();
+    buildStatusDisplay();
+    auto* music = bk::GameObject::create("BGMManager");
+    music->setActive(false);
+    for (int i = 0; i < 3; ++i) {
+        music->addComponent<bk::AudioSource>();
+    }
+    music->addComponent<BGMManager>();
+    music->setActive(true);
+    bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
+    auto* fader = bk::GameObject::create("SceneFader")->addComponent<SceneFader>();
+    fader->FadeTo = "MansionScene";
+    fader->ExitTime = 0.5f;
+    fader->EnterTime = 0.5f;
+    PlayerInventory* inventory = buildInventory();
+
+    auto* stageCanvas = build::canvas("Canvas_Stage", 0);
+    auto* stage = build::rect(*stageCanvas, "Stage", kCentre, {0.0f, -60.0f}, {6.4f, 11.36f});
+    stage->transform().localScale = {kStageScale, kStageScale, 1.0f};
+    auto* hpBar = build::image(*stageCanvas, "HPBar_Monster", "ui_gauge_frame", kCentre,
+                               {160.0f, 200.0f}, {240.0f, 28.0f});
+    auto* hpFill = build::image(hpBar->gameObject(), "Fill", "ui_gauge_fill", kCentre, {0.0f, 0.0f},
+                                {228.0f, 18.0f});
+    hpFill->type = bk::Image::Type::Filled;
+    hpFill->color = bk::Color::rgb8(230, 70, 60);
+    hpBar->gameObject().setActive(false);
+
+    auto* ctrlObject = bk::GameObject::create("DungeonCtrl");
+    ctrlObject->setActive(false);  // wired before it starts
+    ctrlObject->addComponent<bk::AudioSource>();
+    auto* ctrl = ctrlObject->addComponent<DungeonCtrl>();
+    auto* ui = build::canvas("Canvas_UI", 5);
+    buildUi(*ui, ctrl);
+    auto* tutorial = build::canvas("Canvas_Tutorial", 20);
+    ctrl->_firstBattleTutorial =
+        hint(*tutorial, "Tutorial1", dungeon_texts::label(Label::FirstBattleHint));
+    hint(*tutorial, "Tutorial2", dungeon_texts::label(Label::FirstBattleHint));
+    ctrl->_areaClearTutorial =
+        hint(*tutorial, "AreaClear", dungeon_texts::label(Label::AreaClearHint));
+
+    ctrl->_dungeonNum = data->_dungeonNum.empty() ? '1' : data->_dungeonNum[0];
+    ctrl->_dungeonName = bk::Sprites::get("dungeon_title_" + data->_dungeonNum);
+    ctrl->_dungeonBGM = art::sound("dungeon");
+    ctrl->_dungeonBattleBGM = art::sound("battle");
+    ctrl->_dungeonBattleIntro = art::sound("battle_intro");
+    ctrl->_dungeonJingleWin = art::sound("win");
+    ctrl->_dungeonJingleLose = art::sound("lose");
+    ctrl->_pedlarBGM = art::sound("pedlar");
+    ctrl->_treasureDX = data->_treasureDX;
+    ctrl->_requiredRankToWarp = data->_requiredRankToWarp;
+    ctrl->_recommendedRank = data->_recommendedRank;
+    ctrl->_area_WaveSetting = data->_area_WaveSetting;
+    ctrl->_uiCanvas = ui;
+    ctrl->_encountSelecter = data->_encountSelecter;
+    ctrl->_monsterSetting = stageMonsters(data->_monsterSetting);
+    ctrl->_treasureBoxSetting = data->_treasureBoxSetting;
+    ctrl->_treasureOrCoinSetting = data->_treasureOrCoinSetting;
+    ctrl->_myInventory = inventory;
+    ctrl->_stage = stage;
+    ctrl->_MonsterHPBar = &hpBar->gameObject();
+    const std::string d = data->_dungeonNum;
+    for (int set = 0; set < 3; ++set) {
+        ctrl->_dungeonBackGroundSet[static_cast<size_t>(set)] =
+            cached("bg:" + d + ":" + std::to_string(set), [&] { return backgroundSet(set, look); });
+    }
+    ctrl->_dungeonPedlar = cached("pedlar:" + d, [data] {
+        bk::GameObject* g = personTemplate("Pedlar", "dungeon_pedlar_1", "Pedlar");
+        auto* pc = g->addComponent<Pediar_Ctrl>();
+        pc->_pedlarSprite = g->transform().find("Body")->gameObject().getComponent<bk::Image>();
+        pc->_pedlarSprites = {bk::Sprites::get("dungeon_pedlar_0"),
+                              bk::Sprites::get("dungeon_pedlar_1")};
+        pc->_stockSetting = data->_pedlarStock;
+        return g;
+    });
+    ctrl->_heroTemplate = cached("hero", heroTemplate);
+    ctrl->_curtainTemplate = cached("curtain", curtainTemplate);
+    ctrl->_treasureBoxTemplate = cached("box", boxTemplate);
+    ctrl->_priestTemplate =
+        cached("priest", [] { return personTemplate("Priest", "dungeon_priest", "Priest"); });
+    ctrl->_healEffectTemplate = cached("heal", healTemplate);
+    ctrl->_monolithTemplate = cached("goal", goalTemplate);
+    ctrl->_endSignTemplate = cached("sign", [] {
+        return stageTemplate("area_endsign", {1.2f, 1.4f}, "dungeon_sign",
+                             {dungeon_stage::kArrivalX, dungeon_stage::kGroundY, 0.0f}, false);
+    });
+    ctrl->_endGateTemplate = cached("gate", gateTemplate);
+    ctrlObject->setActive(true);
+}
+
+void registerDungeonScenes() {
+    for (int n = 1; n <= 4; ++n) {
+        bk::SceneManager::registerScene("DungeonScene" + std::to_string(n), 10 + n,
+                                        [n](bk::Scene& s) { buildDungeonScene(s, n); });
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,301 @@
+// The run controller in the scene the game builds for "Nuts": the pedlar's deal, the defeat's
+// coins and the one exit, and the wait on an effect that removes itself.
+
+#include "game/dungeon/dungeon_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/graphic.h"
+#include "game/dungeon/encounter_objects.h"
+#include "game/foundation/data_key.h"
+#include "game/foundation/player_stats.h"
+#include "game/inventory/bag_handler.h"
+#include "game/inventory/inventory_assets.h"
+#include "game/scenes/registry.h"
+
+namespace {
+
+using RunState = DungeonCtrl::RunState;
+
+// A hero of rank 1 with 20 hit points who has met his first monster, with `coins`, entering
+// Nuts at area 1;
+// stepped until the first wave is resolved and the choice is his.
+class DungeonRun : public ::testing::Test {
+  protected:
+    void enter(int coins, bool emptyWaves = true, int rank = 1, bool untilChoice = true) {
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, rank);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, coins);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 20);
+        bk::Prefs::setInt("isFirstBattleStart", 1);
+        bk::Prefs::setInt(PrefKey::LAST_UNIT_TIME, static_cast<int32_t>(world.clock()));
+        bk::Prefs::setInt(PrefKey::LAST_HEAL_COUNT, 30);
+        scenes::registerGameScenes({});
+        ASSERT_TRUE(bk::SceneManager::loadSceneNow("DungeonScene1"));
+        ctrl = bk::findObjectOfType<DungeonCtrl>();
+        ASSERT_NE(ctrl, nullptr);
+        if (emptyWaves) {
+            for (auto& w : ctrl->_encountSelecter.SelectWeight) {
+                w = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+            }
+        }
+        if (untilChoice) {
+            world.advance(3.0);
+            ASSERT_EQ(ctrl->state(), RunState::Choice);
+        }
+    }
+
+    int coins() const { return bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, -1); }
+    std::string message() const { return ctrl->_messageText->text(); }
+    BagHandler& bags() const { return *ctrl->_myInventory->_bagHandler; }
+
+    // The pedlar stands in this wave offering `item`; 2 s later he asks.
+    void meetPedlarOffering(bk::GameObject* item) {
+        auto* stock = ctrl->_dungeonPedlar->getComponent<Pediar_Ctrl>();
+        stock->_stockSetting._encounterList[0] = {item};
+        stock->_stockSetting.SelectWeight[0] = {1.0f};
+        ctrl->SetPedlar(true);
+        ctrl->CheckEncounter();
+        ASSERT_EQ(ctrl->state(), RunState::PedlarOffer);
+        world.advance(2.1);
+        ASSERT_TRUE(ctrl->_pedlarConfirm->activeSelf());
+    }
+
+    bk::testkit::TestWorld world;
+    DungeonCtrl* ctrl = nullptr;
+};
+
+TEST_F(DungeonRun, ThePedlarChargesNothingWhenTheBagIsFullOrTheCoinsShort) {
+    enter(27);
+    bk::GameObject* bottle = InventoryAssets::Instance().findTemplate("T00_HealBottle");
+    ASSERT_NE(bottle, nullptr);  // costs 40: the pedlar asks 28
+    const auto kind = ConstData::ITEM_KIND::TOOL;
+    const int held = bags().getBagItemNum(bottle, kind);
+    bags().addItem(bottle, kind, 99 - held);
+    ASSERT_EQ(bags().getBagItemNum(bottle, kind), 99);
+
+    // A full stack: nothing charged, nothing added, the hero gives up.
+    meetPedlarOffering(bottle);
+    EXPECT_EQ(ctrl->_pedlarConfirm->transform()
+                  .find("MessageWindow/Text")
+                  ->gameObject()
+                  .getComponent<bk::Text>()
+                  ->text(),
+              "要不要用28G来买回复药呢？\n");
+    ctrl->GetPedlarItem();
+    EXPECT_EQ(coins(), 27);
+    EXPECT_EQ(bags().getBagItemNum(bottle, kind), 99);
+    EXPECT_EQ(message(), "但是这个已经拿不下了・・・\n勇者 放弃了购买");
+    EXPECT_FALSE(ctrl->PedlarItem);
+    world.advance(2.1);
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+
+    // Room in the bag, one coin short: refused.
+    bags().removeItem(bottle, kind, 1, 0);
+    meetPedlarOffering(bottle);
+    ctrl->GetPedlarItem();
+    EXPECT_EQ(coins(), 27);
+    EXPECT_EQ(bags().getBagItemNum(bottle, kind), 98);
+    EXPECT_EQ(message(), "・・・金钱不够哦 下次再来吧");
+    world.advance(2.1);
+
+    // Exactly the price: sold, and the bag's file holds the 99th bottle.
+    PlayerStats::InstancePlayerStats()->addCoin(1);
+    meetPedlarOffering(bottle);
+    ctrl->GetPedlarItem();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(bags().getBagItemNum(bottle, kind), 99);
+    EXPECT_EQ(message(), "获得了『回复药』");
+    // A second "yes" after the answer buys nothing more.
+    ctrl->GetPedlarItem();
+    EXPECT_EQ(coins(), 0);
+    const auto file =
+        bk::Files::readText(bk::Files::join(world.dataDir(), "ToolItemSaveData.json"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_NE(file->find(R"({"_index":0,"_num":99,"_kind":0})"), std::string::npos) << *file;
+}
+
+TEST_F(DungeonRun, ADefeatTakesHalfTheCoinsOnceAndTheRunEndsAtTheMansionWithItOnDisk) {
+    enter(99);
+    ctrl->hero()->_HP = 0;
+    ctrl->WithdrawDungeon();
+    ctrl->WithdrawDungeon();  // a second check in the same turn changes nothing
+    EXPECT_EQ(coins(), 50);
+    EXPECT_EQ(ctrl->state(), RunState::Leaving);
+    EXPECT_FALSE(ctrl->_choiceUI->activeSelf());
+    world.advance(8.0);
+    EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
+    EXPECT_EQ(PlayerStats::PLAYER_CURRENT_HP, 0);
+    // What reached the file.
+    bk::Prefs::reset();
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 50);
+}
+
+TEST_F(DungeonRun, GoingHomeAsksFirstAndNoLeavesTheRunAsItWas) {
+    enter(100);
+    ctrl->ConfirmFinishDungeon();
+    EXPECT_EQ(message(), "真的要 返回吗？");
+    EXPECT_TRUE(ctrl->_choiceUI->transform().find("Button_Yes")->gameObject().activeSelf());
+    EXPECT_FALSE(ctrl->_choiceUI->transform().find("GoNext")->gameObject().activeSelf());
+    ctrl->ChoisFinishDungeon(true);  // "Button_No"
+    EXPECT_EQ(message(), "要前往战斗场景之后的地方吗？");
+    EXPECT_TRUE(ctrl->_choiceUI->transform().find("GoNext")->gameObject().activeSelf());
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+    ctrl->FinishDungeon();  // "Button_Yes"
+    EXPECT_EQ(ctrl->state(), RunState::Leaving);
+    EXPECT_EQ(message(), "勇者 返回了公寓");
+    EXPECT_EQ(PlayerStats::PLAYER_CURRENT_HP, 20);
+    world.advance(4.5);
+    EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
+    EXPECT_EQ(coins(), 100);
+}
+
+TEST_F(DungeonRun, TheGoalTreasureIsTakenAndTheGoalRecorded) {
+    enter(100);
+    const size_t weapons = ctrl->_myInventory->_weaponBag->getBag().size();
+    ctrl->_currentAreaNum = 8;
+    ctrl->_currentWaveNum = ctrl->_area_WaveSetting[8] - 1;
+    ctrl->NextSignBoard = bk::instantiate(*ctrl->_monolithTemplate, &ctrl->_stage->transform());
+    ctrl->ChoisFinishDungeon(false);
+    EXPECT_EQ(ctrl->state(), RunState::Leaving);
+    EXPECT_EQ(message(),
+              "该战斗场景 似乎就只到这里了・・・\n勇者发现了『七草之剑』！\n勇者 瞬移到了公寓");
+    ASSERT_EQ(ctrl->_myInventory->_weaponBag->getBag().size(), weapons + 1);
+    EXPECT_EQ(ctrl->_myInventory->_weaponBag->getBag().back().ItemObject(),
+              ctrl->_treasureDX.get());
+    world.advance(4.5);
+    EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
+    bk::Prefs::reset();  // what reached the file
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1ReachedGoal"), 1);
+}
+
+TEST_F(DungeonRun, AFullWeaponBagLeavesTheGoalTreasureForNextTime) {
+    enter(100);
+    bk::GameObject* club = InventoryAssets::Instance().findTemplate("W01_TogeTogeNoBo");
+    bags().addItem(club, ConstData::ITEM_KIND::WEAPON,
+                   99 - static_cast<int>(ctrl->_myInventory->_weaponBag->getBag().size()));
+    ASSERT_EQ(ctrl->_myInventory->_weaponBag->getBag().size(), 99u);
+    ctrl->_currentAreaNum = 8;
+    ctrl->_currentWaveNum = ctrl->_area_WaveSetting[8] - 1;
+    ctrl->NextSignBoard = bk::instantiate(*ctrl->_monolithTemplate, &ctrl->_stage->transform());
+    ctrl->ChoisFinishDungeon(false);
+    EXPECT_EQ(
+        message(),
+        "该战斗场景 似乎就只到这里了・・・\n勇者发现了『七草之剑』！\n但是已经拿不下这个了・・・"
+        "\n勇者 瞬移到了公寓");
+    EXPECT_EQ(ctrl->_myInventory->_weaponBag->getBag().size(), 99u);
+    world.advance(4.5);
+    EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
+    bk::Prefs::reset();
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
+}
+
+TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
+    enter(100);
+    HeroBattleStats* hero = ctrl->hero();
+    ASSERT_EQ(hero->_HP, 20);
+    hero->_isPoison = true;
+    hero->_isParalyzed = true;
+    ctrl->SetPriest(true);
+    ctrl->CheckEncounter();
+    EXPECT_EQ(message(), "遇到了僧侣\n借助祈祷之力 勇者回复了！");
+    EXPECT_EQ(hero->_HP, 30);
+    EXPECT_FALSE(hero->_isPoison);
+    EXPECT_FALSE(hero->_isParalyzed);
+    EXPECT_EQ(PlayerStats::PLAYER_CURRENT_HP, 30);
+    EXPECT_EQ(ctrl->_playerHPNum->text(), "30 / 30");
+    world.advance(1.5);  // the blessing's light has gone
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+
+    // A second priest in the same area has no blessing left.
+    hero->_HP = 12;
+    ctrl->SetPriest(true);
+    ctrl->CheckEncounter();
+    EXPECT_EQ(message(), "祈祷之力 貌似已经不能使用了・・・");
+    EXPECT_EQ(hero->_HP, 12);
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+}
+
+TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {
+    DungeonCtrl::StartArea = 4;
+    bk::Prefs::setInt("Dungeon1_1", 1);
+    bk::Prefs::setInt("Dungeon1_1_Clear", 1);
+    enter(100);
+    EXPECT_EQ(ctrl->_currentAreaNum, 3);
+    EXPECT_EQ(ctrl->_currentSetNum, 1);
+    EXPECT_EQ(ctrl->_currentDungeonBG->name(), "DungeonBackGround1");
+    EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
+}
+
+TEST_F(DungeonRun, AStartAtArea4BeginsAtTheGateWhichARankHighEnoughPasses) {
+    DungeonCtrl::StartArea = 4;
+    enter(100, true, 3, false);
+    world.step(2);
+    EXPECT_EQ(ctrl->state(), RunState::WarpGate);
+    EXPECT_EQ(ctrl->_currentSetNum, 1);
+    world.advance(5.0);  // the hero enters; the warp point opens on this first visit
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1_1"), 1);
+    EXPECT_EQ(message(), "瞬移点开放");
+    world.advance(2.5);  // rank 3 is enough: the gate opens and the hero walks through
+    EXPECT_EQ(message(), "勇者朝着前方迈进了");
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1_1_Clear"), 1);
+    world.advance(6.0);  // into area 4
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+    EXPECT_EQ(ctrl->_currentAreaNum, 3);
+    EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
+}
+
+TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEquipped) {
+    bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -3);
+    bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
+    enter(100);
+    HeroBattleStats* hero = ctrl->hero();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->_equipWeaponInventoryNum, 999);
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM), 999);
+    EXPECT_EQ(hero->_equipWeapon->name(), "Weapon00");
+    EXPECT_EQ(hero->_equipArmorInventoryNum, 0);
+    EXPECT_EQ(hero->_equipArmor->name(), "A01_BoroNoHuku");
+    EXPECT_EQ(hero->_defence, 2);
+    EXPECT_EQ(hero->_MaxHP, 30);
+    EXPECT_EQ(hero->_HP, 20);
+}
+
+TEST(DungeonWait, AWaitOnAnEffectThatRemovedItselfEndsAtOnce) {
+    bk::testkit::TestWorld world;
+    bk::GameObject* effect = bk::GameObject::create("HealEffect");
+    auto* anim = effect->addComponent<bk::Animator>();
+    anim->addState("Heal", std::make_shared<const bk::AnimationClip>("Heal", 1.0f));
+    anim->play("Heal");
+    DungeonCtrl::WaitForAnimation wait(anim, 0);
+    EXPECT_TRUE(wait.keepWaiting());
+    world.advance(0.5);
+    EXPECT_TRUE(wait.keepWaiting());
+    bk::destroy(effect);
+    world.step();
+    EXPECT_FALSE(wait.keepWaiting());
+
+    // Another state playing ends the wait too, and a played-through state does.
+    bk::GameObject* other = bk::GameObject::create("Hero");
+    auto* hero = other->addComponent<bk::Animator>();
+    hero->addState("Enter", std::make_shared<const bk::AnimationClip>("Enter", 0.5f));
+    hero->addState("Idle", std::make_shared<const bk::AnimationClip>("Idle", 1.0f, true));
+    hero->play("Enter");
+    DungeonCtrl::WaitForAnimation entered(hero, 0);
+    world.advance(0.6);
+    EXPECT_FALSE(entered.keepWaiting());
+    hero->play("Enter");
+    DungeonCtrl::WaitForAnimation again(hero, 0);
+    hero->play("Idle");
+    EXPECT_FALSE(again.keepWaiting());
+}
+
+}  // namespace
