@@ -455,19 +455,10 @@ bk::GameObject* hint(bk::GameObject& canvas, const char* name, const std::string
 }
 
 // The inventory the dungeon adds to: the four bags, reloaded from their stores.
-PlayerInventory* buildInventory() {
+PlayerInventory* buildPlayerInventory() {
     InventoryAssets& assets = InventoryAssets::Instance();
-    auto* g = bk::GameObject::create("PlayerInventory");
-    g->setActive(false);
-    g->addComponent<EquipmentBagHandler>();
-    g->addComponent<MultipleBagHandler>();
-    auto* handler = g->addComponent<BagHandler>();
-    handler->_bagList = assets.bags();
-    auto* load = g->addComponent<BagDataLoad>();
-    load->_bags = assets.bags();
-    load->_itemList = &assets._itemList;
-    load->_firstWeapon = assets._firstWeapon;
-    load->_firstArmor = assets._firstArmor;
+    bk::GameObject* g = buildInventoryObject("PlayerInventory");
+    auto* handler = g->getComponent<BagHandler>();
     auto* inv = g->addComponent<PlayerInventory>();
     inv->_weaponBag = &assets._weaponBag;
     inv->_armorBag = &assets._armorBag;
@@ -538,7 +529,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     fader->FadeTo = "MansionScene";
     fader->ExitTime = 0.5f;
     fader->EnterTime = 0.5f;
-    PlayerInventory* inventory = buildInventory();
+    PlayerInventory* inventory = buildPlayerInventory();
 
     auto* stageCanvas = build::canvas("Canvas_Stage", 0);
     auto* stage = build::rect(*stageCanvas, "Stage", kCentre, {0.0f, -60.0f}, {6.4f, 11.36f});

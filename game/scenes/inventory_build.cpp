@@ -6,9 +6,9 @@
 
 namespace scenes {
 
-BagHandler* buildInventory() {
+bk::GameObject* buildInventoryObject(const std::string& name) {
     InventoryAssets& assets = InventoryAssets::Instance();
-    auto* g = bk::GameObject::create("BagHandler");
+    auto* g = bk::GameObject::create(name);
     g->setActive(false);
     g->addComponent<EquipmentBagHandler>();
     g->addComponent<MultipleBagHandler>();
@@ -19,8 +19,13 @@ BagHandler* buildInventory() {
     load->_itemList = &assets._itemList;
     load->_firstWeapon = assets._firstWeapon;
     load->_firstArmor = assets._firstArmor;
+    return g;
+}
+
+BagHandler* buildInventory() {
+    bk::GameObject* g = buildInventoryObject("BagHandler");
     g->setActive(true);
-    return handler;
+    return g->getComponent<BagHandler>();
 }
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 #pragma once
 // The builders of the scenes this part of the game owns.
 
+#include <string>
+
 #include "engine/core/scene.h"
 #include "game/inventory/bag_handler.h"
 
@@ -16,6 +18,9 @@ void buildIconSheetScene(bk::Scene& scene);
 // The status keeper with its display, as the hub and the shop test room show it.
 void buildStatusDisplay();
 // The inventory of the hub and the shop test room: the bags, loaded from their save files.
+// The bags' handler and loader on one inactive object named `name`, for a scene that adds its
+// own components before the loader wakes.
+bk::GameObject* buildInventoryObject(const std::string& name);
 BagHandler* buildInventory();
 
 }  // namespace scenes
