@@ -7,12 +7,16 @@
 #include "app/install_paths.h"
 #include "app/options.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/progression/progression_content.h"
 
 namespace {
 // Loads every piece of content and text table and lists what is wrong with it.
 int checkContentAndReport() {
     const std::string dir = contentDir();
     auto problems = checkContent(dir);
+    for (auto& p : checkProgressionContent(dir)) {
+        problems.push_back(std::move(p));
+    }
     if (problems.empty()) {
         std::printf("content in %s: no problems\n", dir.c_str());
         return 0;
