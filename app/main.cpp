@@ -7,6 +7,7 @@
 #include "app/install_paths.h"
 #include "app/options.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/room_catalogue.h"
 #include "game/progression/progression_content.h"
 
 namespace {
@@ -14,6 +15,9 @@ namespace {
 int checkContentAndReport() {
     const std::string dir = contentDir();
     auto problems = checkContent(dir);
+    for (auto& p : checkRoomContent(dir)) {
+        problems.push_back(std::move(p));
+    }
     for (auto& p : checkProgressionContent(dir)) {
         problems.push_back(std::move(p));
     }

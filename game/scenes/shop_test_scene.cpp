@@ -91,23 +91,6 @@ class ShopTestMenu : public bk::ComponentT<ShopTestMenu> {
     }
 };
 
-BagHandler* buildInventory() {
-    InventoryAssets& assets = InventoryAssets::Instance();
-    auto* g = bk::GameObject::create("BagHandler");
-    g->setActive(false);
-    g->addComponent<EquipmentBagHandler>();
-    g->addComponent<MultipleBagHandler>();
-    auto* handler = g->addComponent<BagHandler>();
-    handler->_bagList = assets.bags();
-    auto* load = g->addComponent<BagDataLoad>();
-    load->_bags = assets.bags();
-    load->_itemList = &assets._itemList;
-    load->_firstWeapon = assets._firstWeapon;
-    load->_firstArmor = assets._firstArmor;
-    g->setActive(true);
-    return handler;
-}
-
 bk::Button* menuButton(bk::GameObject& menu, const std::string& name, const std::string& label,
                        bk::Vec2 pos, bk::Vec2 size) {
     auto* img = build::image(menu, name, "ui_button", kCentre, pos, size);

@@ -84,7 +84,8 @@ TEST(FoundationScenario, NewGameShowsTheSplashThenTheHub) {
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_SOUND), 1);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_NOTICE), 1);
     EXPECT_TRUE(bk::Prefs::hasKey(DataKey::DATAKEY_INT_CREATE_RENT_TIME));
-    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_START_EQUIPMENT, -1), 0);
+    // The hub's bags hand out the starting weapon and armour on their first load.
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_START_EQUIPMENT, -1), 1);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, -1), 0);
     EXPECT_FALSE(bk::Prefs::hasKey(DataKey::DATAKEY_INT_REVIEW_COUNT));
     // Full after the first start's credit; the keeper keeps writing its last frame.
