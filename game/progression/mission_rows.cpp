@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "game/mansion/room_save_data.h"
 
 MissionSaveData::MissionData* MissionRealData::MissionData() const {
     if (!hasMissionData()) {
@@ -25,6 +26,18 @@ void MissionTempData::clearMissionTemp() {
     }
     _tempDataList.clear();
 }
+
+std::vector<mission_rules::MissionRoom> roomsInRoomStore(int floor) {
+    std::vector<mission_rules::MissionRoom> rooms;
+    for (const RoomSaveData::RoomData* r : RoomSaveData::Instance().getRoomDatas(floor)) {
+        if (r->complete()) {
+            rooms.push_back({.kind = r->Kind(), .level = r->Level()});
+        }
+    }
+    return rooms;
+}
+
+BuildLevelUpMissionObserver::BuildLevelUpMissionObserver() : _roomsOnFloor(&roomsInRoomStore) {}
 
 void BuildLevelUpMissionObserver::remapRefs(const bk::RefRemap& remap) {
     remap(_tempData);

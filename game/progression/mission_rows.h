@@ -50,6 +50,10 @@ class MissionEvaluator : public bk::Component {
     MissionEvaluator(const MissionEvaluator&) = default;
 };
 
+// The rooms of one storey as the room store holds them; records the building cannot read
+// (a field missing or mistyped) are left out, as the building leaves them out.
+std::vector<mission_rules::MissionRoom> roomsInRoomStore(int floor);
+
 // Each frame, for every open level-up mission of the current rows: when a shop of the
 // mission's kind already stands at the target level or higher, the evaluator is told (its
 // object made active first) and, when that completes something, the mission window is shown.
@@ -60,9 +64,10 @@ class BuildLevelUpMissionObserver : public bk::ComponentT<BuildLevelUpMissionObs
     const MissionRankList* _rankList = nullptr;  // the process-wide mission list
     bk::Ref<MissionEvaluator> _missionClear;
     bk::Ref<bk::GameObject> _missionWindow;
-    // The rooms standing on each storey; the mansion scene wires it over the room store.
+    // The rooms standing on each storey: the room store's, unless a test puts others here.
     mission_rules::RoomsOnFloor _roomsOnFloor;
 
+    BuildLevelUpMissionObserver();
     void update() override;
     void remapRefs(const bk::RefRemap& remap) override;
 

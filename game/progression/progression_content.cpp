@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/room_catalogue.h"
 #include "game/progression/progression_tags.h"
 #include "game/text/loc_text_zh_cn.h"
 #include "game/text/loc_text_zh_tw.h"
@@ -426,7 +427,8 @@ struct Tables {
     }
 };
 
-void checkBuildCatalogue(const BuildDataListScript& catalogue, Tables& tables, Problems& out) {
+void checkBuildCatalogue(const BuildDataListScript& catalogue, const RoomCatalogue& rooms,
+                         Tables& tables, Problems& out) {
     const std::string file = "build_catalogue.json";
     std::map<std::string_view, int> uses;
     int lastStorey = 0;
@@ -454,6 +456,9 @@ void checkBuildCatalogue(const BuildDataListScript& catalogue, Tables& tables, P
             tables.require(file, w, b._languageNameTag + "_info", out);
             if (b._detailKind != spec->kind) {
                 out.push_back(file + " " + w + ": _detailKind does not match the tag");
+            }
+            if (!b.isFloor() && rooms.kind(b._detailKind) == nullptr) {
+                out.push_back(file + " " + w + ": rooms.json has no room of this kind");
             }
             if (b._roomObjectName != buildRoomObjectName(spec->kind)) {
                 out.push_back(file + " " + w + ": _roomObject is " + b._roomObjectName +
@@ -488,7 +493,8 @@ void checkBuildCatalogue(const BuildDataListScript& catalogue, Tables& tables, P
     }
 }
 
-void checkMissions(const MissionRankList& list, Tables& tables, Problems& out) {
+void checkMissions(const MissionRankList& list, const RoomCatalogue& rooms, Tables& tables,
+                   Problems& out) {
     const std::string file = "missions.json";
     if (list.getMissionCount() < kMinMissionRanks) {
         out.push_back(file + ": missions for " + std::to_string(list.getMissionCount()) +
@@ -540,6 +546,11 @@ void checkMissions(const MissionRankList& list, Tables& tables, Problems& out) {
                 }
                 if (l->_targetLevel != spec->targetLevel) {
                     out.push_back(file + " " + w + ": _targetLevel does not match the tag");
+                }
+                const RoomKindInfo* room = rooms.kind(l->_detailKind);
+                if (room == nullptr || l->_targetLevel > room->maxLevel()) {
+                    out.push_back(file + " " + w + ": rooms.json has no level " +
+                                  std::to_string(l->_targetLevel) + " of this kind");
                 }
             }
             if (const auto* c = dynamic_cast<const CollectMissionData*>(&m)) {
@@ -594,9 +605,12 @@ std::vector<std::string> checkProgressionContent(const std::string& dir) {
     items.load(dir, itemProblems);
     ProgressionAssets assets;
     assets.load(dir, items, problems);
+    RoomCatalogue rooms;
+    std::vector<std::string> roomProblems;  // reported by the mansion's own check
+    rooms.load(dir, roomProblems);
     Tables tables;
-    checkBuildCatalogue(assets._buildList, tables, problems);
-    checkMissions(assets._missionList, tables, problems);
+    checkBuildCatalogue(assets._buildList, rooms, tables, problems);
+    checkMissions(assets._missionList, rooms, tables, problems);
     checkAchievements(assets._achievementList, tables, problems);
     items.destroyTemplates();
     return problems;

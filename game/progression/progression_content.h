@@ -33,6 +33,7 @@ class ProgressionAssets {
 // Loads the progression content of `dir` (over the inventory content of the same folder) and
 // lists what is wrong: unknown or mistyped fields, rank entries that do not run 1, 2, 3, ...,
 // tags outside the key catalogue or missing from it, values that differ from what a tag's
-// text promises, costs naming anything but a material, build costs that fall with rank,
-// presents that do not resolve, and missing texts in the Chinese tables. Empty when sound.
+// text promises, rooms and room levels that rooms.json does not hold, costs naming anything but a
+// material, build costs that fall with rank, presents that do not resolve, and missing texts in the
+// Chinese tables. Empty when sound.
 std::vector<std::string> checkProgressionContent(const std::string& dir);

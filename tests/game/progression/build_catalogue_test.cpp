@@ -11,9 +11,11 @@
 #include "engine/io/files.h"
 #include "engine/testing/test_world.h"
 #include "game/foundation/ui_components.h"
+#include "game/mansion/floor_creator.h"
 #include "game/progression/build_catalogue.h"
 #include "game/progression/build_save_data.h"
 #include "game/progression/build_temp_data.h"
+#include "game/progression/build_templates.h"
 
 namespace {
 
@@ -233,6 +235,34 @@ TEST_F(BuildSelection, ARowFillsTheSelectionAndOpensTheMaterialWindowWithTheRigh
     EXPECT_EQ(temp->Floor(), -1);
     EXPECT_EQ(temp->Number(), -1);
     EXPECT_EQ(temp->TimeSpace(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildTemplates, EachEntryIsPointedAtTheLevelOneRoomOfItsKindOrTheStorey) {
+    bk::testkit::TestWorld world;
+    BuildDataListScript catalogue = smallCatalogue();
+    auto* g = bk::GameObject::create("Mansion");
+    g->setActive(false);  // wiring only: the builder does not wake
+    auto* rooms = g->addComponent<MansionRoomCreator>();
+    auto* floors = g->addComponent<MansionFloorCreator>();
+    floors->_roomCreator = rooms;
+    auto* house1 = bk::GameObject::createTemplate("Room_0_1");
+    auto* house2 = bk::GameObject::createTemplate("Room_0_2");
+    rooms->_houseRoomList = {house1, house2};
+    auto* storey = bk::GameObject::createTemplate("MansionFloor");
+    floors->_floorObj = storey;
+
+    bk::Log::startCapture();
+    EXPECT_EQ(wireBuildTemplates(catalogue, *floors), 2);
+    EXPECT_EQ(catalogue._buildDataList[0]._buildList[0]->RoomObject(), house1);
+    EXPECT_EQ(catalogue._buildDataList[2]._buildList[0]->RoomObject(), storey);
+    // No weapon shop template: logged, left without one.
+    EXPECT_EQ(catalogue._buildDataList[0]._buildList[1]->RoomObject(), nullptr);
+    EXPECT_TRUE(bk::Log::contains("BuildData BuildDataWeapon: no template"));
+    bk::Log::stopCapture();
 }
 
 }  // namespace

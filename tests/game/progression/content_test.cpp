@@ -135,6 +135,13 @@ TEST_F(BrokenContent, EachFaultIsNamed) {
          "_material is M01_Stone, the tag's text wants M01_Wood"},
         {"missions.json", [&](bk::Json& j) { missionAt(j, 6, 0)["_targetLevel"] = 3; },
          "_targetLevel does not match the tag"},
+        {"rooms.json",
+         [](bk::Json& j) {
+             auto& levels = j["_roomKinds"][1]["_levels"];  // the weapon shop up to level 4
+             levels.erase(levels.size() - 1);
+             levels[levels.size() - 1].erase("_levelUp");
+         },
+         "rooms.json has no level 5 of this kind"},
         {"missions.json", [&](bk::Json& j) { missionAt(j, 2, 1)["class"] = "LevelUpMissionData"; },
          "the mission class does not match the tag"},
         {"missions.json",

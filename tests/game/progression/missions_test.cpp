@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/player_stats.h"
 #include "game/inventory/bag_list.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/room_save_data.h"
 #include "game/progression/mission_data.h"
 #include "game/progression/mission_rows.h"
 #include "game/progression/mission_rules.h"
@@ -307,6 +309,23 @@ TEST_F(ObserverTest, HousesAndShopsBelowTheTargetAreNotAdvanced) {
     world.step();
     EXPECT_EQ(evaluator->calls.size(), 1u);
     EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(ObserverTest, ByDefaultTheObserverCountsTheRoomsOfTheRoomStore) {
+    auto* own = bk::GameObject::create("Observer2")->addComponent<BuildLevelUpMissionObserver>();
+    observer->_roomsOnFloor = own->_roomsOnFloor;
+    bk::destroyImmediate(&own->gameObject());
+    RoomSaveData& store = RoomSaveData::Instance();
+    store.createRoomData(1, 1, 3, Kind::NORMAL_HOUSE, 0);
+    store.createRoomData(2, 1, 4, Kind::WEAPON, 0);  // above the floor count for now
+    addMission(levelUp(Kind::WEAPON, 3));
+    evaluator->pendingIndex = 0;
+    world.step();
+    EXPECT_TRUE(evaluator->calls.empty());
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 2);
+    world.step();
+    ASSERT_EQ(evaluator->calls.size(), 1u);
+    EXPECT_EQ(evaluator->calls[0], std::make_pair(K(Kind::WEAPON), 4));
 }
 
 TEST_F(ObserverTest, RowsFindTheirRecordsAfterLaterRecordsAreCreated) {
