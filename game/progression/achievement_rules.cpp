@@ -84,6 +84,25 @@ bool updateClears(const AchievementList& list, AchievementSaveData& store,
     return pending;
 }
 
+std::vector<int> windowOrder(const AchievementList& list, AchievementSaveData& store) {
+    std::vector<int> order;
+    std::vector<int> rest;
+    for (int i = 0; i < list.getAchievementCount(); ++i) {
+        const AchievementSaveData::AchievementData* r = store.findAchievementData(i);
+        const bool waiting = r != nullptr && r->Clear() && !r->GetPresent();
+        (waiting ? order : rest).push_back(i);
+    }
+    order.insert(order.end(), rest.begin(), rest.end());
+    return order;
+}
+
+std::string presentName(const AchievementList::AchievementData& entry) {
+    if (const bk::GameObject* item = entry.PresetnObject()) {
+        return itemNameOf(item);
+    }
+    return std::to_string(entry._presentNum) + "G";
+}
+
 Claim claimPresent(const AchievementList& list, int index, AchievementSaveData& store,
                    PlayerStats* keeper, BagHandler* bags) {
     Claim claim;
@@ -101,7 +120,7 @@ Claim claimPresent(const AchievementList& list, int index, AchievementSaveData& 
         }
         bk::Log::info("プレゼントコイン:" + std::to_string(n));
         keeper->addCoin(n);
-        claim.noticeText = std::to_string(n) + "G";
+        claim.noticeText = presentName(*entry);
     } else {
         bk::GameObject* item = entry->PresetnObject();
         if (item == nullptr || bags == nullptr) {
@@ -119,7 +138,7 @@ Claim claimPresent(const AchievementList& list, int index, AchievementSaveData& 
         bk::Log::info("Obj:" + item->name() + "プレゼントもの:" +
                       std::to_string(static_cast<int>(itemKind)) + " 個数:" + std::to_string(n));
         bags->addItem(item, itemKind, n);
-        claim.noticeText = itemNameOf(item);
+        claim.noticeText = presentName(*entry);
     }
     record->GetPresent(true);
     store.Save();
@@ -134,7 +153,8 @@ void AchievementSaveCreator::start() {
 }
 
 void AchievementSaveCreator::createAchievementSaves() {
-    if (_achievementList == nullptr) {
+    // Without the list (content that did not load) the store is left exactly as it is.
+    if (_achievementList == nullptr || _achievementList->getAchievementCount() == 0) {
         bk::Log::error("AchievementSaveCreator: the achievement list is nothing");
         return;
     }

@@ -55,6 +55,12 @@ int createMissingRecords(const AchievementList& list, AchievementSaveData& store
 bool updateClears(const AchievementList& list, AchievementSaveData& store,
                   const Counters& counters);
 
+// The order of the achievement window's rows: first the achievements whose present waits
+// (cleared, not taken), then all others, each pass in list order.
+std::vector<int> windowOrder(const AchievementList& list, AchievementSaveData& store);
+// The present as a row names it: the item's name, or the coins as "<n>G".
+std::string presentName(const AchievementList::AchievementData& entry);
+
 enum class ClaimResult {
     Paid,          // the present was given and the record marked taken
     NotClaimable,  // no such achievement, not cleared, or already taken

@@ -145,6 +145,15 @@ TEST(AchievementRecords, EveryStartGivesEachListEntryItsRecordOnce) {
     EXPECT_TRUE(store.getAchievementData(0)->Clear());
     EXPECT_FALSE(store.getAchievementData(2)->Clear());
     EXPECT_EQ(achievement_rules::createMissingRecords(list, store), 0);
+
+    // An empty list (its content did not load) touches nothing, not even on a first start.
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_CREATE_ACHIEVEMENT, 0);
+    const std::string before = achievementFile();
+    AchievementList empty;
+    creator->_achievementList = &empty;
+    creator->createAchievementSaves();
+    EXPECT_EQ(achievementFile(), before);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_CREATE_ACHIEVEMENT), 0);
 }
 
 TEST(AchievementRecords, AClearFoundThisFrameLightsTheBadgesFromTheNextFrame) {
@@ -176,6 +185,20 @@ TEST(AchievementRecords, AClearFoundThisFrameLightsTheBadgesFromTheNextFrame) {
     world.step();
     EXPECT_TRUE(store.getAchievementData(1)->Clear());
     EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST(AchievementWindow, WaitingPresentsComeFirstEachPassInListOrder) {
+    bk::testkit::TestWorld world;
+    AchievementList list;
+    list._achievementList.assign(5, achievement(AKind::RANK, 1));
+    AchievementSaveData& store = AchievementSaveData::Instance();
+    achievement_rules::createMissingRecords(list, store);
+    store.getAchievementData(1)->Clear(true);  // taken
+    store.getAchievementData(1)->GetPresent(true);
+    store.getAchievementData(3)->Clear(true);  // waiting
+    store.getAchievementData(4)->Clear(true);  // waiting
+    EXPECT_EQ(achievement_rules::windowOrder(list, store), (std::vector<int>{3, 4, 0, 1, 2}));
+    EXPECT_EQ(achievement_rules::presentName(list._achievementList[0]), "100G");
 }
 
 class ClaimTest : public ::testing::Test {
