@@ -445,30 +445,30 @@ void checkBuildCatalogue(const BuildDataListScript& catalogue, const RoomCatalog
         for (size_t i = 0; i < rank._buildList.size(); ++i) {
             const BuildData& b = *rank._buildList[i];
             const std::string w = at(where, "_buildList", i) + " (" + b._languageNameTag + ")";
-            const auto* spec = std::find_if(
+            const auto* tagged = std::find_if(
                 progression_tags::kBuildTags.begin(), progression_tags::kBuildTags.end(),
                 [&](const auto& t) { return t.tag == b._languageNameTag; });
-            if (spec == progression_tags::kBuildTags.end()) {
+            if (tagged == progression_tags::kBuildTags.end()) {
                 out.push_back(file + " " + w + ": not a build tag of the key catalogue");
                 continue;
             }
-            ++uses[spec->tag];
+            ++uses[tagged->tag];
             tables.require(file, w, b._languageNameTag + "_info", out);
-            if (b._detailKind != spec->kind) {
+            if (b._detailKind != tagged->kind) {
                 out.push_back(file + " " + w + ": _detailKind does not match the tag");
             }
             if (!b.isFloor() && rooms.kind(b._detailKind) == nullptr) {
                 out.push_back(file + " " + w + ": rooms.json has no room of this kind");
             }
-            if (b._roomObjectName != buildRoomObjectName(spec->kind)) {
+            if (b._roomObjectName != buildRoomObjectName(tagged->kind)) {
                 out.push_back(file + " " + w + ": _roomObject is " + b._roomObjectName +
-                              ", the tag builds " + buildRoomObjectName(spec->kind));
+                              ", the tag builds " + buildRoomObjectName(tagged->kind));
             }
-            if (spec->storey != 0) {
-                if (spec->storey <= lastStorey) {
+            if (tagged->storey != 0) {
+                if (tagged->storey <= lastStorey) {
                     out.push_back(file + " " + w + ": storeys must be offered in order, once");
                 }
-                lastStorey = std::max(lastStorey, spec->storey);
+                lastStorey = std::max(lastStorey, tagged->storey);
             }
             if (b._money < costSoFar) {
                 out.push_back(file + " " + w + ": costs " + std::to_string(b._money) +
@@ -517,34 +517,34 @@ void checkMissions(const MissionRankList& list, const RoomCatalogue& rooms, Tabl
         for (size_t i = 0; i < rank._missionList.size(); ++i) {
             const BaseMissionData& m = *rank._missionList[i];
             const std::string w = at(where, "_missionList", i) + " (" + m._languageNameTag + ")";
-            const auto* spec = std::find_if(
+            const auto* tagged = std::find_if(
                 progression_tags::kMissionTags.begin(), progression_tags::kMissionTags.end(),
                 [&](const auto& t) { return t.tag == m._languageNameTag; });
-            if (spec == progression_tags::kMissionTags.end()) {
+            if (tagged == progression_tags::kMissionTags.end()) {
                 out.push_back(file + " " + w + ": not a mission tag of the key catalogue");
                 continue;
             }
-            if (++uses[spec->tag] == 2) {
+            if (++uses[tagged->tag] == 2) {
                 out.push_back(file + " " + w + ": the tag is used twice");
             }
             tables.require(file, w, m._languageNameTag + "_info", out);
-            if (m._missionKind != spec->kind) {
+            if (m._missionKind != tagged->kind) {
                 out.push_back(file + " " + w + ": the mission class does not match the tag");
                 continue;
             }
-            if (m._maxNum != spec->maxNum) {
+            if (m._maxNum != tagged->maxNum) {
                 out.push_back(file + " " + w + ": _maxNum is " + std::to_string(m._maxNum) +
-                              ", the tag's text says " + std::to_string(spec->maxNum));
+                              ", the tag's text says " + std::to_string(tagged->maxNum));
             }
             if (const auto* b = dynamic_cast<const BuildMissionData*>(&m);
-                b != nullptr && b->_detailKind != spec->room) {
+                b != nullptr && b->_detailKind != tagged->room) {
                 out.push_back(file + " " + w + ": _detailKind does not match the tag");
             }
             if (const auto* l = dynamic_cast<const LevelUpMissionData*>(&m)) {
-                if (l->_detailKind != spec->room) {
+                if (l->_detailKind != tagged->room) {
                     out.push_back(file + " " + w + ": _detailKind does not match the tag");
                 }
-                if (l->_targetLevel != spec->targetLevel) {
+                if (l->_targetLevel != tagged->targetLevel) {
                     out.push_back(file + " " + w + ": _targetLevel does not match the tag");
                 }
                 const RoomKindInfo* room = rooms.kind(l->_detailKind);
@@ -555,11 +555,11 @@ void checkMissions(const MissionRankList& list, const RoomCatalogue& rooms, Tabl
             }
             if (const auto* c = dynamic_cast<const CollectMissionData*>(&m)) {
                 const std::string got = c->Material() != nullptr ? c->Material()->name() : "";
-                if (got != spec->material) {
+                if (got != tagged->material) {
                     out.push_back(
                         file + " " + w + ": _material is " + (got.empty() ? "(coins)" : got) +
                         ", the tag's text wants " +
-                        (spec->material.empty() ? "(coins)" : std::string(spec->material)));
+                        (tagged->material.empty() ? "(coins)" : std::string(tagged->material)));
                 }
             }
         }
@@ -580,7 +580,7 @@ void checkAchievements(const AchievementList& list, Tables& tables, Problems& ou
     }
     for (size_t i = 0; i < list._achievementList.size() && i < want; ++i) {
         const auto& a = list._achievementList[i];
-        const auto& spec = progression_tags::kAchievements[i];
+        const auto& tagged = progression_tags::kAchievements[i];
         const std::string w = at("", "_achievementList", i);
         const std::string tag = "ACHIEVEMENT_" + std::to_string(i);
         if (a._languageNameTag != tag) {
@@ -588,8 +588,8 @@ void checkAchievements(const AchievementList& list, Tables& tables, Problems& ou
                           ", position " + std::to_string(i) + " is described by " + tag);
         }
         tables.require(file, w, tag, out);
-        if (a._achieveKind != spec.kind || a._achieveNum != spec.num ||
-            a._achieveDetailKind != spec.dungeon) {
+        if (a._achieveKind != tagged.kind || a._achieveNum != tagged.num ||
+            a._achieveDetailKind != tagged.dungeon) {
             out.push_back(file + " " + w + ": its counter and threshold differ from what " + tag +
                           " says");
         }

@@ -327,13 +327,13 @@ inline constexpr std::array<MissionTag, 45> kMissionTags = {{
 }};
 
 // Achievement i is described by the text "ACHIEVEMENT_<i>".
-struct AchievementSpec {
+struct AchievementTag {
     AchieveKind kind = AchieveKind::RANK;
     int num = 0;               // the threshold; 0 for a dungeon
     std::string_view dungeon;  // a dungeon achievement's dungeon
 };
 
-inline constexpr std::array<AchievementSpec, 19> kAchievements = {{
+inline constexpr std::array<AchievementTag, 19> kAchievements = {{
     {.kind = AchieveKind::RANK, .num = 5, .dungeon = ""},
     {.kind = AchieveKind::RANK, .num = 10, .dungeon = ""},
     {.kind = AchieveKind::RANK, .num = 20, .dungeon = ""},
