@@ -1,6 +1,7 @@
 #include "game/scenes/registry.h"
 
 #include "engine/core/scene.h"
+#include "game/scenes/advert_scenes.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_test_scene.h"
 #include "game/scenes/store_scenes.h"
@@ -19,6 +20,7 @@ void registerGameScenes(const SceneOptions& options) {
     registerShopTestScene(options);
     registerStoreTestScene();
     registerStoreDialog();
+    registerAdvertTestScene();
     if (options.debug) {
         bk::SceneManager::registerScene("IconSheetScene", 92, buildIconSheetScene);
     }

@@ -5,6 +5,7 @@
 #include "game/foundation/init_game.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
+#include "game/services/glue/push_ctrl.h"
 
 namespace scenes {
 
@@ -19,6 +20,9 @@ void buildSplashScene(bk::Scene& /*scene*/) {
     auto* splash = build::stretched(*canvas, "SplashImage")->addComponent<bk::Image>();
     splash->setSprite("splash");
     splash->raycastTarget = false;
+
+    // Kept for the whole process: the hit-points-full notification when the player leaves.
+    bk::GameObject::create("PushCtrl")->addComponent<PushCtrl>();
 
     auto* init = bk::GameObject::create("InitGame")->addComponent<InitGame>();
     init->splashScreen = splash;

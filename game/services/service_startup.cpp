@@ -1,12 +1,25 @@
 #include "game/services/service_startup.h"
 
 #include "game/foundation/startup_services.h"
+#include "game/services/app_rate.h"
+#include "game/services/glue/game_ad_manager.h"
 #include "game/services/pellorks_system.h"
+#include "game/services/tracker.h"
 
 namespace pellorks {
 
 void installStartupServices() {
+    PellorksSystem::setTrackerStartup({
+        .init = [] { PellorksTrackerMgr::Instance()->Init(); },
+        .setChargeRecordEnabled =
+            [](bool on) {
+                PellorksTrackerMgr::Instance()->GetPlugin()->SetChargeRecordEnabled(on);
+            },
+    });
     StartupServices::set(StartupServices::kPellorksSystem, [] { PellorksSystem::InitAllSystem(); });
+    StartupServices::set(StartupServices::kAppRate, [] { PellorksAppRate::Init(); });
+    StartupServices::set(StartupServices::kGameAdManager,
+                         [] { GameAdManager::Instance()->Init(); });
 }
 
 }  // namespace pellorks

@@ -2,9 +2,8 @@
 // The payment vocabulary shared by the payment front, its platform managers and their
 // callers: products, purchase requests, callback messages and the two interfaces.
 //
-// Callbacks held by the long-lived managers are weak: one made with an owner does nothing
-// (and counts as absent) once that owner is destroyed, so a late answer after a scene change
-// reaches no window that has gone.
+// Callbacks held by the long-lived managers are weak (weak_callback.h): a late answer after a
+// scene change reaches no window that has gone.
 
 #include <functional>
 #include <map>
@@ -12,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/ref.h"
+#include "game/services/weak_callback.h"
 
 namespace pellorks {
 
@@ -51,36 +49,6 @@ class PaymentCallbackMsg final : public IPaymentCallbackMsg {
     explicit PaymentCallbackMsg(std::string msg) : tMsg(std::move(msg)) {}
     std::string GetMsg() const override { return tMsg; }
     std::string tMsg;
-};
-
-// A callback that may belong to an engine object (a window): once the owner is destroyed it
-// is absent, and calling it does nothing.
-template <class... Args>
-class WeakCallback {
-  public:
-    using Fn = std::function<void(Args...)>;
-
-    WeakCallback() = default;
-    // A callback of no object (static code, tests): present while set.
-    WeakCallback(Fn fn) : fn_(std::move(fn)) {}  // NOLINT: a function is a callback
-    WeakCallback(std::nullptr_t) {}              // NOLINT: no callback
-    // A callback of `owner`: present while the owner lives.
-    WeakCallback(const bk::Object* owner, Fn fn)
-        : fn_(std::move(fn)), owner_(const_cast<bk::Object*>(owner)), owned_(owner != nullptr) {}
-
-    bool present() const { return fn_ && (!owned_ || owner_.alive()); }
-    explicit operator bool() const { return present(); }
-    void operator()(Args... args) const {
-        if (present()) {
-            Fn fn = fn_;  // the call may replace this callback
-            fn(std::forward<Args>(args)...);
-        }
-    }
-
-  private:
-    Fn fn_;
-    bk::Ref<bk::Object> owner_;
-    bool owned_ = false;
 };
 
 using PaymentCallback = WeakCallback<const IPaymentCallbackMsg&>;

@@ -135,13 +135,14 @@ TEST_F(PauseTest, EverySoundPauseComponentSilencesItsSourcesUntilItsObjectGoes) 
 TEST(ServiceStartupTest, TheTrackerThenThePaymentsThenChargeRecordingOffEachGuarded) {
     bk::testkit::TestWorld world;
     std::vector<std::string> order;
+    installStartupServices();
+    // A double in place of the tracker that start-up installed.
     PellorksSystem::setTrackerStartup(
         {[&] {
              order.push_back("tracker");
              throw std::runtime_error("no config");
          },
          [&](bool on) { order.push_back(on ? "charge on" : "charge off"); }});
-    installStartupServices();
     EXPECT_TRUE(StartupServices::call(StartupServices::kPellorksSystem));
     EXPECT_EQ(order, (std::vector<std::string>{"tracker", "charge off"}));
     EXPECT_TRUE(bk::Log::contains("no config")) << "the tracker's failure is logged";

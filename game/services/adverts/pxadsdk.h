@@ -1,0 +1,70 @@
+#pragma once
+// The publisher's Java advert bridge and its answers. Every call makes the bridge class,
+// takes its instance (static GetInstance) and calls the method without arguments. The
+// answers come back by method name, one text each (not read), to this component's object
+// "PXADHostMgr"; only the five answers below are reachable from the Java side.
+//
+// An advert counts as watched when it is closed: onADCloseCallback runs the shown advert's
+// success action, onShowFailedCallback its fail action. The actions stay stored until the
+// next show replaces them, so a close that follows a failure still runs that show's success.
+// A show that the Java side refuses outright runs its fail action at once.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/services/weak_callback.h"
+
+namespace pellorks {
+
+class IPXADSDKCallback {
+  public:
+    virtual ~IPXADSDKCallback() = default;
+    virtual void onShowSuccessCallback(const std::string& text) = 0;
+    virtual void onShowFailedCallback(const std::string& text) = 0;
+    virtual void onADCompleteCallback(const std::string& text) = 0;
+    virtual void onADClickCallback(const std::string& text) = 0;
+    virtual void onADCloseCallback(const std::string& text) = 0;
+};
+
+class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback {
+  public:
+    static constexpr const char* MGR_CLASS_NAME =
+        "com.varnel.pellorks_adsdk.pxadsdkhostbridge.HostBridge";
+    static constexpr const char* kObjectName = "PXADHostMgr";
+
+    PXADSDK();
+    PXADSDK(const PXADSDK&) = default;
+
+    // The one bridge component; made on an object "PXADHostMgr" when there is none.
+    static PXADSDK* Instance();
+    static bool Initialized();
+
+    void awake() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+    void Initialize();
+    void ShowInterstitialAd(Action success, Action fail);
+    void ShowVideoAd(Action success, Action fail);
+    void EnableDebugOutput();
+    void ShowTestPanel();
+
+    void onShowSuccessCallback(const std::string& text) override;
+    void onShowFailedCallback(const std::string& text) override;
+    void onADCompleteCallback(const std::string& text) override;
+    void onADClickCallback(const std::string& text) override;
+    void onADCloseCallback(const std::string& text) override;
+
+    bool m_bInitialized = false;
+    Action successAction;
+    Action failAction;
+
+  private:
+    // Calls `method` on the bridge's instance; false (logged) when the Java side failed.
+    static bool callBridge(const char* method);
+    void show(const char* method, Action success, Action fail);
+    static inline bk::Ref<PXADSDK> s_instance;
+};
+
+}  // namespace pellorks

@@ -1,0 +1,357 @@
+#include "game/services/glue/game_iap_manager.h"
+
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/prefs.h"
+#include "game/foundation/player_stats.h"
+#include "game/services/glue/game_ad_manager.h"
+#include "game/services/payments/payment_mgr.h"
+
+namespace {
+using pellorks::PellorkPaymentMgr;
+
+std::vector<IAPProdcutItem> makeTable() {
+    const char* ids[] = {IAPProductstTable::GameProducts::Donate_type_0,
+                         IAPProductstTable::GameProducts::Donate_type_1,
+                         IAPProductstTable::GameProducts::Donate_type_2,
+                         IAPProductstTable::GameProducts::Donate_type_3,
+                         IAPProductstTable::GameProducts::Donate_type_4,
+                         IAPProductstTable::GameProducts::Donate_type_5};
+    const char* yuan[] = {"3", "6", "12", "18", "30", "68"};
+    std::vector<IAPProdcutItem> out;
+    for (size_t i = 0; i < std::size(ids); ++i) {
+        IAPProdcutItem item;
+        item.PurchaseID = ids[i];
+        item.ItemName = std::string("打赏") + yuan[i] + "元";
+        item.ItemDesc = "打赏后可以去除游戏中的广告";
+        item.Price = yuan[i];
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+std::vector<IAPProdcutItem>& table() {
+    static std::vector<IAPProdcutItem> t = makeTable();
+    return t;
+}
+
+// A new world is a new process: the prices the store answered are forgotten.
+const bool resetWithWorld = [] {
+    bk::Engine::addResetHook([] { table() = makeTable(); });
+    return true;
+}();
+
+void setActive(const bk::Ref<bk::GameObject>& object, bool on) {
+    if (bk::GameObject* o = object.get()) {
+        o->setActive(on);
+    }
+}
+
+void setChildText(bk::GameObject& object, const std::string& text) {
+    if (bk::Transform* t = object.transform().find("Text")) {
+        if (auto* label = t->gameObject().getComponent<bk::Text>()) {
+            label->setText(text);
+        }
+    }
+}
+}  // namespace
+
+// ---- products ----
+
+std::vector<IAPProdcutItem>& IAPProductstTable::Data() {
+    (void)resetWithWorld;
+    return table();
+}
+
+void IAPProductstTable::UpdatePrice(const pellorks::StringTable& prices) {
+    for (IAPProdcutItem& item : Data()) {
+        if (const std::string* price = prices.find(item.PurchaseID)) {
+            item.Price = *price;
+        }
+    }
+}
+
+bool IAPProductstTable::GameProducts::IsNoncosumable(const std::string& id) {
+    for (const IAPProdcutItem& item : Data()) {
+        if (item.PurchaseID == id) {
+            return !item.IsConsumable;
+        }
+    }
+    return false;
+}
+
+bool IAPProductstTable::isTip(const std::string& id) {
+    for (const IAPProdcutItem& item : Data()) {
+        if (item.PurchaseID == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- the panel ----
+
+GameIAPManager::GameIAPManager() {
+    onMessage("OpenUI", &GameIAPManager::OpenUI);
+    onMessage("CloseUI", &GameIAPManager::CloseUI);
+}
+
+void GameIAPManager::remapRefs(const bk::RefRemap& remap) {
+    remap(IAPCanvas);
+    remap(CloseButton);
+    remap(RestoreButton);
+    remap(CloseMessageButton);
+    remap(DonatePanel);
+    remap(PurchasedPanel);
+    remap(ProgressPanel);
+    remap(MessagePanel);
+    remap(MessageBoxText);
+    remap(donateButtonSample);
+    remap(TitleText);
+    remap(MessageText);
+}
+
+void GameIAPManager::start() {
+    InitComponents();
+    Init();
+}
+
+void GameIAPManager::InitComponents() {
+    setActive(IAPCanvas, false);
+    setActive(MessagePanel, false);
+    setActive(PurchasedPanel, false);
+    setActive(ProgressPanel, false);
+    const bk::Ref<GameIAPManager> self(this);
+    if (bk::Button* b = CloseButton.get()) {
+        b->onClick.addListener([self] {
+            if (GameIAPManager* m = self.get()) {
+                m->CloseUI();
+            }
+        });
+    }
+    if (bk::Button* b = RestoreButton.get()) {
+        b->onClick.addListener([self] {
+            if (GameIAPManager* m = self.get()) {
+                m->onClickRestore();
+            }
+        });
+    }
+    if (bk::Button* b = CloseMessageButton.get()) {
+        b->onClick.addListener([self] {
+            if (GameIAPManager* m = self.get()) {
+                setActive(m->MessagePanel, false);
+            }
+        });
+    }
+    rebuild();
+}
+
+void GameIAPManager::Init() {
+    PellorkPaymentMgr* front = PellorkPaymentMgr::Instance();
+    front->Init();
+    for (const IAPProdcutItem& item : IAPProductstTable::Data()) {
+        front->AddProducts(pellorks::GameStoreProduct(
+            item.PurchaseID, item.ItemName, item.ItemDesc,
+            item.IsConsumable ? pellorks::E_GameStoreConsumable::Consumable
+                              : pellorks::E_GameStoreConsumable::NonConsumable));
+    }
+    front->SetEnvironment();
+    for (const IAPProdcutItem& item : IAPProductstTable::Data()) {
+        PellorkPaymentMgr::PriceDict.set(item.PurchaseID, item.Price);
+    }
+    RequestNetworkPrice([] {});
+    isInit = true;
+}
+
+void GameIAPManager::RequestNetworkPrice(std::function<void()> done) {
+    PellorkPaymentMgr::Instance()->GetPriceTable({this, [done](const std::string&) {
+                                                      IAPProductstTable::UpdatePrice(
+                                                          PellorkPaymentMgr::PriceDict);
+                                                      if (done) {
+                                                          done();
+                                                      }
+                                                  }});
+}
+
+void GameIAPManager::OpenUI() {
+    if (UIState == E_IAP_UISTATE::Idle || UIState == E_IAP_UISTATE::Close) {
+        UIState = E_IAP_UISTATE::Open;
+        setActive(IAPCanvas, true);
+    }
+    rebuild();
+}
+
+void GameIAPManager::CloseUI() {
+    _showingIap = false;
+    hideProgress();
+    if (UIState == E_IAP_UISTATE::Open) {
+        UIState = E_IAP_UISTATE::Close;
+        setActive(IAPCanvas, false);
+    }
+}
+
+void GameIAPManager::ShowMessageBox(const std::string& text) {
+    setActive(MessagePanel, true);
+    if (bk::Text* t = MessageBoxText.get()) {
+        t->setText(text);
+    }
+}
+
+void GameIAPManager::DestoryChilds(bk::GameObject& parent) {
+    bk::Transform& t = parent.transform();
+    for (int i = t.childCount() - 1; i >= 0; --i) {
+        bk::destroy(&t.child(i)->gameObject());
+    }
+}
+
+void GameIAPManager::setPanels() {
+    const bool removed = GameAdManager::Instance()->IsAdRemoved();
+    setActive(DonatePanel, !removed);
+    setActive(PurchasedPanel, removed);
+}
+
+void GameIAPManager::rebuild() {
+    setPanels();
+    bk::GameObject* panel = DonatePanel.get();
+    bk::GameObject* sample = donateButtonSample.get();
+    if (panel == nullptr || sample == nullptr) {
+        bk::Log::error("GameIAPManager: no tip panel to fill");
+        return;
+    }
+    DestoryChilds(*panel);
+    const std::vector<IAPProdcutItem>& items = IAPProductstTable::Data();
+    const bk::Ref<GameIAPManager> self(this);
+    for (size_t i = 0; i < items.size(); ++i) {
+        bk::GameObject* button = bk::instantiate(*sample, &panel->transform());
+        button->setActive(true);
+        button->setName("PurchaseButton-" + std::to_string(i));
+        setChildText(*button, "打赏￥" + items[i].Price + "");
+        if (auto* b = button->getComponent<bk::Button>()) {
+            const bk::Ref<bk::GameObject> which(button);
+            b->onClick.addListener([self, which] {
+                if (GameIAPManager* m = self.get()) {
+                    m->onTipClicked(which.get());
+                }
+            });
+        }
+    }
+    setPanels();
+}
+
+void GameIAPManager::onTipClicked(const bk::GameObject* button) {
+    if (button == nullptr) {
+        return;
+    }
+    const std::string& name = button->name();
+    const size_t dash = name.rfind('-');
+    size_t index = 0;
+    const char* first = name.data() + (dash == std::string::npos ? name.size() : dash + 1);
+    const char* last = name.data() + name.size();
+    auto [end, ec] = std::from_chars(first, last, index);
+    if (dash == std::string::npos || ec != std::errc() || end != last ||
+        index >= IAPProductstTable::Data().size()) {
+        bk::Log::error("GameIAPManager: no tip for the button " + name);
+        return;
+    }
+    OnClickPurchase(IAPProductstTable::Data()[index]);
+}
+
+void GameIAPManager::OnClickPurchase(const IAPProdcutItem& item) {
+    if (!isInit || _showingIap) {
+        return;  // one purchase or restore at a time; the busy panel already says which
+    }
+    _showingIap = true;
+    bk::Log::info("GameIAPManager::BuyItem()," + item.PurchaseID);
+    BuyItem(item, {this, [this](const pellorks::IPaymentCallbackMsg&) { onPurchaseSuccess(); }},
+            {this, [this](const pellorks::IPaymentCallbackMsg& m) { onPurchaseFailure(m); }});
+    showProgress("正在支付……");
+}
+
+void GameIAPManager::BuyItem(const IAPProdcutItem& item, pellorks::PaymentCallback success,
+                             pellorks::PaymentCallback fail) {
+    pellorks::GameStorePurchaserOptions o;
+    o.product = item.PurchaseID;
+    if (item.IsConsumable) {
+        o.consumableDelegate = std::move(success);
+    } else {
+        o.nonconsumableDelegate = std::move(success);
+    }
+    o.failDelegate = std::move(fail);
+    PellorkPaymentMgr::Instance()->BuyProduct(std::move(o));
+}
+
+void GameIAPManager::showProgress(const std::string& text) {
+    setActive(ProgressPanel, true);
+    if (bk::GameObject* p = ProgressPanel.get()) {
+        setChildText(*p, text);
+    }
+}
+
+void GameIAPManager::hideProgress() {
+    setActive(ProgressPanel, false);
+}
+
+void GameIAPManager::grantTip() {
+    if (bk::Prefs::getInt(IS_RESTORE_REC, 0) == 0) {
+        if (PlayerStats* stats = PlayerStats::InstancePlayerStats()) {
+            bk::Prefs::setInt(IS_RESTORE_REC, 1);
+            stats->addCoin(kFirstTipCoins);
+        }
+        // Without the status keeper the bonus waits for the next tip or restore: the flag is
+        // never set without the coins.
+    }
+    GameAdManager::Instance()->SetAdRemove(true);  // flushes the preferences: one write
+}
+
+void GameIAPManager::onPurchaseSuccess() {
+    grantTip();
+    _showingIap = false;
+    hideProgress();
+    ShowMessageBox("应用内购成功，感谢您的支持");
+    setPanels();
+}
+
+void GameIAPManager::onPurchaseFailure(const pellorks::IPaymentCallbackMsg& message) {
+    hideProgress();
+    ShowMessageBox("您暂时无法购买这件商品\n请稍后重试。\n" + message.GetMsg());
+    setPanels();
+    _showingIap = false;
+}
+
+void GameIAPManager::onClickRestore() {
+    bk::Log::warning("OnClickRestore");
+    if (_showingIap) {
+        return;
+    }
+    _showingIap = true;
+    showProgress("正在恢复……");
+    RestorePurchase({this, [this](const std::vector<std::string>& owned) { onRestored(owned); }});
+}
+
+void GameIAPManager::RestorePurchase(pellorks::RestoreCallback done) {
+    bk::Log::warning("RestorePurchase");
+    if (!PellorkPaymentMgr::Instance()->RestorePurchases(std::move(done))) {
+        // No answer will come (no network): the panel is not left busy.
+        _showingIap = false;
+        hideProgress();
+    }
+}
+
+void GameIAPManager::onRestored(const std::vector<std::string>& owned) {
+    for (const std::string& id : owned) {
+        if (IAPProductstTable::isTip(id)) {
+            onPurchaseSuccess();
+            break;
+        }
+    }
+    OnRestoreSuccess();
+}
+
+void GameIAPManager::OnRestoreSuccess() {
+    hideProgress();
+    ShowMessageBox("应用内购已恢复");
+    setPanels();
+    _showingIap = false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The review prompt of the mansion: 2 s after the scene comes up, a hero of rank 3 or more who
+// has never seen it gets the review window ("Canvas/ReviewWindow"), once per installation.
+// Its button opens the game's page in the store.
+
+#include <string>
+
+#include "engine/core/component.h"
+
+class ReviewManager : public bk::ComponentT<ReviewManager> {
+  public:
+    static constexpr float kDelay = 2.0f;
+    static constexpr int kRank = 3;
+    // The Android store's page address, followed by the package identifier (configuration).
+    static constexpr const char* kStorePage = "market://details?id=";
+
+    ReviewManager();
+    ReviewManager(const ReviewManager&) = default;
+
+    void start() override;
+    void reviewRequest();
+
+  private:
+    bk::Routine check();
+};
