@@ -9,6 +9,7 @@
 #include "game/dungeon/dungeon_content.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
+#include "game/progression/progression_content.h"
 
 namespace {
 // Loads every piece of content and text table and lists what is wrong with it.
@@ -19,6 +20,9 @@ int checkContentAndReport() {
         problems.push_back(std::move(p));
     }
     for (auto& p : checkDungeonContent(dir)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : checkProgressionContent(dir)) {
         problems.push_back(std::move(p));
     }
     if (problems.empty()) {
