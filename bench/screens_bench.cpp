@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -85,6 +86,13 @@ const ScreenCase kScreens[] = {
 constexpr int kFramesPerRepetition = 200;
 constexpr int kRepetitions = 5;
 
+// BK_BENCH_FRAMES=N measures N frames once per screen: for a profiler (callgrind), where the
+// full run would take too long.
+int framesFromEnvironment() {
+    const char* v = std::getenv("BK_BENCH_FRAMES");
+    return v != nullptr ? std::max(1, std::atoi(v)) : 0;
+}
+
 double medianOf(std::vector<double> v) {
     if (v.empty()) {
         return 0.0;
@@ -132,14 +140,15 @@ void runScreen(benchmark::State& state, const std::string& name, const Build& bu
 }
 
 void registerAll() {
-    auto add = [](const std::string& name, Build build) {
+    const int quick = framesFromEnvironment();
+    auto add = [quick](const std::string& name, Build build) {
         order().push_back(name);
         benchmark::RegisterBenchmark(
             ("BM_Screen/" + name).c_str(),
             [name, build](benchmark::State& s) { runScreen(s, name, build); })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(kFramesPerRepetition)
-            ->Repetitions(kRepetitions)
+            ->Iterations(quick > 0 ? quick : kFramesPerRepetition)
+            ->Repetitions(quick > 0 ? 1 : kRepetitions)
             ->ReportAggregatesOnly(true);
     };
     add("bare", nullptr);  // an empty world: one clear and a present

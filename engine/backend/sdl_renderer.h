@@ -2,13 +2,31 @@
 // Executes a frame's draw list on an SDL renderer: sprite textures uploaded once per sprite,
 // texts through the retained text cache, clip rectangles, and the flip from the engine's
 // lower-left origin to SDL's upper-left.
+//
+// It draws no more than it must, since the software renderer pays for every pixel:
+// - A sprite shown at another size than it was painted is resampled once to that size and the
+//   copy kept while it is drawn, so no frame stretches it. A size seen only once (a size being
+//   animated) is stretched by SDL instead, so an animation does not fill the cache.
+// - Textures are in the window's ARGB layout, so a copy needs no channel swizzle.
+// - The fully opaque middle of a sprite is copied without blending; only its soft rim blends.
+// - Whatever an opaque sprite or rectangle in front covers is not drawn at all: each draw is cut
+//   down to the parts that nothing opaque drawn later hides.
+// - Under a see-through shade that covers most of the screen (an open window's), the picture
+//   rarely changes: when everything up to the shade has been drawn the same way two frames
+//   running, the result is kept as one opaque picture and copied in its place until it changes.
+// Rotated and mirrored sprites are drawn whole by SDL and hide nothing.
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
 
+#include "engine/backend/pixel_rects.h"
 #include "engine/backend/text_cache.h"
 #include "engine/world/render.h"
 
@@ -29,21 +47,99 @@ class SdlRenderer {
     SDL_Renderer* renderer() const { return renderer_; }
     int spriteUploads() const { return uploads_; }
     int textureCount() const { return static_cast<int>(sprites_.size()); }
+    // Resampled copies made since creation, and those kept now.
+    int resampleCount() const { return resamples_; }
+    int resampledCount() const { return static_cast<int>(scaled_.size()); }
+    // What the last frame drew: SDL copies and fills issued, and draw-list commands that
+    // something opaque in front hid entirely.
+    int lastFrameDraws() const { return draws_; }
+    int lastFrameHidden() const { return hidden_; }
+    // Pictures kept of what lies under a shade, since creation.
+    int layerSnapshots() const { return snapshots_; }
 
   private:
     struct SpriteTexture {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
+        PixelRect opaque;  // in the sprite's pixels
+        uint64_t id = 0;
     };
-    SDL_Texture* textureFor(const SpritePtr& sprite);
+    // A sprite's part at a display size: serial, source rectangle, width, height.
+    using ScaledKey = std::tuple<uint64_t, int, int, int, int, int, int>;
+    struct ScaledTexture {
+        std::weak_ptr<const Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+        PixelRect opaque;  // in the copy's pixels
+        int64_t lastUsed = 0;
+        uint64_t id = 0;
+    };
+    // One draw, cut to whole pixels: a plain rectangle, a one-to-one copy of a texture part,
+    // or a draw that SDL scales or turns itself.
+    struct Item {
+        enum class Kind { Fill, Copy, Complex };
+        Kind kind = Kind::Fill;
+        PixelRect dst;  // screen pixels, inside the clip
+        PixelRect src;  // Copy: the texture's part, the same size as dst
+        SDL_Texture* texture = nullptr;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        PixelRect opaque;  // screen pixels that end up fully opaque (Fill, Copy)
+        const DrawCommand* command = nullptr;  // Complex
+        uint64_t textureId = 0;                // what is drawn, for telling frames apart
+        size_t firstPiece = 0;
+        size_t pieceCount = 0;
+        bool hidden = false;
+    };
+
+    // What an item draws, as far as the pixels go: equal signatures draw equal pixels.
+    struct Signature {
+        Item::Kind kind = Item::Kind::Fill;
+        PixelRect dst;
+        PixelRect src;
+        uint64_t texture = 0;
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        std::array<float, 13> shape{};  // Complex: centre, size, angle, uv, clip
+        bool operator==(const Signature&) const = default;
+    };
+
+    SpriteTexture* textureFor(const SpritePtr& sprite);
+    ScaledTexture* scaledFor(const SpritePtr& sprite, PixelRect src, int width, int height);
+    SDL_Texture* upload(const std::vector<uint32_t>& argb, int width, int height);
     void setClip(const std::optional<Rect>& clip, int height);
-    void drawQuad(const DrawCommand& c, int height);
-    void drawText(const DrawCommand& c, int height);
+    void plan(const DrawCommand& c, int width, int height);
+    void planQuad(const DrawCommand& c, PixelRect clip, int height);
+    void planText(const DrawCommand& c, PixelRect clip, int height);
+    // Replaces what lies under the last shade by its kept picture, making the picture when the
+    // same things have been drawn there two frames running.
+    void useLayerUnderShade(int width, int height);
+    Signature signatureOf(const Item& item) const;
+    void cull(size_t count);
+    void drawItem(const Item& item, int height);
+    void drawComplex(const DrawCommand& c, int height);
+    void copyPart(const Item& item, const PixelRect& part, SDL_BlendMode mode);
 
     SDL_Renderer* renderer_;
     TextCache text_;
     std::map<uint64_t, SpriteTexture> sprites_;
+    std::map<ScaledKey, ScaledTexture> scaled_;
+    // Sizes that missed the cache last frame and this frame: a size is resampled when it is
+    // asked for in two frames running.
+    std::set<ScaledKey> missedBefore_;
+    std::set<ScaledKey> missedNow_;
+    std::vector<Item> items_;
+    std::vector<PixelRect> pieces_;
+    std::vector<PixelRect> occluders_;
+    std::vector<Signature> layerBefore_;  // under the shade, last frame
+    std::vector<Signature> layerKept_;    // under the shade, as the kept picture shows it
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0;
+    int layerH_ = 0;
+    uint64_t nextTextureId_ = 1;
+    int snapshots_ = 0;
+    int64_t frame_ = 0;
     int uploads_ = 0;
+    int resamples_ = 0;
+    int draws_ = 0;
+    int hidden_ = 0;
     bool clipOn_ = false;
     SDL_Rect clip_{};
 };
