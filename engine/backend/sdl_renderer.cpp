@@ -8,8 +8,8 @@ namespace bk {
 namespace {
 // An opaque middle smaller than this is not worth copying apart from its rim.
 constexpr int64_t kMinOpaqueArea = 2048;
-// A draw cut into more pieces than this is drawn as it stands (a little overdraw is cheaper
-// than many tiny copies).
+// A draw cut into more pieces than this is not cut further (a little overdraw is cheaper than
+// many tiny copies).
 constexpr size_t kMaxPieces = 24;
 // Resampled copies not drawn for this many frames are let go.
 constexpr int64_t kKeepScaledFrames = 60;
@@ -395,6 +395,7 @@ void SdlRenderer::cull(size_t count) {
         if (item.kind == Item::Kind::Complex) {
             continue;
         }
+        // Largest occluders first, so that few pieces are left for the small ones to cut.
         work.assign(1, item.dst);
         for (const PixelRect& occ : occluders_) {
             next.clear();
@@ -403,11 +404,8 @@ void SdlRenderer::cull(size_t count) {
             }
             work.swap(next);
             if (work.empty() || work.size() > kMaxPieces) {
-                break;
+                break;  // what is left is still exactly what nothing hides so far
             }
-        }
-        if (work.size() > kMaxPieces) {
-            work.assign(1, item.dst);
         }
         if (work.empty()) {
             item.hidden = true;
@@ -422,7 +420,10 @@ void SdlRenderer::cull(size_t count) {
                 std::any_of(occluders_.begin(), occluders_.end(),
                             [&](const PixelRect& o) { return o.contains(item.opaque); });
             if (!known) {
-                occluders_.push_back(item.opaque);
+                auto at =
+                    std::find_if(occluders_.begin(), occluders_.end(),
+                                 [&](const PixelRect& o) { return o.area() < item.opaque.area(); });
+                occluders_.insert(at, item.opaque);
             }
         }
     }
