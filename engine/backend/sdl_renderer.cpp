@@ -13,6 +13,8 @@ constexpr int64_t kMinOpaqueArea = 2048;
 constexpr size_t kMaxPieces = 24;
 // Resampled copies not drawn for this many frames are let go.
 constexpr int64_t kKeepScaledFrames = 60;
+// More changed rectangles than this in one frame: the whole screen is drawn again.
+constexpr size_t kMaxDamage = 8;
 
 Uint8 byte(float v) {
     return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f);
@@ -47,8 +49,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, t] : scaled_) {
         SDL_DestroyTexture(t.texture);
     }
-    if (layer_ != nullptr) {
-        SDL_DestroyTexture(layer_);
+    if (kept_ != nullptr) {
+        SDL_DestroyTexture(kept_);
     }
 }
 
@@ -117,15 +119,15 @@ SdlRenderer::ScaledTexture* SdlRenderer::scaledFor(const SpritePtr& sprite, Pixe
     return &entry;
 }
 
-void SdlRenderer::setClip(const std::optional<Rect>& clip, int height) {
-    if (!clip) {
+void SdlRenderer::setClip(const PixelRect* clip) {
+    if (clip == nullptr) {
         if (clipOn_) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipOn_ = false;
         }
         return;
     }
-    SDL_Rect r = sdl(toPixels(*clip, height));
+    SDL_Rect r = sdl(*clip);
     if (clipOn_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) {
         return;
     }
@@ -138,21 +140,61 @@ void SdlRenderer::execute(const DrawList& list) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    clipOn_ = true;  // force a reset
-    setClip(std::nullopt, h);
     items_.clear();
     for (const DrawCommand& c : list.commands()) {
         plan(c, w, h);
     }
-    useLayerUnderShade(w, h);
     cull(items_.size());
-    draws_ = 0;
+    now_.clear();
     for (const Item& item : items_) {
-        if (!item.hidden) {
-            drawItem(item, h);
+        now_.push_back(signatureOf(item, w, h));
+    }
+    bool fresh = false;
+    if (kept_ == nullptr || keptW_ != w || keptH_ != h) {
+        if (kept_ != nullptr) {
+            SDL_DestroyTexture(kept_);
+        }
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
+        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+            format = SDL_PIXELFORMAT_ARGB8888;
+        }
+        kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        keptW_ = w;
+        keptH_ = h;
+        fresh = true;
+    }
+    const PixelRect screen{0, 0, w, h};
+    std::vector<PixelRect> areas;
+    if (kept_ == nullptr || fresh) {
+        areas.push_back(screen);
+    } else {
+        areas = damage(now_, w, h);
+    }
+    if (kept_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, kept_);
+    }
+    clipOn_ = true;  // force a reset
+    setClip(nullptr);
+    draws_ = 0;
+    redrawn_ = 0;
+    for (const PixelRect& area : areas) {
+        redrawn_ += area.area();
+        for (const Item& item : items_) {
+            if (!item.hidden) {
+                drawItem(item, area, h);
+            }
         }
     }
-    setClip(std::nullopt, h);
+    setClip(nullptr);
+    if (kept_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        clipOn_ = true;
+        setClip(nullptr);
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    }
+    before_.swap(now_);
 }
 
 void SdlRenderer::plan(const DrawCommand& c, int width, int height) {
@@ -292,10 +334,10 @@ void SdlRenderer::planText(const DrawCommand& c, PixelRect clip, int height) {
     items_.push_back(item);
 }
 
-SdlRenderer::Signature SdlRenderer::signatureOf(const Item& item) const {
+SdlRenderer::Signature SdlRenderer::signatureOf(const Item& item, int width, int height) const {
     Signature s;
     s.kind = item.kind;
-    s.dst = item.dst;
+    s.bounds = item.dst;
     s.src = item.src;
     s.texture = item.textureId;
     s.r = item.r;
@@ -305,6 +347,7 @@ SdlRenderer::Signature SdlRenderer::signatureOf(const Item& item) const {
     if (item.kind == Item::Kind::Complex) {
         const DrawCommand& c = *item.command;
         s.texture = c.sprite ? c.sprite->serial : 0;
+        s.bounds = boundsOf(item, width, height);
         const Rect clip = c.clip.value_or(Rect{-1.0f, -1.0f, -1.0f, -1.0f});
         s.shape = {c.center.x, c.center.y,  c.size.x, c.size.y, c.angle,    c.uv.x,     c.uv.y,
                    c.uv.width, c.uv.height, clip.x,   clip.y,   clip.width, clip.height};
@@ -312,75 +355,92 @@ SdlRenderer::Signature SdlRenderer::signatureOf(const Item& item) const {
     return s;
 }
 
-void SdlRenderer::useLayerUnderShade(int width, int height) {
-    // The last see-through rectangle over at least half the screen.
-    const int64_t half = static_cast<int64_t>(width) * height / 2;
-    size_t shade = items_.size();
-    for (size_t i = items_.size(); i-- > 0;) {
-        const Item& it = items_[i];
-        if (it.kind == Item::Kind::Fill && it.a < 255 && it.dst.area() >= half) {
-            shade = i;
-            break;
-        }
+PixelRect SdlRenderer::boundsOf(const Item& item, int width, int height) const {
+    if (item.kind != Item::Kind::Complex) {
+        return item.dst;
     }
-    if (shade == items_.size()) {
-        layerBefore_.clear();
-        return;
+    // A turned or mirrored draw: the box round its turned corners, inside its clip.
+    const DrawCommand& c = *item.command;
+    const float hw = std::fabs(c.size.x) * 0.5f;
+    const float hh = std::fabs(c.size.y) * 0.5f;
+    const float rad = c.angle * 3.14159265358979f / 180.0f;
+    const float ex = hw * std::fabs(std::cos(rad)) + hh * std::fabs(std::sin(rad));
+    const float ey = hw * std::fabs(std::sin(rad)) + hh * std::fabs(std::cos(rad));
+    PixelRect box = toPixels(
+        {c.center.x - ex - 1.0f, c.center.y - ey - 1.0f, 2.0f * ex + 2.0f, 2.0f * ey + 2.0f},
+        height);
+    PixelRect clip{0, 0, width, height};
+    if (c.clip) {
+        clip = intersect(clip, toPixels(*c.clip, height));
     }
-    std::vector<Signature> now;
-    now.reserve(shade + 1);
-    for (size_t i = 0; i <= shade; ++i) {
-        now.push_back(signatureOf(items_[i]));
-    }
-    const bool kept =
-        layer_ != nullptr && layerW_ == width && layerH_ == height && now == layerKept_;
-    if (!kept) {
-        const bool steady = now == layerBefore_;
-        layerBefore_ = std::move(now);
-        if (!steady) {
-            return;
+    return intersect(box, clip);
+}
+
+std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, int width,
+                                           int height) const {
+    std::vector<PixelRect> out;
+    auto add = [&](const PixelRect& r) {
+        if (!r.empty()) {
+            out.push_back(r);
         }
-        // Draw the layer on its own (nothing in front may cut it) and keep the picture.
-        if (layer_ == nullptr || layerW_ != width || layerH_ != height) {
-            if (layer_ != nullptr) {
-                SDL_DestroyTexture(layer_);
-            }
-            layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, width, height);
-            layerW_ = width;
-            layerH_ = height;
-            if (layer_ == nullptr) {
-                return;
-            }
-        }
-        cull(shade + 1);
-        for (size_t i = 0; i <= shade; ++i) {
-            if (!items_[i].hidden) {
-                drawItem(items_[i], height);
+    };
+    // Differing draws at the same place in the list, or, when draws came or went, everything
+    // between the common start and the common end.
+    const size_t n = now.size();
+    const size_t m = before_.size();
+    if (n == m) {
+        for (size_t i = 0; i < n; ++i) {
+            if (!(now[i] == before_[i])) {
+                add(now[i].bounds);
+                add(before_[i].bounds);
             }
         }
-        std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                 width * 4) != 0) {
-            return;
-        }
-        for (uint32_t& p : pixels) {
-            p |= 0xFF000000u;
-        }
-        SDL_UpdateTexture(layer_, nullptr, pixels.data(), width * 4);
-        layerKept_ = layerBefore_;
-        ++snapshots_;
     } else {
-        layerBefore_ = std::move(now);
+        size_t head = 0;
+        while (head < n && head < m && now[head] == before_[head]) {
+            ++head;
+        }
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head && now[n - 1 - tail] == before_[m - 1 - tail]) {
+            ++tail;
+        }
+        for (size_t i = head; i < n - tail; ++i) {
+            add(now[i].bounds);
+        }
+        for (size_t i = head; i < m - tail; ++i) {
+            add(before_[i].bounds);
+        }
     }
-    Item base;
-    base.kind = Item::Kind::Copy;
-    base.texture = layer_;
-    base.dst = {0, 0, width, height};
-    base.src = base.dst;
-    base.opaque = base.dst;
-    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(shade));
-    items_[0] = base;
+    // Few rectangles: overlapping ones are merged into their box, and past a handful (or most
+    // of the screen) the whole screen is drawn.
+    const PixelRect screen{0, 0, width, height};
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < out.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                if (!intersect(out[i], out[j]).empty()) {
+                    const int x0 = std::min(out[i].x, out[j].x);
+                    const int y0 = std::min(out[i].y, out[j].y);
+                    const int x1 = std::max(out[i].right(), out[j].right());
+                    const int y1 = std::max(out[i].bottom(), out[j].bottom());
+                    out[i] = {x0, y0, x1 - x0, y1 - y0};
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    int64_t total = 0;
+    for (PixelRect& r : out) {
+        r = intersect(r, screen);
+        total += r.area();
+    }
+    if (out.size() > kMaxDamage || total * 5 > screen.area() * 3) {
+        return {screen};
+    }
+    return out;
 }
 
 void SdlRenderer::cull(size_t count) {
@@ -438,27 +498,33 @@ void SdlRenderer::copyPart(const Item& item, const PixelRect& part, SDL_BlendMod
     ++draws_;
 }
 
-void SdlRenderer::drawItem(const Item& item, int height) {
+void SdlRenderer::drawItem(const Item& item, const PixelRect& area, int height) {
     switch (item.kind) {
         case Item::Kind::Fill: {
-            setClip(std::nullopt, height);
+            setClip(nullptr);
             SDL_SetRenderDrawBlendMode(renderer_,
                                        item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
             for (size_t k = 0; k < item.pieceCount; ++k) {
-                const SDL_Rect r = sdl(pieces_[item.firstPiece + k]);
-                SDL_RenderFillRect(renderer_, &r);
-                ++draws_;
+                const PixelRect piece = intersect(pieces_[item.firstPiece + k], area);
+                if (!piece.empty()) {
+                    const SDL_Rect r = sdl(piece);
+                    SDL_RenderFillRect(renderer_, &r);
+                    ++draws_;
+                }
             }
             break;
         }
         case Item::Kind::Copy: {
-            setClip(std::nullopt, height);
+            setClip(nullptr);
             SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
             SDL_SetTextureAlphaMod(item.texture, item.a);
             std::vector<PixelRect> rim;
             for (size_t k = 0; k < item.pieceCount; ++k) {
-                const PixelRect& piece = pieces_[item.firstPiece + k];
+                const PixelRect piece = intersect(pieces_[item.firstPiece + k], area);
+                if (piece.empty()) {
+                    continue;
+                }
                 const PixelRect solid = intersect(piece, item.opaque);
                 if (solid.empty()) {
                     copyPart(item, piece, SDL_BLENDMODE_BLEND);
@@ -474,11 +540,16 @@ void SdlRenderer::drawItem(const Item& item, int height) {
             SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
             break;
         }
-        case Item::Kind::Complex:
-            setClip(item.command->clip, height);
+        case Item::Kind::Complex: {
+            const PixelRect bounds = intersect(boundsOf(item, keptW_, height), area);
+            if (bounds.empty()) {
+                break;
+            }
+            setClip(&bounds);
             drawComplex(*item.command, height);
             ++draws_;
             break;
+        }
     }
 }
 

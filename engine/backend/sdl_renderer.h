@@ -11,9 +11,10 @@
 // - The fully opaque middle of a sprite is copied without blending; only its soft rim blends.
 // - Whatever an opaque sprite or rectangle in front covers is not drawn at all: each draw is cut
 //   down to the parts that nothing opaque drawn later hides.
-// - Under a see-through shade that covers most of the screen (an open window's), the picture
-//   rarely changes: when everything up to the shade has been drawn the same way two frames
-//   running, the result is kept as one opaque picture and copied in its place until it changes.
+// - The frame is kept in a texture and only what changed since the last frame is drawn again:
+//   every draw is compared with the last frame's, and the rectangles where they differ are
+//   redrawn (everything that meets them, in order, cut to them). A screen that stands still
+//   costs one copy to the window.
 // Rotated and mirrored sprites are drawn whole by SDL and hide nothing.
 
 #include <SDL.h>
@@ -54,8 +55,8 @@ class SdlRenderer {
     // something opaque in front hid entirely.
     int lastFrameDraws() const { return draws_; }
     int lastFrameHidden() const { return hidden_; }
-    // Pictures kept of what lies under a shade, since creation.
-    int layerSnapshots() const { return snapshots_; }
+    // Pixels redrawn last frame (the whole screen when everything changed).
+    int64_t lastFrameRedrawn() const { return redrawn_; }
 
   private:
     struct SpriteTexture {
@@ -93,7 +94,7 @@ class SdlRenderer {
     // What an item draws, as far as the pixels go: equal signatures draw equal pixels.
     struct Signature {
         Item::Kind kind = Item::Kind::Fill;
-        PixelRect dst;
+        PixelRect bounds;  // the screen pixels it may touch
         PixelRect src;
         uint64_t texture = 0;
         Uint8 r = 0, g = 0, b = 0, a = 0;
@@ -104,16 +105,17 @@ class SdlRenderer {
     SpriteTexture* textureFor(const SpritePtr& sprite);
     ScaledTexture* scaledFor(const SpritePtr& sprite, PixelRect src, int width, int height);
     SDL_Texture* upload(const std::vector<uint32_t>& argb, int width, int height);
-    void setClip(const std::optional<Rect>& clip, int height);
+    void setClip(const PixelRect* clip);
     void plan(const DrawCommand& c, int width, int height);
     void planQuad(const DrawCommand& c, PixelRect clip, int height);
     void planText(const DrawCommand& c, PixelRect clip, int height);
-    // Replaces what lies under the last shade by its kept picture, making the picture when the
-    // same things have been drawn there two frames running.
-    void useLayerUnderShade(int width, int height);
-    Signature signatureOf(const Item& item) const;
+    Signature signatureOf(const Item& item, int width, int height) const;
+    // Where this frame differs from the last: rectangles in screen pixels.
+    std::vector<PixelRect> damage(const std::vector<Signature>& now, int width, int height) const;
+    PixelRect boundsOf(const Item& item, int width, int height) const;
     void cull(size_t count);
-    void drawItem(const Item& item, int height);
+    // Draws the item's visible pieces that lie inside `area`.
+    void drawItem(const Item& item, const PixelRect& area, int height);
     void drawComplex(const DrawCommand& c, int height);
     void copyPart(const Item& item, const PixelRect& part, SDL_BlendMode mode);
 
@@ -128,13 +130,13 @@ class SdlRenderer {
     std::vector<Item> items_;
     std::vector<PixelRect> pieces_;
     std::vector<PixelRect> occluders_;
-    std::vector<Signature> layerBefore_;  // under the shade, last frame
-    std::vector<Signature> layerKept_;    // under the shade, as the kept picture shows it
-    SDL_Texture* layer_ = nullptr;
-    int layerW_ = 0;
-    int layerH_ = 0;
+    std::vector<Signature> before_;  // last frame's draws
+    std::vector<Signature> now_;
+    SDL_Texture* kept_ = nullptr;  // the last frame's picture
+    int keptW_ = 0;
+    int keptH_ = 0;
     uint64_t nextTextureId_ = 1;
-    int snapshots_ = 0;
+    int64_t redrawn_ = 0;
     int64_t frame_ = 0;
     int uploads_ = 0;
     int resamples_ = 0;
