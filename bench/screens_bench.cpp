@@ -134,6 +134,9 @@ void runScreen(benchmark::State& state, const std::string& name, const Build& bu
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     state.counters["median_ms"] = medianOf(times);
+    // How much of the screen the last frame drew again (1 is all of it).
+    state.counters["redrawn"] =
+        static_cast<double>(bk::Backend::renderStats().redrawnPixels) / (640.0 * 1136.0);
     auto& all = frameTimes()[name];
     all.insert(all.end(), times.begin(), times.end());
     bk::Backend::close();

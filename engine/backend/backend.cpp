@@ -280,6 +280,20 @@ int Backend::textCacheSize() {
     return s.renderer ? s.renderer->text().size() : 0;
 }
 
+RenderStats Backend::renderStats() {
+    auto& s = state();
+    RenderStats r;
+    if (s.renderer) {
+        r.spriteUploads = s.renderer->spriteUploads();
+        r.resamples = s.renderer->resampleCount();
+        r.resampledKept = s.renderer->resampledCount();
+        r.draws = s.renderer->lastFrameDraws();
+        r.hidden = s.renderer->lastFrameHidden();
+        r.redrawnPixels = s.renderer->lastFrameRedrawn();
+    }
+    return r;
+}
+
 int Backend::framesPresented() {
     return state().framesPresented;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/world/fast_cast.h"
 #include "engine/world/screen.h"
 
 namespace bk {
@@ -11,7 +12,7 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cam = dynamic_cast<Camera*>(c)) {
+        if (auto* cam = componentAs<Camera>(c)) {
             if (!cam->enabled()) {
                 return;
             }
@@ -29,7 +30,7 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cam = dynamic_cast<Camera*>(c)) {
+        if (auto* cam = componentAs<Camera>(c)) {
             if (cam->enabled()) {
                 out.push_back(cam);
             }
