@@ -52,8 +52,13 @@ void updateSizes() {
     if (s.window != nullptr) {
         SDL_GetWindowSize(s.window, &ww, &wh);
     }
-    Screen::setSize(ow, oh);
+    // The game sees only its picture; a window of another shape shows bars beside it.
     s.input.setSizes(ow, oh, ww, wh);
+    const PixelRect picture = s.input.picture();
+    Screen::setSize(picture.w, picture.h);
+    if (s.renderer) {
+        s.renderer->setPicture(picture);
+    }
 }
 
 bool writeCapture(const std::string& path) {

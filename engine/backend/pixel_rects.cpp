@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/world/camera.h"
+#include "engine/world/screen.h"
+
 namespace bk {
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
@@ -153,6 +156,21 @@ std::vector<uint32_t> resampleLinear(const Sprite& sprite, PixelRect src, int wi
         }
     }
     return out;
+}
+
+PixelRect pictureArea(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return {0, 0, std::max(width, 0), std::max(height, 0)};
+    }
+    const Rect v = Camera::aspectViewport(width, height, Screen::kReferenceWidth,
+                                          Screen::kReferenceHeight, {0.0f, 0.0f, 1.0f, 1.0f});
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const int x0 = static_cast<int>(std::lround(v.x * w));
+    const int x1 = static_cast<int>(std::lround((v.x + v.width) * w));
+    const int y0 = static_cast<int>(std::lround(v.y * h));  // from the bottom
+    const int y1 = static_cast<int>(std::lround((v.y + v.height) * h));
+    return {x0, height - y1, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
 std::vector<uint32_t> toArgb(const Sprite& sprite) {

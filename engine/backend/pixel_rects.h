@@ -42,6 +42,11 @@ PixelRect opaqueInterior(const uint8_t* alpha, int width, int height, int step);
 // does), as 32-bit ARGB values, row-major from the top row.
 std::vector<uint32_t> resampleLinear(const Sprite& sprite, PixelRect src, int width, int height);
 
+// The part of a window of width x height pixels that shows the game's picture: the portrait
+// reference shape (640 x 1136) placed by the camera aspect rule, bars where the window's
+// shape differs. The whole window when the shapes agree.
+PixelRect pictureArea(int width, int height);
+
 // The sprite's pixels as 32-bit ARGB values (SDL_PIXELFORMAT_ARGB8888).
 std::vector<uint32_t> toArgb(const Sprite& sprite);
 

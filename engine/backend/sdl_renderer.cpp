@@ -137,9 +137,16 @@ void SdlRenderer::setClip(const PixelRect* clip) {
 }
 
 void SdlRenderer::execute(const DrawList& list) {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const PixelRect output{0, 0, outW, outH};
+    const PixelRect picture = picture_ ? intersect(*picture_, output) : output;
+    const int w = picture.w;
+    const int h = picture.h;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
     items_.clear();
     for (const DrawCommand& c : list.commands()) {
         plan(c, w, h);
@@ -173,6 +180,9 @@ void SdlRenderer::execute(const DrawList& list) {
     }
     if (kept_ != nullptr) {
         SDL_SetRenderTarget(renderer_, kept_);
+    } else {
+        const SDL_Rect view = sdl(picture);
+        SDL_RenderSetViewport(renderer_, &view);
     }
     clipOn_ = true;  // force a reset
     setClip(nullptr);
@@ -191,8 +201,22 @@ void SdlRenderer::execute(const DrawList& list) {
         SDL_SetRenderTarget(renderer_, nullptr);
         clipOn_ = true;
         setClip(nullptr);
+        if (!(picture == output)) {
+            // Bars where the window's shape differs from the picture's.
+            std::vector<PixelRect> bars;
+            subtract(output, picture, bars);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            for (const PixelRect& b : bars) {
+                const SDL_Rect r = sdl(b);
+                SDL_RenderFillRect(renderer_, &r);
+            }
+        }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        const SDL_Rect dst = sdl(picture);
+        SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+    } else {
+        SDL_RenderSetViewport(renderer_, nullptr);
     }
     before_.swap(now_);
 }

@@ -40,6 +40,9 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Where the game's picture goes in the output (output pixels from the top-left); the rest
+    // is black. The draw list is in the picture's own pixels.
+    void setPicture(PixelRect area) { picture_ = area; }
     void execute(const DrawList& list);
     // End of a frame: texts and textures not used lately are let go.
     void endFrame();
@@ -120,6 +123,7 @@ class SdlRenderer {
     void copyPart(const Item& item, const PixelRect& part, SDL_BlendMode mode);
 
     SDL_Renderer* renderer_;
+    std::optional<PixelRect> picture_;  // none: the whole output
     TextCache text_;
     std::map<uint64_t, SpriteTexture> sprites_;
     std::map<ScaledKey, ScaledTexture> scaled_;

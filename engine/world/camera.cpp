@@ -41,6 +41,21 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
+Rect Camera::aspectViewport(int width, int height, float designW, float designH, Rect current) {
+    const float t = designH / designW;
+    const float s = static_cast<float>(height) / static_cast<float>(width);
+    auto round2 = [](float v) {
+        return static_cast<float>(roundHalfEven(static_cast<double>(v), 2));
+    };
+    if (t > s) {  // wider than the design: bars left and right
+        return {round2((1.0f - s / t) * 0.5f), 0.0f, round2(s / t), 1.0f};
+    }
+    if (t < s) {  // taller: bars top and bottom
+        return {0.0f, round2((1.0f - t / s) * 0.5f), 1.0f, round2(t / s)};
+    }
+    return current;
+}
+
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width());
     float h = static_cast<float>(Screen::height());

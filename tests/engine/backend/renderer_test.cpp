@@ -15,7 +15,9 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/screen.h"
 #include "engine/world/sprite.h"
 
 using namespace bk;
@@ -255,3 +257,109 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndThePictureFollowsEveryChange)
 }
 
 }  // namespace
+
+// ---- a window of another shape -----------------------------------------------------------------
+
+TEST(WindowShape, PictureKeepsItsShapeWithBarsAndThePointerIsMappedThroughIt) {
+    struct Case {
+        int w, h;
+        bool barsLeftRight;
+    };
+    for (const Case& c : {Case{800, 800, true}, Case{400, 1000, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        testkit::TestWorld world;
+        BackendConfig config;
+        config.headless = true;
+        config.width = c.w;
+        config.height = c.h;
+        ASSERT_TRUE(Backend::open(config));
+        // The game sees a screen of its own portrait shape, centred in the window.
+        const int sw = Screen::width();
+        const int sh = Screen::height();
+        EXPECT_NEAR(static_cast<float>(sh) / static_cast<float>(sw), 1136.0f / 640.0f, 0.02f);
+        if (c.barsLeftRight) {
+            EXPECT_EQ(sh, c.h);
+            EXPECT_LT(sw, c.w);
+        } else {
+            EXPECT_EQ(sw, c.w);
+            EXPECT_LT(sh, c.h);
+        }
+        // A round red dot in the middle of a white picture.
+        auto* canvas = GameObject::create("Canvas");
+        canvas->addComponent<Canvas>();
+        auto* back = GameObject::create("Back", &canvas->transform());
+        rectOf(*back).stretchToParent();
+        back->addComponent<Image>();
+        auto dot = Sprites::make("dot", 101, 101);
+        for (int y = 0; y < 101; ++y) {
+            for (int x = 0; x < 101; ++x) {
+                if ((x - 50) * (x - 50) + (y - 50) * (y - 50) <= 50 * 50) {
+                    dot->setPixel(x, y, Color::rgb8(255, 0, 0));
+                }
+            }
+        }
+        auto* d = GameObject::create("Dot", &canvas->transform());
+        rectOf(*d).setSizeDelta({200.0f, 200.0f});
+        d->addComponent<Image>()->sprite = Sprites::add(dot);
+        world.step(3);
+        const std::string png = (std::filesystem::path(world.dataDir()) / "shape.png").string();
+        ASSERT_TRUE(Backend::captureScreen(png));
+        world.step(1);
+
+        SDL_Surface* s = IMG_Load(png.c_str());
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, c.w);
+        ASSERT_EQ(s->h, c.h);
+        // Where the picture lies: the first non-black pixels across the middle.
+        int left = 0;
+        while (left < c.w && rgbAt(s, left, c.h / 2) == 0x000000u) {
+            ++left;
+        }
+        int top = 0;
+        while (top < c.h && rgbAt(s, c.w / 2, top) == 0x000000u) {
+            ++top;
+        }
+        if (c.barsLeftRight) {
+            EXPECT_NEAR(left, (c.w - sw) / 2, 2);  // bars on both sides, about even
+            EXPECT_EQ(top, 0);
+        } else {
+            EXPECT_NEAR(top, (c.h - sh) / 2, 6);
+            EXPECT_EQ(left, 0);
+        }
+        EXPECT_EQ(rgbAt(s, left + 5, top + 5), 0xFFFFFFu);
+        EXPECT_EQ(rgbAt(s, left + sw - 5, top + sh - 5), 0xFFFFFFu);
+        if (left + sw < c.w) {
+            EXPECT_EQ(rgbAt(s, left + sw + 1, c.h / 2), 0x000000u);
+        }
+        if (top + sh < c.h) {
+            EXPECT_EQ(rgbAt(s, c.w / 2, top + sh + 1), 0x000000u);
+        }
+        // The dot in the picture's middle is as wide as it is tall.
+        const int cx = left + sw / 2;
+        const int cy = top + sh / 2;
+        auto reach = [&](int dx, int dy) {
+            int n = 0;
+            while (rgbAt(s, cx + dx * (n + 1), cy + dy * (n + 1)) == 0xFF0000u) {
+                ++n;
+            }
+            return n;
+        };
+        EXPECT_GT(reach(1, 0), 20);
+        EXPECT_NEAR(reach(1, 0), reach(0, 1), 2);
+        EXPECT_NEAR(reach(-1, 0), reach(0, -1), 2);
+        SDL_FreeSurface(s);
+
+        // A press at the window point of the picture's pixel (10, 20) from its lower-left.
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = left + 10;
+        e.button.y = top + sh - 20;
+        SDL_PushEvent(&e);
+        Backend::pumpEvents();
+        world.step(1);
+        EXPECT_NEAR(Pointer::position().x, 10.0f, 1.0f);
+        EXPECT_NEAR(Pointer::position().y, 20.0f, 1.0f);
+        Backend::close();
+    }
+}
