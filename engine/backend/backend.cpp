@@ -292,6 +292,7 @@ RenderStats Backend::renderStats() {
         r.spriteUploads = s.renderer->spriteUploads();
         r.resamples = s.renderer->resampleCount();
         r.resampledKept = s.renderer->resampledCount();
+        r.repaints = s.renderer->repaintCount();
         r.draws = s.renderer->lastFrameDraws();
         r.hidden = s.renderer->lastFrameHidden();
         r.redrawnPixels = s.renderer->lastFrameRedrawn();

@@ -17,6 +17,7 @@ struct RenderStats {
     int spriteUploads = 0;      // sprites uploaded as textures since opening
     int resamples = 0;          // sprite copies made at a display size since opening
     int resampledKept = 0;      // such copies kept now
+    int repaints = 0;           // of those copies, sprites painted afresh by their painter
     int draws = 0;              // copies and fills the last frame issued
     int hidden = 0;             // draws of the last frame that opaque art in front hid
     int64_t redrawnPixels = 0;  // pixels the last frame drew again

@@ -97,7 +97,15 @@ SdlRenderer::ScaledTexture* SdlRenderer::scaledFor(const SpritePtr& sprite, Pixe
         missedNow_.insert(key);
         return nullptr;
     }
-    const std::vector<uint32_t> argb = resampleLinear(*sprite, src, width, height);
+    // Art with a painter is painted afresh at this size; other art is resampled.
+    std::vector<uint32_t> argb;
+    const bool whole = src == PixelRect{0, 0, sprite->width, sprite->height};
+    if (auto painted = whole ? Sprites::paintedAt(*sprite, width, height) : nullptr) {
+        argb = toArgb(*painted);
+        ++repaints_;
+    } else {
+        argb = resampleLinear(*sprite, src, width, height);
+    }
     if (argb.empty()) {
         return nullptr;
     }

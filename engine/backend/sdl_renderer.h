@@ -54,6 +54,8 @@ class SdlRenderer {
     // Resampled copies made since creation, and those kept now.
     int resampleCount() const { return resamples_; }
     int resampledCount() const { return static_cast<int>(scaled_.size()); }
+    // Of those copies, the ones painted afresh by the sprite's painter.
+    int repaintCount() const { return repaints_; }
     // What the last frame drew: SDL copies and fills issued, and draw-list commands that
     // something opaque in front hid entirely.
     int lastFrameDraws() const { return draws_; }
@@ -144,6 +146,7 @@ class SdlRenderer {
     int64_t frame_ = 0;
     int uploads_ = 0;
     int resamples_ = 0;
+    int repaints_ = 0;
     int draws_ = 0;
     int hidden_ = 0;
     bool clipOn_ = false;

@@ -237,6 +237,25 @@ TEST_F(RendererTest, SpriteShownAtAnotherSizeIsResampledOnceAndNotEveryFrame) {
     EXPECT_EQ(Backend::renderStats().resamples, made + 1);
 }
 
+TEST_F(RendererTest, ArtWithAPainterIsPaintedAtTheSizeItIsShown) {
+    // White on the left half, black on the right, at any size: a hard edge in the middle.
+    SpritePtr split = Sprites::addPainted("split", 10, 10, [](Sprite& s) {
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                s.setPixel(x, y, x < s.width / 2 ? Color::white() : Color::black());
+            }
+        }
+    });
+    image("Split", split, {0, 0}, {200, 200});
+    world.step(3);
+    EXPECT_EQ(Backend::renderStats().repaints, 1);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    // Shown 20 times its size from x = 220: stretched, the edge would blur over 20 pixels.
+    EXPECT_EQ(rgbAt(s, 319, 568), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(s, 320, 568), 0x000000u);
+}
+
 TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndThePictureFollowsEveryChange) {
     image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(40, 40, 40));
     Image* box = image("Box", nullptr, {-100, 0}, {100, 100}, Color::rgb8(255, 0, 0));
