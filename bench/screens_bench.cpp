@@ -2,8 +2,10 @@
 // software renderer at 640 x 1136, beside a bare frame that only clears and presents.
 //
 // Each screen reports the median of its frame times and its ratio to the bare frame measured
-// in the same run; the table at the end lists them all and names the heaviest. The machine may
-// be busy with other work, so read the ratios rather than the milliseconds.
+// in the same run, twice: as it stands (the renderer draws only what changed) and drawn whole
+// every frame (what a fade or a scroll costs). The table at the end lists them all and names
+// the heaviest. The machine may be busy with other work, so read the ratios rather than the
+// milliseconds.
 //
 // Adding a screen is one line in kScreens: a name and a function that builds the screen the way
 // the game does (load its scene, tap what a player would tap). Filter with
@@ -84,6 +86,7 @@ const ScreenCase kScreens[] = {
 };
 
 constexpr int kFramesPerRepetition = 200;
+constexpr const char* kWhole = "/whole";
 constexpr int kRepetitions = 5;
 
 // BK_BENCH_FRAMES=N measures N frames once per screen: for a profiler (callgrind), where the
@@ -112,7 +115,8 @@ std::vector<std::string>& order() {
     return names;
 }
 
-void runScreen(benchmark::State& state, const std::string& name, const Build& build) {
+void runScreen(benchmark::State& state, const std::string& name, const Build& build,
+               bool redrawAll) {
     bk::Backend::useDummyDrivers();
     TestWorld world;
     bk::BackendConfig config;
@@ -126,6 +130,7 @@ void runScreen(benchmark::State& state, const std::string& name, const Build& bu
         build(world);
     }
     world.step(5);  // window fades and first text renders happen outside the measured frames
+    bk::Backend::setRedrawEverything(redrawAll);
     std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -144,15 +149,20 @@ void runScreen(benchmark::State& state, const std::string& name, const Build& bu
 
 void registerAll() {
     const int quick = framesFromEnvironment();
+    // Each screen twice: as it stands (only what changes is drawn) and drawn whole every frame
+    // (what a fade or a scroll costs).
     auto add = [quick](const std::string& name, Build build) {
         order().push_back(name);
-        benchmark::RegisterBenchmark(
-            ("BM_Screen/" + name).c_str(),
-            [name, build](benchmark::State& s) { runScreen(s, name, build); })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(quick > 0 ? quick : kFramesPerRepetition)
-            ->Repetitions(quick > 0 ? 1 : kRepetitions)
-            ->ReportAggregatesOnly(true);
+        for (bool whole : {false, true}) {
+            const std::string key = whole ? name + kWhole : name;
+            benchmark::RegisterBenchmark(
+                ((whole ? "BM_ScreenDrawnWhole/" : "BM_Screen/") + name).c_str(),
+                [key, build, whole](benchmark::State& s) { runScreen(s, key, build, whole); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(quick > 0 ? quick : kFramesPerRepetition)
+                ->Repetitions(quick > 0 ? 1 : kRepetitions)
+                ->ReportAggregatesOnly(true);
+        }
     };
     add("bare", nullptr);  // an empty world: one clear and a present
     for (const ScreenCase& c : kScreens) {
@@ -162,26 +172,33 @@ void registerAll() {
 
 void printTable() {
     const auto& times = frameTimes();
-    auto bareIt = times.find("bare");
-    const double bare = bareIt == times.end() ? 0.0 : medianOf(bareIt->second);
-    std::printf("\n%-22s %12s %10s\n", "screen", "median ms", "x bare");
+    auto medianFor = [&](const std::string& key) {
+        auto it = times.find(key);
+        return it == times.end() || it->second.empty() ? -1.0 : medianOf(it->second);
+    };
+    const double bare = medianFor("bare");
+    auto ratio = [&](double m) { return bare > 0.0 && m >= 0.0 ? m / bare : 0.0; };
+    std::printf("\n%-22s %10s %8s   %10s %8s\n", "screen", "still ms", "x bare", "whole ms",
+                "x bare");
     std::string heaviest;
     double worst = -1.0;
     for (const auto& name : order()) {
-        auto it = times.find(name);
-        if (it == times.end() || it->second.empty()) {
+        const double still = medianFor(name);
+        const double whole = medianFor(name + kWhole);
+        if (still < 0.0 && whole < 0.0) {
             continue;
         }
-        const double m = medianOf(it->second);
-        std::printf("%-22s %12.3f %10.1f\n", name.c_str(), m, bare > 0.0 ? m / bare : 0.0);
-        if (name != "bare" && m > worst) {
-            worst = m;
+        std::printf("%-22s %10.3f %8.1f   %10.3f %8.1f\n", name.c_str(), still, ratio(still), whole,
+                    ratio(whole));
+        if (name != "bare" && still > worst) {
+            worst = still;
             heaviest = name;
         }
     }
     if (!heaviest.empty()) {
-        std::printf("heaviest: %s (%.3f ms, %.1fx bare)\n", heaviest.c_str(), worst,
-                    bare > 0.0 ? worst / bare : 0.0);
+        std::printf("heaviest: %s (%.3f ms, %.1fx bare; drawn whole %.3f ms, %.1fx)\n",
+                    heaviest.c_str(), worst, ratio(worst), medianFor(heaviest + kWhole),
+                    ratio(medianFor(heaviest + kWhole)));
     }
 }
 

@@ -300,6 +300,13 @@ RenderStats Backend::renderStats() {
     return r;
 }
 
+void Backend::setRedrawEverything(bool on) {
+    auto& s = state();
+    if (s.renderer) {
+        s.renderer->redrawEverything = on;
+    }
+}
+
 int Backend::framesPresented() {
     return state().framesPresented;
 }

@@ -58,6 +58,9 @@ class Backend {
     static int textCacheSize();
     static int framesPresented();
     static RenderStats renderStats();
+    // Benchmarks: draw the whole picture every frame, as if everything had changed (a fade, a
+    // scroll), instead of only what changed.
+    static void setRedrawEverything(bool on);
 };
 
 }  // namespace bk

@@ -181,7 +181,7 @@ void SdlRenderer::execute(const DrawList& list) {
     }
     const PixelRect screen{0, 0, w, h};
     std::vector<PixelRect> areas;
-    if (kept_ == nullptr || fresh) {
+    if (kept_ == nullptr || fresh || redrawEverything) {
         areas.push_back(screen);
     } else {
         areas = damage(now_, w, h);

@@ -4,9 +4,10 @@
 // lower-left origin to SDL's upper-left.
 //
 // It draws no more than it must, since the software renderer pays for every pixel:
-// - A sprite shown at another size than it was painted is resampled once to that size and the
-//   copy kept while it is drawn, so no frame stretches it. A size seen only once (a size being
-//   animated) is stretched by SDL instead, so an animation does not fill the cache.
+// - A sprite shown at another size than it was painted is resampled once to that size (or
+//   painted afresh by its painter, when it was registered with one) and the copy kept while it
+//   is drawn, so no frame stretches it. A size seen only once (a size being animated) is
+//   stretched by SDL instead, so an animation does not fill the cache.
 // - Textures are in the window's ARGB layout, so a copy needs no channel swizzle.
 // - The fully opaque middle of a sprite is copied without blending; only its soft rim blends.
 // - Whatever an opaque sprite or rectangle in front covers is not drawn at all: each draw is cut
@@ -44,6 +45,8 @@ class SdlRenderer {
     // is black. The draw list is in the picture's own pixels.
     void setPicture(PixelRect area) { picture_ = area; }
     void execute(const DrawList& list);
+    // Draws the whole picture every frame (for measuring the cost of a frame where all changed).
+    bool redrawEverything = false;
     // End of a frame: texts and textures not used lately are let go.
     void endFrame();
 
