@@ -233,6 +233,9 @@ bool Backend::pumpEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             updateSizes();
         }
+        if (e.type == SDL_RENDER_TARGETS_RESET && s.renderer) {
+            s.renderer->forgetPicture();
+        }
         if (s.input.handle(e)) {
             quit = true;
         }

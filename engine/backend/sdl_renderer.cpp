@@ -181,7 +181,8 @@ void SdlRenderer::execute(const DrawList& list) {
     }
     const PixelRect screen{0, 0, w, h};
     std::vector<PixelRect> areas;
-    if (kept_ == nullptr || fresh || redrawEverything) {
+    if (kept_ == nullptr || fresh || lost_ || redrawEverything) {
+        lost_ = false;
         areas.push_back(screen);
     } else {
         areas = damage(now_, w, h);
@@ -189,6 +190,9 @@ void SdlRenderer::execute(const DrawList& list) {
     if (kept_ != nullptr) {
         SDL_SetRenderTarget(renderer_, kept_);
     } else {
+        // No texture to keep the picture in: draw it all, straight to the window.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
         const SDL_Rect view = sdl(picture);
         SDL_RenderSetViewport(renderer_, &view);
     }

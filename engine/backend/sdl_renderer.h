@@ -47,6 +47,11 @@ class SdlRenderer {
     void execute(const DrawList& list);
     // Draws the whole picture every frame (for measuring the cost of a frame where all changed).
     bool redrawEverything = false;
+    // The kept picture was lost (the driver reset its render targets): draw it all next frame.
+    void forgetPicture() {
+        before_.clear();
+        lost_ = true;
+    }
     // End of a frame: texts and textures not used lately are let go.
     void endFrame();
 
@@ -146,6 +151,7 @@ class SdlRenderer {
     int keptH_ = 0;
     uint64_t nextTextureId_ = 1;
     int64_t redrawn_ = 0;
+    bool lost_ = false;
     int64_t frame_ = 0;
     int uploads_ = 0;
     int resamples_ = 0;
