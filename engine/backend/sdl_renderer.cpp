@@ -165,7 +165,8 @@ void SdlRenderer::execute(const DrawList& list) {
         now_.push_back(signatureOf(item, w, h));
     }
     bool fresh = false;
-    if (kept_ == nullptr || keptW_ != w || keptH_ != h) {
+    // A renderer that cannot make the texture is not asked again until the size changes.
+    if (keptW_ != w || keptH_ != h) {
         if (kept_ != nullptr) {
             SDL_DestroyTexture(kept_);
         }
