@@ -174,15 +174,16 @@ class RendererTest : public ::testing::Test {
     std::vector<SDL_Surface*> shots_;
 };
 
-// A 200 x 200 green card with see-through corners (the corner triangles 40 pixels deep).
-SpritePtr card() {
-    auto s = Sprites::make("card", 200, 200);
+// A 200 x 200 card (green unless told) with see-through corners (the corner triangles 40
+// pixels deep).
+SpritePtr card(Color color = Color::rgb8(0, 200, 0), const std::string& name = "card") {
+    auto s = Sprites::make(name, 200, 200);
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 200; ++x) {
             const int dx = std::min(x, 199 - x);
             const int dy = std::min(y, 199 - y);
             if (dx + dy >= 40) {
-                s->setPixel(x, y, Color::rgb8(0, 200, 0));
+                s->setPixel(x, y, color);
             }
         }
     }
@@ -206,6 +207,16 @@ TEST_F(RendererTest, OpaqueArtHidesWhatItCoversAndNothingElse) {
     EXPECT_TRUE(near(rgbAt(s, 320, 488), 0x80E380u));      // the veil over the card
     EXPECT_TRUE(near(rgbAt(s, 222 + 4, 488), 0xFF8080u));  // the veil over a corner: red shows
     EXPECT_GE(Backend::renderStats().hidden, 1);           // the blue square was not drawn
+}
+
+TEST_F(RendererTest, TintedArtKeepsItsTintInItsOpaqueMiddleAndItsRim) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(0, 0, 0));
+    image("Card", card(Color::white(), "white card"), {0, 0}, {200, 200}, Color::rgb8(255, 128, 0));
+    world.step(3);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(rgbAt(s, 320, 568), 0xFF8000u));  // the middle, copied unblended
+    EXPECT_TRUE(near(rgbAt(s, 320, 470), 0xFF8000u));  // the top edge, in the blended rim
 }
 
 TEST_F(RendererTest, SpriteShownAtAnotherSizeIsResampledOnceAndNotEveryFrame) {
