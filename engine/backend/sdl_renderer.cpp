@@ -37,12 +37,6 @@ SDL_Rect sdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-void dropTexture(SDL_Texture* t) {
-    if (t != nullptr) {
-        SDL_DestroyTexture(t);
-    }
-}
-
 PixelRect keepIfLarge(PixelRect r) {
     return r.area() >= kMinOpaqueArea ? r : PixelRect{};
 }
@@ -51,29 +45,18 @@ PixelRect keepIfLarge(PixelRect r) {
 SdlRenderer::~SdlRenderer() {
     for (auto& [serial, t] : sprites_) {
         SDL_DestroyTexture(t.texture);
-        dropTexture(t.solid);
     }
     for (auto& [key, t] : scaled_) {
         SDL_DestroyTexture(t.texture);
-        dropTexture(t.solid);
     }
     if (kept_ != nullptr) {
         SDL_DestroyTexture(kept_);
     }
 }
 
-SDL_Texture* SdlRenderer::upload(const std::vector<uint32_t>& argb, int width, int height,
-                                 bool opaque) {
-    // The same 32-bit layout with the alpha byte unused, when the window has it.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (opaque) {
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
-            format = SDL_PIXELFORMAT_RGB888;
-        }
-    }
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+SDL_Texture* SdlRenderer::upload(const std::vector<uint32_t>& argb, int width, int height) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, width, height);
     if (tex == nullptr) {
         return nullptr;
     }
@@ -82,37 +65,23 @@ SDL_Texture* SdlRenderer::upload(const std::vector<uint32_t>& argb, int width, i
     return tex;
 }
 
-SDL_Texture* SdlRenderer::solidTwin(const std::vector<uint32_t>& argb, int width, int height,
-                                    const PixelRect& opaque) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (opaque.empty() || opaque == PixelRect{0, 0, width, height} || window == nullptr ||
-        SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) {
-        return nullptr;
-    }
-    return upload(argb, width, height, true);
-}
-
 SdlRenderer::SpriteTexture* SdlRenderer::textureFor(const SpritePtr& sprite) {
     auto it = sprites_.find(sprite->serial);
     if (it != sprites_.end() && !it->second.sprite.expired()) {
         return &it->second;
     }
-    const PixelRect opaque =
-        keepIfLarge(opaqueInterior(sprite->pixels.data() + 3, sprite->width, sprite->height, 4));
-    const std::vector<uint32_t> argb = toArgb(*sprite);
-    SDL_Texture* tex = upload(argb, sprite->width, sprite->height,
-                              opaque == PixelRect{0, 0, sprite->width, sprite->height});
+    SDL_Texture* tex = upload(toArgb(*sprite), sprite->width, sprite->height);
     if (tex == nullptr) {
         return nullptr;
     }
     ++uploads_;
     if (it != sprites_.end()) {
         SDL_DestroyTexture(it->second.texture);
-        dropTexture(it->second.solid);
     }
+    PixelRect opaque =
+        keepIfLarge(opaqueInterior(sprite->pixels.data() + 3, sprite->width, sprite->height, 4));
     SpriteTexture& entry = sprites_[sprite->serial];
-    entry = {sprite, tex, solidTwin(argb, sprite->width, sprite->height, opaque), opaque,
-             nextTextureId_++};
+    entry = {sprite, tex, opaque, nextTextureId_++};
     return &entry;
 }
 
@@ -140,22 +109,21 @@ SdlRenderer::ScaledTexture* SdlRenderer::scaledFor(const SpritePtr& sprite, Pixe
     if (argb.empty()) {
         return nullptr;
     }
-    std::vector<uint8_t> alpha(argb.size());
-    for (size_t i = 0; i < argb.size(); ++i) {
-        alpha[i] = static_cast<uint8_t>(argb[i] >> 24);
-    }
-    const PixelRect opaque = keepIfLarge(opaqueInterior(alpha.data(), width, height, 1));
-    SDL_Texture* tex = upload(argb, width, height, opaque == PixelRect{0, 0, width, height});
+    SDL_Texture* tex = upload(argb, width, height);
     if (tex == nullptr) {
         return nullptr;
     }
     ++resamples_;
+    std::vector<uint8_t> alpha(argb.size());
+    for (size_t i = 0; i < argb.size(); ++i) {
+        alpha[i] = static_cast<uint8_t>(argb[i] >> 24);
+    }
     if (it != scaled_.end()) {
         SDL_DestroyTexture(it->second.texture);
-        dropTexture(it->second.solid);
     }
     ScaledTexture& entry = scaled_[key];
-    entry = {sprite, tex, solidTwin(argb, width, height, opaque), opaque, frame_, nextTextureId_++};
+    entry = {sprite, tex, keepIfLarge(opaqueInterior(alpha.data(), width, height, 1)), frame_,
+             nextTextureId_++};
     return &entry;
 }
 
@@ -346,7 +314,6 @@ void SdlRenderer::planQuad(const DrawCommand& c, PixelRect clip, int height) {
             return;
         }
         item.texture = t->texture;
-        item.solid = t->solid;
         item.textureId = t->id;
         opaque = t->opaque;
     } else {
@@ -356,7 +323,6 @@ void SdlRenderer::planQuad(const DrawCommand& c, PixelRect clip, int height) {
             return;
         }
         item.texture = t->texture;
-        item.solid = t->solid;
         item.textureId = t->id;
         opaque = t->opaque;
         src = {0, 0, dst.w, dst.h};
@@ -564,10 +530,8 @@ void SdlRenderer::copyPart(const Item& item, const PixelRect& part, SDL_BlendMod
     const SDL_Rect src{item.src.x + part.x - item.dst.x, item.src.y + part.y - item.dst.y, part.w,
                        part.h};
     const SDL_Rect dst = sdl(part);
-    SDL_Texture* tex =
-        mode == SDL_BLENDMODE_NONE && item.solid != nullptr ? item.solid : item.texture;
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    SDL_SetTextureBlendMode(item.texture, mode);
+    SDL_RenderCopy(renderer_, item.texture, &src, &dst);
     ++draws_;
 }
 
@@ -592,9 +556,6 @@ void SdlRenderer::drawItem(const Item& item, const PixelRect& area, int height) 
             setClip(nullptr);
             SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
             SDL_SetTextureAlphaMod(item.texture, item.a);
-            if (item.solid != nullptr) {
-                SDL_SetTextureColorMod(item.solid, item.r, item.g, item.b);
-            }
             std::vector<PixelRect> rim;
             for (size_t k = 0; k < item.pieceCount; ++k) {
                 const PixelRect piece = intersect(pieces_[item.firstPiece + k], area);
@@ -672,7 +633,6 @@ void SdlRenderer::endFrame() {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.sprite.expired()) {
             SDL_DestroyTexture(it->second.texture);
-            dropTexture(it->second.solid);
             it = sprites_.erase(it);
         } else {
             ++it;
@@ -681,7 +641,6 @@ void SdlRenderer::endFrame() {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kKeepScaledFrames) {
             SDL_DestroyTexture(it->second.texture);
-            dropTexture(it->second.solid);
             it = scaled_.erase(it);
         } else {
             ++it;

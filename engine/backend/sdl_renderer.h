@@ -8,8 +8,7 @@
 //   painted afresh by its painter, when it was registered with one) and the copy kept while it
 //   is drawn, so no frame stretches it. A size seen only once (a size being animated) is
 //   stretched by SDL instead, so an animation does not fill the cache.
-// - Textures are in the window's ARGB layout, so a copy needs no channel swizzle; wholly opaque
-//   ones in the window's own format, so that copying them is a memory copy.
+// - Textures are in the window's ARGB layout, so a copy needs no channel swizzle.
 // - The fully opaque middle of a sprite is copied without blending; only its soft rim blends.
 // - Whatever an opaque sprite or rectangle in front covers is not drawn at all: each draw is cut
 //   down to the parts that nothing opaque drawn later hides.
@@ -76,8 +75,7 @@ class SdlRenderer {
     struct SpriteTexture {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
-        SDL_Texture* solid = nullptr;  // the same in the window's format, for the opaque middle
-        PixelRect opaque;              // in the sprite's pixels
+        PixelRect opaque;  // in the sprite's pixels
         uint64_t id = 0;
     };
     // A sprite's part at a display size: serial, source rectangle, width, height.
@@ -85,7 +83,6 @@ class SdlRenderer {
     struct ScaledTexture {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
-        SDL_Texture* solid = nullptr;
         PixelRect opaque;  // in the copy's pixels
         int64_t lastUsed = 0;
         uint64_t id = 0;
@@ -98,7 +95,6 @@ class SdlRenderer {
         PixelRect dst;  // screen pixels, inside the clip
         PixelRect src;  // Copy: the texture's part, the same size as dst
         SDL_Texture* texture = nullptr;
-        SDL_Texture* solid = nullptr;  // Copy: for the opaque parts, when there is one
         Uint8 r = 255, g = 255, b = 255, a = 255;
         PixelRect opaque;  // screen pixels that end up fully opaque (Fill, Copy)
         const DrawCommand* command = nullptr;  // Complex
@@ -121,13 +117,7 @@ class SdlRenderer {
 
     SpriteTexture* textureFor(const SpritePtr& sprite);
     ScaledTexture* scaledFor(const SpritePtr& sprite, PixelRect src, int width, int height);
-    // A texture of the pixels; a wholly opaque one in the window's own layout, so that copying
-    // it is a plain memory copy.
-    SDL_Texture* upload(const std::vector<uint32_t>& argb, int width, int height, bool opaque);
-    // For a picture with a large opaque middle and a soft rim: a second texture in the
-    // window's own format for copying the middle, when that format differs from ARGB.
-    SDL_Texture* solidTwin(const std::vector<uint32_t>& argb, int width, int height,
-                           const PixelRect& opaque);
+    SDL_Texture* upload(const std::vector<uint32_t>& argb, int width, int height);
     void setClip(const PixelRect* clip);
     void plan(const DrawCommand& c, int width, int height);
     void planQuad(const DrawCommand& c, PixelRect clip, int height);
