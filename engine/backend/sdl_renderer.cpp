@@ -451,6 +451,9 @@ std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, in
     // Few rectangles: overlapping ones are merged into their box, and past a handful (or most
     // of the screen) the whole screen is drawn.
     const PixelRect screen{0, 0, width, height};
+    if (out.size() > 8 * kMaxDamage) {
+        return {screen};  // so much changed that merging would cost more than it saves
+    }
     bool merged = true;
     while (merged) {
         merged = false;
