@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/saved_data.h"
 #include "app/script_driver.h"
 #include "engine/backend/backend.h"
 #include "engine/backend/sdl_audio.h"
@@ -43,6 +44,11 @@ int run(const Options& o) {
         bk::Random::seed(*o.seed);
     }
 
+    // Whatever scene comes first: content checked, saves recovered, data version applied.
+    if (!prepareSavedData()) {
+        return 1;
+    }
+
     std::optional<ScriptDriver> script;
     if (!o.script.empty()) {
         std::string error;
@@ -67,6 +73,8 @@ int run(const Options& o) {
     }
     bk::SdlAudio audio;
     audio.open();
+
+    PrefsAutoFlush autoFlush;
 
     scenes::registerGameScenes({o.debug});
     std::string first = o.scene.empty() ? scenes::firstSceneName() : o.scene;
@@ -100,6 +108,7 @@ int run(const Options& o) {
         }
         bk::Engine::frame(static_cast<float>(dt));
         audio.update(dt);
+        autoFlush.afterFrame();
         if (o.benchStartup) {
             // The first frame of the first scene has been drawn and presented.
             std::chrono::duration<double, std::milli> took =
