@@ -81,25 +81,37 @@ bool plainName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-// With BK_COMMIT_LEDGER set (the kill test), every commit appends the names and digests of the
-// texts it is about to write, before anything of it reaches the disk.
-void appendLedger(const std::vector<Commit::File>& files, const std::string& label) {
+std::string ledgerWord(const std::string& text) {
+    std::string word = text.empty() ? std::string("-") : text;
+    for (char& c : word) {
+        c = c == ' ' ? '_' : c;
+    }
+    return word;
+}
+
+// One line to the kill test's ledger: written whole with one call, never synced (a kill does
+// not lose what was written; only a power cut would).
+void appendLedgerLine(const std::string& kind, const std::string& label, const std::string& rest) {
     static const char* ledger = std::getenv("BK_COMMIT_LEDGER");
     if (ledger == nullptr || *ledger == '\0') {
         return;
     }
-    std::string line = std::to_string(::getpid()) + ":" + std::to_string(++st().ledgerSeq) + " " +
-                       (label.empty() ? std::string("-") : label);
-    for (const auto& f : files) {
-        line += " " + baseName(f.path) + "=" + hex(fnv1a(f.content));
-    }
-    line += "\n";
+    const std::string line = std::to_string(::getpid()) + ":" + std::to_string(++st().ledgerSeq) +
+                             " " + kind + " " + ledgerWord(label) + rest + "\n";
     int fd = ::open(ledger, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd >= 0) {
         ssize_t n = ::write(fd, line.data(), line.size());
         (void)n;
         ::close(fd);
     }
+}
+
+void appendLedger(const std::vector<Commit::File>& files, const std::string& label) {
+    std::string rest;
+    for (const auto& f : files) {
+        rest += " " + baseName(f.path) + "=" + hex(fnv1a(f.content));
+    }
+    appendLedgerLine("commit", label, rest);
 }
 
 // Hard-links the current file as its previous generation (the file itself never goes missing);
@@ -141,6 +153,10 @@ std::string Commit::journalPath(const std::string& dir) {
 
 std::string Commit::previousPath(const std::string& path) {
     return path + ".prev";
+}
+
+void Commit::ledgerNote(const std::string& note) {
+    appendLedgerLine("note", note, "");
 }
 
 int Commit::commitCount() {

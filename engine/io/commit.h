@@ -73,6 +73,11 @@ class Commit {
     static std::string formatJournal(const std::vector<File>& files);
     static std::optional<std::vector<File>> parseJournal(const std::string& text);
 
+    // With BK_COMMIT_LEDGER set (the kill test), every commit appends one line to that file
+    // naming its files and the digests of their new texts, before any of them is written;
+    // ledgerNote adds a line of the caller's (a deal's beginning and end).
+    static void ledgerNote(const std::string& note);
+
     // Forgets groups, staged files and recovered folders, as at a new process start.
     static void reset();
     static int commitCount();

@@ -2,7 +2,12 @@
 
 #include "engine/io/commit.h"
 
-SaveDeal::SaveDeal(const std::string& name) {
+// The kill test's ledger hears where each outermost deal begins and when it commits: a commit
+// made inside a deal before that point would be half a deal.
+SaveDeal::SaveDeal(const std::string& name) : name_(name), outermost_(!bk::Commit::isOpen()) {
+    if (outermost_) {
+        bk::Commit::ledgerNote("deal-begin " + name_);
+    }
     bk::Commit::open(name);
 }
 
@@ -15,7 +20,14 @@ bool SaveDeal::commit() {
         return true;
     }
     open_ = false;
-    return bk::Commit::close();
+    if (outermost_) {
+        bk::Commit::ledgerNote("deal-commit " + name_);
+    }
+    const bool ok = bk::Commit::close();
+    if (outermost_) {
+        bk::Commit::ledgerNote("deal-end " + name_);
+    }
+    return ok;
 }
 
 bool SaveDeal::active() {

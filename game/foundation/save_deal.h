@@ -34,5 +34,7 @@ class SaveDeal {
     static bool active();
 
   private:
+    std::string name_;
+    bool outermost_ = true;
     bool open_ = true;
 };
