@@ -12,11 +12,8 @@
 //   kill_run --game build/debug/app/brightkeep --script tests/kill/deals.txt --work DIR
 //            [--kills 30] [--lanes 3] [--max-ms 3500] [--fresh-every 4] [--seed 1]
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -37,8 +34,7 @@
 #include "engine/core/log.h"
 #include "engine/io/commit.h"
 #include "engine/io/files.h"
-
-extern char** environ;
+#include "tests/kill/run_game.h"
 
 namespace {
 
@@ -179,38 +175,9 @@ int startingGearPieces(const fs::path& dir, int kind) {
 }
 
 pid_t launch(const Options& o, const fs::path& data, const fs::path& ledger) {
-    std::vector<std::string> args = {o.game,        "--headless", "--debug",  "--scene",
-                                     "ShopTestScene", "--data-dir", data.string(), "--script",
-                                     o.script};
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "BK_COMMIT_LEDGER=", 17) != 0) {
-            env.emplace_back(*e);
-        }
-    }
-    env.push_back("BK_COMMIT_LEDGER=" + ledger.string());
-    env.push_back("SDL_VIDEODRIVER=dummy");
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (auto& e : env) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, o.game.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return killrun::launchGame({o.game, "--headless", "--debug", "--scene", "ShopTestScene",
+                                "--data-dir", data.string(), "--script", o.script},
+                               {"BK_COMMIT_LEDGER=" + ledger.string()});
 }
 
 void report(const std::string& lane, const std::string& what) {
@@ -265,7 +232,8 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
                 }
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(atWrite && now >= until ? 50 : 500));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(atWrite && now >= until ? 50 : 500));
         }
         if (!exited) {
             ::kill(pid, SIGKILL);
@@ -298,7 +266,8 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
         }
         if (!known) {
             ++totals.torn;
-            std::fprintf(stderr, "kill_run %s: cycle %d: the files hold no state between two deals\n",
+            std::fprintf(stderr,
+                         "kill_run %s: cycle %d: the files hold no state between two deals\n",
                          name.c_str(), cycle);
         }
         for (const char* f : kTracked) {
@@ -352,8 +321,9 @@ int main(int argc, char** argv) {
         }
     }
     if (o.game.empty() || o.script.empty() || o.work.empty()) {
-        std::fprintf(stderr, "usage: kill_run --game BIN --script FILE --work DIR [--kills N] "
-                             "[--lanes L] [--max-ms M] [--fresh-every K] [--seed S]\n");
+        std::fprintf(stderr,
+                     "usage: kill_run --game BIN --script FILE --work DIR [--kills N] "
+                     "[--lanes L] [--max-ms M] [--fresh-every K] [--seed S]\n");
         return 2;
     }
     bk::Log::setPrintLevel(bk::LogLevel::Error);
