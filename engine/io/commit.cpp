@@ -285,6 +285,12 @@ void Commit::recover(const std::string& dir) {
         Log::warning("An interrupted save was finished: " + std::to_string(files->size()) +
                      " file(s) brought up to date");
     } else {
+        // What stays unreplaced joins this process's next commit, whose journal then holds it.
+        std::vector<File> pending;
+        for (const auto& f : *files) {
+            pending.push_back({Files::join(dir, f.path), f.content});
+        }
+        mergeInto(st().unfinished, pending);
         Log::error("An interrupted save could not be finished; the journal " + journal +
                    " is kept for the next start");
     }
@@ -338,7 +344,7 @@ bool Commit::commitPending() {
     }
     s.staged.clear();
     if (prefs) {
-        Prefs::markWritten(*prefs);
+        Prefs::markWritten();
     }
     return true;
 }

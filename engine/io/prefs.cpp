@@ -327,7 +327,7 @@ std::optional<std::string> Prefs::pendingText() {
     return serialise(s.values);
 }
 
-void Prefs::markWritten(const std::string& /*text*/) {
+void Prefs::markWritten() {
     st().dirty = false;
     ++st().flushes;
 }

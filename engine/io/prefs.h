@@ -42,8 +42,8 @@ class Prefs {
 
     // The text a flush would write now, or nullopt when nothing changed (for the commit).
     static std::optional<std::string> pendingText();
-    // That text reached the disk.
-    static void markWritten(const std::string& text);
+    // The text pendingText gave reached the disk.
+    static void markWritten();
     // Replaces the values in memory with those of a file's text; false (values untouched) when
     // the text is not a preference file.
     static bool loadText(const std::string& text);

@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/io/json.h"
@@ -126,9 +127,9 @@ class SaveDataStore : public BaseSaveData {
         _instance->records() = toRecords(array, &_droppedAtLoad);
     }
 
-    // Records dropped by the last load (a field missing or mistyped); the owner of the store
-    // saves once when it is not 0, so the file follows.
-    static int droppedAtLoad() { return _droppedAtLoad; }
+    // Records the load dropped (a field missing or mistyped), told once: the owner of the store
+    // saves when it is not 0, so the file follows.
+    static int takeDroppedAtLoad() { return std::exchange(_droppedAtLoad, 0); }
 
     void saveJson() override {
         bk::Json array = bk::Json::array();

@@ -15,6 +15,9 @@
 // a deal is needed when one step changes several stores, or a preference that must reach the
 // disk with it (an equip choice, a counter) rather than at the next flush.
 //
+// A deal lives inside one handler or one step of a routine: never hold one across a frame wait
+// (the preferences could not be flushed meanwhile).
+//
 // A commit that cannot be written is logged; what it held stays in memory and joins the next
 // commit, so a later flush never writes half of it.
 

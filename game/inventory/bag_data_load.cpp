@@ -108,7 +108,7 @@ void BagDataLoad::loadEquipment(EquipmentBagList* weapons, EquipmentBagList* arm
     EquipmentSaveData& store = EquipmentSaveData::Instance();
     std::vector<EquipmentSaveData::EquipmentData> kept;
     kept.reserve(store._equipmentList.size());
-    bool changed = EquipmentSaveData::droppedAtLoad() > 0;
+    bool changed = EquipmentSaveData::takeDroppedAtLoad() > 0;
     for (size_t pos = 0; pos < store._equipmentList.size(); ++pos) {
         auto rec = store._equipmentList[pos];
         EquipmentBagList* bag = nullptr;
@@ -152,7 +152,7 @@ void BagDataLoad::loadStacks(MultipleItemBagList* tools, MultipleItemBagList* ma
     ToolItemSaveData& store = ToolItemSaveData::Instance();
     std::vector<ToolItemSaveData::ToolData> kept;
     kept.reserve(store._toolList.size());
-    bool changed = ToolItemSaveData::droppedAtLoad() > 0;
+    bool changed = ToolItemSaveData::takeDroppedAtLoad() > 0;
     for (size_t pos = 0; pos < store._toolList.size(); ++pos) {
         ToolItemSaveData::ToolData rec = store._toolList[pos];
         MultipleItemBagList* bag = nullptr;

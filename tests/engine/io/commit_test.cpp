@@ -156,3 +156,22 @@ TEST(Commit, ACommitThatCannotBeWrittenChangesNothingAndStaysWholeForTheNextOne)
     restart(world);
     EXPECT_EQ(Prefs::getInt("coins"), 5);
 }
+
+TEST(Commit, AJournalThatCannotBeFinishedYetIsKeptAndJoinsTheNextCommit) {
+    testkit::TestWorld world;
+    std::filesystem::create_directories(at(world, "A.json"));  // in the way of the replay
+    ASSERT_TRUE(Files::writeAtomic(Commit::journalPath(world.dataDir()),
+                                   Commit::formatJournal({{"A.json", "a2"}, {"B.json", "b2"}})));
+    restart(world);
+    Prefs::setInt("coins", 3);
+    EXPECT_EQ(read(at(world, "B.json")), "b2");
+    EXPECT_TRUE(Files::exists(Commit::journalPath(world.dataDir())));
+    EXPECT_TRUE(Log::contains("could not be finished"));
+    EXPECT_FALSE(Prefs::flush());  // still in the way: nothing half-done
+    std::filesystem::remove(at(world, "A.json"));
+    EXPECT_TRUE(Prefs::flush());
+    EXPECT_EQ(read(at(world, "A.json")), "a2");
+    EXPECT_FALSE(Files::exists(Commit::journalPath(world.dataDir())));
+    restart(world);
+    EXPECT_EQ(Prefs::getInt("coins"), 3);
+}

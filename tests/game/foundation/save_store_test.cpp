@@ -251,7 +251,7 @@ TEST(SaveStoreLoading, ARecordWithAMissingOrMistypedFieldIsDroppedNotLoadedAsADe
     // Integers beyond the field saturate, for the range rules of the store's owner to fix.
     EXPECT_EQ(store._list[2]._index, INT32_MAX);
     EXPECT_EQ(store._list[2]._num, INT32_MIN);
-    EXPECT_EQ(StrictStoreForTest::droppedAtLoad(), 5);
+    EXPECT_EQ(StrictStoreForTest::takeDroppedAtLoad(), 5);
     for (int pos : {1, 2, 3, 4, 5}) {
         EXPECT_TRUE(bk::Log::contains("StrictStoreForTest: record " + std::to_string(pos) +
                                       " cannot be loaded"))
