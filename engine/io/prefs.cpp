@@ -36,8 +36,9 @@ bool parsePrefs(const std::string& text, std::map<std::string, Value>& out, int&
     if (j.is_discarded() || !j.is_object()) {
         return false;
     }
+    // The game always writes all three sections: a file without them is not one of ours.
     for (const char* section : {"ints", "floats", "strings"}) {
-        if (j.contains(section) && !j[section].is_object()) {
+        if (!j.contains(section) || !j[section].is_object()) {
             return false;
         }
     }

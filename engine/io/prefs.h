@@ -7,8 +7,10 @@
 // value: a key or text that is not valid UTF-8, a float that is NaN or infinite. Nothing is
 // ever lost or renamed on the way to the disk.
 //
-// A file that does not parse is logged and kept aside as "<file>.corrupt"; the previous
-// generation ("<file>.prev") is used when it is sound, else the store starts empty.
+// A file that does not parse, or is not of the preference file's shape (an object with the
+// sections "ints", "floats" and "strings", as the game always writes it), is logged and kept
+// aside as "<file>.corrupt"; the previous generation ("<file>.prev") is used when it is sound,
+// else the store starts empty.
 
 #include <cstdint>
 #include <map>

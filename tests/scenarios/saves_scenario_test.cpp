@@ -102,7 +102,8 @@ TEST(SavesScenario, ContentThatDoesNotLoadStopsTheGameBeforeAnySaveIsRead) {
     run.write("EquipmentSaveData.json",
               R"({"_equipmentList":[{"_index":0,"_durable":20,"_kind":0}]})");
     run.write("ToolItemSaveData.json", R"({"_toolList":[{"_index":1,"_num":3,"_kind":1}]})");
-    run.write("prefs.json", R"({"ints":{"TovaniDatakeyIntGameVersion":100}})");
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100},"floats":{},"strings":{}})");
     const auto before = snapshot(run.data);
     ::setenv("BK_CONTENT_DIR", content.c_str(), 1);
     const int rc = run.play("ShopTestScene", "frames 3\n");

@@ -71,9 +71,12 @@ TEST(Commit, AJournalLeftByAKillIsFinishedBeforeAnythingReadsTheFolder) {
     testkit::TestWorld world;
     ASSERT_TRUE(Files::writeAtomic(at(world, "A.json"), "a1"));
     ASSERT_TRUE(Files::writeAtomic(at(world, "B.json"), "b-new"));  // replaced before the kill
-    ASSERT_TRUE(Files::writeAtomic(Prefs::path(), R"({"ints":{"coins":1}})"));
-    const std::string journal = Commit::formatJournal(
-        {{"A.json", "a2"}, {"B.json", "b-new"}, {"prefs.json", R"({"ints":{"coins":2}})"}});
+    ASSERT_TRUE(
+        Files::writeAtomic(Prefs::path(), R"({"ints":{"coins":1},"floats":{},"strings":{}})"));
+    const std::string journal =
+        Commit::formatJournal({{"A.json", "a2"},
+                               {"B.json", "b-new"},
+                               {"prefs.json", R"({"ints":{"coins":2},"floats":{},"strings":{}})"}});
     ASSERT_TRUE(Files::writeAtomic(Commit::journalPath(world.dataDir()), journal));
     // Temporary files of writes the kill cut short.
     ASSERT_TRUE(Files::writeAtomic(at(world, "A.json.tmp4242"), "half"));

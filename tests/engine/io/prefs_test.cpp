@@ -73,7 +73,8 @@ TEST(PrefsValues, EntriesOfTheWrongTypeOrRangeAreLeftOutWithALogLine) {
 }
 
 TEST(PrefsFile, ADamagedFileIsKeptAsideAndThePreviousGenerationTakesItsPlace) {
-    for (const std::string bad : {"{\"ints\":{\"coins\":", "", "[]", "{\"ints\":[]}", "dir"}) {
+    for (const std::string bad : {"{\"ints\":{\"coins\":", "", "[]", "{}", "{\"ints\":{}}",
+                                  "{\"ints\":[],\"floats\":{},\"strings\":{}}", "dir"}) {
         testkit::TestWorld world;
         Prefs::setInt("coins", 10);
         ASSERT_TRUE(Prefs::flush());
