@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
+#include "game/progression/progression_content.h"
 
 namespace {
 // Loads every piece of content and text table and lists what is wrong with it.
@@ -15,6 +16,9 @@ int checkContentAndReport() {
     const std::string dir = contentDir();
     auto problems = checkContent(dir);
     for (auto& p : checkRoomContent(dir)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : checkProgressionContent(dir)) {
         problems.push_back(std::move(p));
     }
     if (problems.empty()) {

@@ -1,0 +1,100 @@
+#include "game/progression/mission_rows.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/prefs.h"
+#include "game/foundation/data_key.h"
+#include "game/mansion/room_save_data.h"
+
+MissionSaveData::MissionData* MissionRealData::MissionData() const {
+    if (!hasMissionData()) {
+        return nullptr;
+    }
+    return MissionSaveData::Instance().searchMissionData(_rank, _index);
+}
+
+void MissionRealData::MissionData(const MissionSaveData::MissionData& record) {
+    _rank = record.Rank();
+    _index = record.Index();
+}
+
+void MissionTempData::clearMissionTemp() {
+    for (auto& row : _tempDataList) {
+        if (bk::GameObject* g = row.get()) {
+            bk::destroy(g);
+        }
+    }
+    _tempDataList.clear();
+}
+
+std::vector<mission_rules::MissionRoom> roomsInRoomStore(int floor) {
+    std::vector<mission_rules::MissionRoom> rooms;
+    for (const RoomSaveData::RoomData* r : RoomSaveData::Instance().getRoomDatas(floor)) {
+        if (r->complete()) {
+            rooms.push_back({.kind = r->Kind(), .level = r->Level()});
+        }
+    }
+    return rooms;
+}
+
+BuildLevelUpMissionObserver::BuildLevelUpMissionObserver() : _roomsOnFloor(&roomsInRoomStore) {}
+
+void BuildLevelUpMissionObserver::remapRefs(const bk::RefRemap& remap) {
+    remap(_tempData);
+    remap(_missionClear);
+    remap(_missionWindow);
+}
+
+int BuildLevelUpMissionObserver::isClearLevelMission(int roomKind, int level) const {
+    const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+    return mission_rules::standingRoomLevel(_roomsOnFloor, floors, roomKind, level);
+}
+
+void BuildLevelUpMissionObserver::update() {
+    BaseTempData* base = _tempData.get();
+    MissionTempData* rows =
+        base != nullptr ? base->gameObject().getComponent<MissionTempData>() : nullptr;
+    if (rows == nullptr || rows->_tempDataList.empty() || _rankList == nullptr) {
+        return;
+    }
+    // A copy: the evaluator's scan may change the list it shares with us.
+    const std::vector<bk::Ref<bk::GameObject>> list = rows->_tempDataList;
+    for (const auto& rowRef : list) {
+        bk::GameObject* row = rowRef.get();
+        if (row == nullptr) {
+            continue;
+        }
+        const MissionRealData* real = row->getComponent<MissionRealData>();
+        const MissionSaveData::MissionData* record =
+            real != nullptr ? real->MissionData() : nullptr;
+        if (record == nullptr || record->Clear() || record->TempClear()) {
+            continue;
+        }
+        const auto* entry = _rankList->getMission(record->Rank());
+        if (entry == nullptr || record->Index() < 0 ||
+            record->Index() >= static_cast<int>(entry->_missionList.size())) {
+            continue;
+        }
+        const auto* mission =
+            dynamic_cast<const LevelUpMissionData*>(entry->_missionList[record->Index()].get());
+        if (mission == nullptr) {
+            continue;
+        }
+        const int kind = static_cast<int>(mission->DetailKind());
+        const int level = isClearLevelMission(kind, mission->TargetLevel());
+        if (level == -1) {
+            continue;
+        }
+        MissionEvaluator* evaluator = _missionClear.get();
+        if (evaluator == nullptr) {
+            bk::Log::error("BuildLevelUpMissionObserver: the mission evaluator is nothing");
+            return;
+        }
+        evaluator->gameObject().setActive(true);
+        if (evaluator->updateLevelUpClear(kind, level)) {
+            if (bk::GameObject* window = _missionWindow.get()) {
+                window->setActive(true);
+            }
+        }
+    }
+}
