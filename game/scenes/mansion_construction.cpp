@@ -171,6 +171,12 @@ void buildMansionConstruction() {
     floors->_roomCreator = rooms;  // as its awake will, which has not run in a scene being built
     wireBuildTemplates(catalogue, *floors);
     addAlertImages(*rooms);
+    // A new storey plays its build routines as the storey piece it is.
+    if (GameObject* storeyTemplate = floors->_floorObj.get()) {
+        if (storeyTemplate->getComponent<MansionFloor>() == nullptr) {
+            storeyTemplate->addComponent<MansionFloor>();
+        }
+    }
 
     GameObject* canvas = build::canvas("BuildCanvas", 7);
     canvas->setActive(false);  // wired before it wakes
