@@ -326,6 +326,33 @@ TEST_F(ConstructionTest, AWideRoomIsPushedLeftToFitAndWarnsWhileItSharesASlot) {
     EXPECT_TRUE(preview->destroyed());
 }
 
+TEST_F(ConstructionTest, TheReleaseThatOpensThePlacementDoesNotAlsoPlaceTheRoom) {
+    choose(entry(Kind::NORMAL_HOUSE, 50, 0, house), 0);
+    // The material window's go-on control lies over floor 1: its click opens the overlay and
+    // hides the control, so in that frame nothing but the overlay is under the pointer.
+    GameObject* ui = GameObject::create("MaterialCanvas");
+    ui->addComponent<bk::Canvas>()->sortingOrder = 8;
+    GameObject* place = GameObject::create("PlaceButton", &ui->transform());
+    bk::RectTransform& r = bk::rectOf(*place);
+    r.setSizeDelta({200.0f, 80.0f});
+    const bk::Vec3 c = storey(1)->transform().position();
+    r.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    r.setAnchoredPosition({c.x / bk::Canvas::screenScale(), c.y / bk::Canvas::screenScale()});
+    place->addComponent<bk::Image>()->raycastTarget = true;
+    auto* open = place->addComponent<VisibleGameObject>();
+    open->addVisibleObject(overlay);
+    open->addDisableObject(place);
+    place->addComponent<bk::Button>()->onClick.bindMessage(open, "changeVisible");
+    world.step();
+
+    tapSlot(1, 2);
+    ASSERT_TRUE(overlay->activeSelf());
+    EXPECT_FALSE(area->hasRoomPrefab());
+    tapSlot(1, 2);  // the next release on the floor places it
+    EXPECT_TRUE(area->hasRoomPrefab());
+    EXPECT_EQ(temp->Number(), 2);
+}
+
 TEST_F(ConstructionTest, ARoomBuildIsPaidAndSavedAtOnceAndCompletesAfterFiveAndAHalfSeconds) {
     setCoins(120);
     bags->addItem(wood, Item::MATERIAL, 5);
