@@ -35,6 +35,16 @@ std::string materialName(const bk::GameObject* material) {
 
 // ---- the list ----
 
+BuildListOpener::BuildListOpener() {
+    onMessage("openBuildList", &BuildListOpener::openBuildList);
+}
+
+void BuildListOpener::openBuildList() {
+    if (bk::GameObject* w = _buildList.get()) {
+        w->setActive(true);
+    }
+}
+
 void BuildDataCreator::onEnable() {
     createBuildList();
 }

@@ -19,6 +19,17 @@
 #include "game/progression/build_temp_data.h"
 #include "game/shops/composition_shop.h"
 
+// The way into the build list, for the mansion menu's build button: the message
+// "openBuildList" to its object shows the list (which builds its rows as it opens).
+class BuildListOpener : public bk::ComponentT<BuildListOpener> {
+  public:
+    BuildListOpener();
+    bk::Ref<bk::GameObject> _buildList;  // the catalogue window
+
+    void openBuildList();
+    void remapRefs(const bk::RefRemap& remap) override { remap(_buildList); }
+};
+
 // The catalogue window's builder.
 class BuildDataCreator : public bk::ComponentT<BuildDataCreator> {
   public:

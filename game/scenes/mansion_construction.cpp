@@ -79,19 +79,6 @@ GameObject* window(GameObject& canvas, const std::string& name) {
     return w;
 }
 
-// Opens the build list: the entry point of the mansion menu's build button.
-class BuildListOpener : public bk::ComponentT<BuildListOpener> {
-  public:
-    BuildListOpener() { onMessage("openBuildList", &BuildListOpener::openBuildList); }
-    bk::Ref<GameObject> _buildList;
-    void openBuildList() {
-        if (GameObject* w = _buildList.get()) {
-            w->setActive(true);
-        }
-    }
-    void remapRefs(const bk::RefRemap& remap) override { remap(_buildList); }
-};
-
 // The row of the build list: the entry's name on a plate, the whole plate a button.
 GameObject* rowTemplate() {
     GameObject* row = GameObject::createTemplate("BuildRow");

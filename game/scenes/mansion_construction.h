@@ -4,7 +4,8 @@
 // completion window. Built into the hub after its building.
 //
 // Opening the build list: the message "openBuildList" to the object "BuildCanvas" (its
-// BuildListOpener), e.g. a menu button's `onClick.bindMessage(opener, "openBuildList")`.
+// BuildListOpener), e.g. a menu button's
+//   `onClick.bindMessage(canvas->getComponent<BuildListOpener>(), "openBuildList")`.
 //
 // Paths a script taps or reads:
 //   BuildCanvas/BuildOpenButton                      opens the build list (until the mansion

@@ -448,6 +448,55 @@ TEST_F(ConstructionTest,
     EXPECT_FALSE(complete->activeSelf());
 }
 
+// The pieces' own routines, each calling back after its own delay.
+bk::Routine after(float sec, BuildEffectRoutines::Done done) {
+    co_await bk::seconds(sec);
+    done(1);
+}
+
+TEST_F(ConstructionTest, TheCompletionWaitsForEveryRoutineOfThePiece) {
+    const struct {
+        Kind kind;
+        float rise, effect, oldman;  // seconds until each calls back
+        float end;
+    } cases[] = {
+        {Kind::NORMAL_HOUSE, 0.0f, 1.0f, 2.0f, 2.0f},
+        {Kind::NORMAL_HOUSE, 0.0f, 2.0f, 0.5f, 2.0f},
+        {Kind::FLOOR, 3.0f, 1.0f, 0.5f, 3.0f},
+        {Kind::FLOOR, 0.5f, 1.0f, 2.5f, 2.5f},
+    };
+    setCoins(0);
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        BuildEffectRoutines& fx = accessor->_effects;
+        fx.rise = [&c](BaseMansionRoom& p, BuildEffectRoutines::Done d, float) {
+            p.startRoutine(after(c.rise, std::move(d)));
+        };
+        fx.effect = [&c](BaseMansionRoom& p, BuildEffectRoutines::Done d, float, float, bool) {
+            p.startRoutine(after(c.effect, std::move(d)));
+        };
+        fx.oldman = [&c](BaseMansionRoom& p, BuildEffectRoutines::Done d, float, bool) {
+            p.startRoutine(after(c.oldman, std::move(d)));
+        };
+        const bool storeyBuild = c.kind == Kind::FLOOR;
+        choose(entry(c.kind, 0, 0, storeyBuild ? floors->_floorObj.get() : house), index++);
+        if (!storeyBuild) {
+            overlay->setActive(true);
+            world.step();
+            tapSlot(1, index);
+        }
+        complete->setActive(false);
+        yes->clickBuildConfirmYesButton();
+        ASSERT_TRUE(accessor->Animation());
+        world.advance(c.end - 0.1);
+        EXPECT_FALSE(complete->activeSelf());
+        world.advance(0.2);
+        EXPECT_TRUE(complete->activeSelf());
+        EXPECT_FALSE(accessor->Animation());
+    }
+}
+
 TEST_F(ConstructionTest, AConfirmThatNoLongerChecksOutChangesNothingOnScreenOrOnDisk) {
     const auto houseEntry = entry(Kind::NORMAL_HOUSE, 50, 2, house);
     const struct {
