@@ -87,7 +87,8 @@ TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials
               R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
               R"("TovaniDatakeyIntPlayerRank":4,"TovaniDatakeyIntPlayerCoin":1000,)"
               R"("TovaniDatakeyIntPlayerHp":45,"TovaniDatakeyIntSound":1,)"
-              R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntStartEquipment":1}})");
+              R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntStartEquipment":1},)"
+              R"("floats":{},"strings":{}})");
     run.write("BuildSaveData.json", R"({"_buildList":[{"_rank":1,"_index":0,"_build":true}]})");
     run.write("ToolItemSaveData.json",
               R"({"_toolList":[{"_index":2,"_num":5,"_kind":1},{"_index":1,"_num":3,"_kind":1}]})");
