@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/bgm_manager.h"
+#include "game/foundation/save_deal.h"
 
 namespace {
 
@@ -78,7 +79,12 @@ void BuildConfirmYesButton::clickBuildConfirmYesButton() {
     if (area != nullptr) {
         area->gameObject().setActive(true);
     }
-    bk::GameObject* piece = action.apply();
+    bk::GameObject* piece = nullptr;
+    {
+        // Materials, coins, the catalogue mark, the room or storey: one commit.
+        SaveDeal deal("build");
+        piece = action.apply();
+    }
     const bool storey = entry.isFloor();
     if (storey) {
         _floorObj = piece;
