@@ -1,4 +1,5 @@
 #include "game/inventory/inventory_assets.h"
+#include "game/foundation/content_reader.h"
 
 #include <cstdlib>
 #include <map>
@@ -56,117 +57,7 @@ bool& resetRegistered() {
 
 // ---- reading one content file, noting every fault ----
 
-class Reader {
-  public:
-    Reader(std::string file, std::vector<std::string>& problems)
-        : file_(std::move(file)), problems_(problems) {}
-
-    void problem(const std::string& where, const std::string& what) {
-        problems_.push_back(file_ + " " + where + ": " + what);
-        ok_ = false;
-    }
-    bool ok() const { return ok_; }
-
-    std::optional<bk::Json> parse(const std::string& path) {
-        auto text = bk::Files::readText(path);
-        if (!text) {
-            problem("", "cannot be read at " + path);
-            return std::nullopt;
-        }
-        auto j = bk::parseJson(*text);
-        if (!j || !j->is_object()) {
-            problem("", "is not a JSON object");
-            return std::nullopt;
-        }
-        return j;
-    }
-
-    // Reports keys of `obj` that are not in `allowed`.
-    void onlyKeys(const bk::Json& obj, const std::string& where,
-                  const std::set<std::string>& allowed) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            if (allowed.count(it.key()) == 0) {
-                problem(where, "unknown field " + it.key());
-            }
-        }
-    }
-
-    int integer(const bk::Json& obj, const std::string& where, const char* key, int fallback,
-                int min, int max) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            return fallback;
-        }
-        if (!it->is_number_integer()) {
-            problem(where, std::string(key) + " must be an integer");
-            return fallback;
-        }
-        auto v = it->get<int64_t>();
-        if (v < min || v > max) {
-            problem(where, std::string(key) + " is " + std::to_string(v) + ", outside " +
-                               std::to_string(min) + ".." + std::to_string(max));
-            return fallback;
-        }
-        return static_cast<int>(v);
-    }
-
-    bool flag(const bk::Json& obj, const std::string& where, const char* key) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            return false;
-        }
-        if (!it->is_boolean()) {
-            problem(where, std::string(key) + " must be true or false");
-            return false;
-        }
-        return it->get<bool>();
-    }
-
-    std::string text(const bk::Json& obj, const std::string& where, const char* key,
-                     bool required) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) {
-                problem(where, std::string("missing ") + key);
-            }
-            return {};
-        }
-        if (!it->is_string()) {
-            problem(where, std::string(key) + " must be a text");
-            return {};
-        }
-        return it->get<std::string>();
-    }
-
-    template <class E>
-    E choice(const bk::Json& obj, const std::string& where, const char* key, E fallback,
-             const std::map<std::string, E>& names) {
-        std::string v = text(obj, where, key, false);
-        if (v.empty()) {
-            return fallback;
-        }
-        auto it = names.find(v);
-        if (it == names.end()) {
-            problem(where, std::string(key) + " has no value " + v);
-            return fallback;
-        }
-        return it->second;
-    }
-
-    const bk::Json* list(const bk::Json& root, const char* key) {
-        auto it = root.find(key);
-        if (it == root.end() || !it->is_array()) {
-            problem(key, "missing list");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-  private:
-    std::string file_;
-    std::vector<std::string>& problems_;
-    bool ok_ = true;
-};
+using Reader = ContentReader;
 
 const std::map<std::string, WeaponStats::ElementType> kWeaponElements = {
     {"NORMAL", WeaponStats::ElementType::NORMAL},
@@ -219,20 +110,20 @@ void readBase(Reader& r, const bk::Json& e, const std::string& where, BaseItemSt
     s._languageNameTag = r.text(e, where, "_languageNameTag", true);
     s._name = r.text(e, where, "_name", true);
     s._info = r.text(e, where, "_info", true);
-    s._cost = r.integer(e, where, "_cost", 0, 0, kMaxValue);
+    s._cost = r.optionalInteger(e, where, "_cost", 0, 0, kMaxValue);
     s._itemKind = kind;
 }
 
 void readShop(Reader& r, const bk::Json& e, const std::string& where, BaseShopItemStats& s) {
-    s._shopLevel = r.integer(e, where, "_shopLevel", 0, 0, 99);
+    s._shopLevel = r.optionalInteger(e, where, "_shopLevel", 0, 0, 99);
     s._shopBuy = r.flag(e, where, "_shopBuy");
 }
 
 void readAttack(Reader& r, const bk::Json& e, const std::string& where, WeaponStats& s,
                 const ContentResources* res) {
-    s._elementType =
-        r.choice(e, where, "_elementType", WeaponStats::ElementType::NORMAL, kWeaponElements);
-    s._power = r.integer(e, where, "_power", 0, 0, kMaxValue);
+    s._elementType = r.choice(e, where, "_elementType", WeaponStats::ElementType::NORMAL,
+                              kWeaponElements, false);
+    s._power = r.optionalInteger(e, where, "_power", 0, 0, kMaxValue);
     struct Status {
         const char* flagKey;
         const char* rateKey;
@@ -246,7 +137,7 @@ void readAttack(Reader& r, const bk::Json& e, const std::string& where, WeaponSt
           Status{"_isConfusionAttack", "_confusionEffectRate", &s._isConfusionAttack,
                  &s._confusionEffectRate}}) {
         *st.flag = r.flag(e, where, st.flagKey);
-        *st.rate = r.integer(e, where, st.rateKey, 0, 0, 100);
+        *st.rate = r.optionalInteger(e, where, st.rateKey, 0, 0, 100);
         if (*st.flag != (*st.rate > 0)) {
             r.problem(where, std::string(st.flagKey) + " and " + st.rateKey + " disagree");
         }
@@ -356,7 +247,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
         readBase(items, e, where, s, ConstData::ITEM_KIND::WEAPON);
         readShop(items, e, where, s);
         readAttack(items, e, where, s, res);
-        s._maxDurable = items.integer(e, where, "_maxDurable", 0, 0, kMaxValue);
+        s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
         s._durable = s._maxDurable;
         bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
         if (g != nullptr) {
@@ -375,11 +266,11 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
         ArmorStats s;
         readBase(items, e, where, s, ConstData::ITEM_KIND::ARMOR);
         readShop(items, e, where, s);
-        s._maxDurable = items.integer(e, where, "_maxDurable", 0, 0, kMaxValue);
+        s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
         s._durable = s._maxDurable;
-        s._elementType =
-            items.choice(e, where, "_elementType", ArmorStats::ElementType::NORMAL, kArmorElements);
-        s._defence = items.integer(e, where, "_defence", 0, 0, kMaxValue);
+        s._elementType = items.choice(e, where, "_elementType", ArmorStats::ElementType::NORMAL,
+                                      kArmorElements, false);
+        s._defence = items.optionalInteger(e, where, "_defence", 0, 0, kMaxValue);
         bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
         if (g != nullptr) {
             addDefinition(*g, s);
@@ -402,7 +293,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
             def = std::move(s);
         } else if (cls == "HealToolStats") {
             auto s = std::make_unique<HealToolStats>();
-            s->_healPoint = items.integer(e, where, "_healPoint", 0, 0, kMaxValue);
+            s->_healPoint = items.optionalInteger(e, where, "_healPoint", 0, 0, kMaxValue);
             s->_isPoisonVaccine = items.flag(e, where, "_isPoisonVaccine");
             s->_isParalyzeVaccine = items.flag(e, where, "_isParalyzeVaccine");
             s->_isConfusionVaccine = items.flag(e, where, "_isConfusionVaccine");
@@ -434,8 +325,8 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
         readBase(items, e, where, *def, ConstData::ITEM_KIND::TOOL);
         readShop(items, e, where, *def);
         ToolStats kind;
-        kind._toolKind =
-            items.choice(e, where, "_toolKind", ToolStats::ToolStatsKind::TOOL_DEFAULT, kToolKinds);
+        kind._toolKind = items.choice(e, where, "_toolKind", ToolStats::ToolStatsKind::TOOL_DEFAULT,
+                                      kToolKinds, false);
         bk::GameObject* g = makeTemplate(items, where, def->_languageNameTag);
         if (g != nullptr) {
             addDefinition(*g, *def);
@@ -484,7 +375,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
               ListSpec{"_armorList", &_itemList._armorList, loadArmor, true},
               ListSpec{"_toolList", &_itemList._toolList, loadTool, false},
               ListSpec{"_materialList", &_itemList._materialList, loadMaterial, false}}) {
-            const bk::Json* list = items.list(*root, spec.key);
+            const bk::Json* list = items.list(*root, "", spec.key);
             if (list == nullptr) {
                 continue;
             }
@@ -538,7 +429,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
              {RecipeSpec{"_weaponList", &_compositionList._weaponList, &_itemList._weaponList},
               RecipeSpec{"_armorList", &_compositionList._armorList, &_itemList._armorList},
               RecipeSpec{"_toolList", &_compositionList._toolList, &_itemList._toolList}}) {
-            const bk::Json* list = recipes.list(*root, spec.key);
+            const bk::Json* list = recipes.list(*root, "", spec.key);
             if (list == nullptr) {
                 continue;
             }
@@ -571,13 +462,15 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
                     continue;
                 }
                 CompositionItemStats stats;
-                stats._compositionRank = recipes.integer(e, where, "_compositionRank", 1, 1, 99);
+                stats._compositionRank =
+                    recipes.optionalInteger(e, where, "_compositionRank", 1, 1, 99);
                 stats._compositionCost =
-                    recipes.integer(e, where, "_compositionCost", 0, 0, kMaxValue);
+                    recipes.optionalInteger(e, where, "_compositionCost", 0, 0, kMaxValue);
                 CompositionList::CompositionData data;
                 data._compositionObject =
                     static_cast<CompositionItemStats*>(product->addComponentClone(stats));
-                data._compositionNum = recipes.integer(e, where, "_compositionNum", 1, 1, 99);
+                data._compositionNum =
+                    recipes.optionalInteger(e, where, "_compositionNum", 1, 1, 99);
                 auto mats = e.find("_needMaterialList");
                 if (mats == e.end() || !mats->is_array() || mats->empty()) {
                     recipes.problem(where, "_needMaterialList must list at least one material");
@@ -605,7 +498,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
                             continue;
                         }
                         data._needMaterialList.emplace_back(
-                            mat, recipes.integer(me, mw, "_num", 1, 1, 99));
+                            mat, recipes.optionalInteger(me, mw, "_num", 1, 1, 99));
                     }
                 }
                 spec.out->push_back(std::move(data));

@@ -1,4 +1,5 @@
 #include "game/mansion/room_catalogue.h"
+#include "game/foundation/content_reader.h"
 
 #include <algorithm>
 #include <map>
@@ -37,68 +38,7 @@ const std::map<std::string, Kind>& kindNames() {
 constexpr int kMaxValue = 99'999'999;
 
 // Reads one file's values and notes every fault with where it was found.
-class Reader {
-  public:
-    explicit Reader(std::vector<std::string>& problems) : problems_(problems) {}
-
-    void problem(const std::string& where, const std::string& what) {
-        problems_.push_back("rooms.json " + where + ": " + what);
-        ok_ = false;
-    }
-    bool ok() const { return ok_; }
-
-    void onlyKeys(const bk::Json& obj, const std::string& where,
-                  const std::set<std::string>& allowed) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            if (allowed.count(it.key()) == 0) {
-                problem(where, "unknown field " + it.key());
-            }
-        }
-    }
-
-    // A required integer within min..max; `fallback` when it is missing or wrong.
-    int integer(const bk::Json& obj, const std::string& where, const char* key, int min, int max,
-                int fallback = 0) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            problem(where, std::string("missing ") + key);
-            return fallback;
-        }
-        if (!it->is_number_integer()) {
-            problem(where, std::string(key) + " must be an integer");
-            return fallback;
-        }
-        const auto v = it->get<int64_t>();
-        if (v < min || v > max) {
-            problem(where, std::string(key) + " is " + std::to_string(v) + ", outside " +
-                               std::to_string(min) + ".." + std::to_string(max));
-            return fallback;
-        }
-        return static_cast<int>(v);
-    }
-
-    std::string text(const bk::Json& obj, const std::string& where, const char* key) {
-        auto it = obj.find(key);
-        if (it == obj.end() || !it->is_string() || it->get<std::string>().empty()) {
-            problem(where, std::string(key) + " must be a text");
-            return {};
-        }
-        return it->get<std::string>();
-    }
-
-    const bk::Json* list(const bk::Json& obj, const std::string& where, const char* key) {
-        auto it = obj.find(key);
-        if (it == obj.end() || !it->is_array()) {
-            problem(where, std::string("missing list ") + key);
-            return nullptr;
-        }
-        return &*it;
-    }
-
-  private:
-    std::vector<std::string>& problems_;
-    bool ok_ = true;
-};
+using Reader = ContentReader;
 
 bool isMaterialTag(const std::string& tag) {
     const auto& tags = item_catalogue::kMaterialTags;
@@ -123,7 +63,7 @@ std::optional<RoomLevelUpCost> readCost(Reader& r, const bk::Json& e, const std:
             }
             r.onlyKeys(m, at, {"_material", "_needNum"});
             RoomLevelUpCost::MaterialData d;
-            d._material = r.text(m, at, "_material");
+            d._material = r.nonEmptyText(m, at, "_material");
             d._needNum = r.integer(m, at, "_needNum", 1, 99);
             if (!d._material.empty() && !isMaterialTag(d._material)) {
                 r.problem(at, d._material + " is not a material");
@@ -137,7 +77,7 @@ std::optional<RoomLevelUpCost> readCost(Reader& r, const bk::Json& e, const std:
 RoomKindInfo readKind(Reader& r, const bk::Json& e, const std::string& where) {
     RoomKindInfo info;
     r.onlyKeys(e, where, {"_kind", "_languageNameTag", "_houseName", "_width", "_levels"});
-    const std::string kindName = r.text(e, where, "_kind");
+    const std::string kindName = r.nonEmptyText(e, where, "_kind");
     auto k = kindNames().find(kindName);
     if (k == kindNames().end()) {
         if (!kindName.empty()) {
@@ -147,8 +87,8 @@ RoomKindInfo readKind(Reader& r, const bk::Json& e, const std::string& where) {
     } else {
         info._kind = k->second;
     }
-    info._languageNameTag = r.text(e, where, "_languageNameTag");
-    info._houseName = r.text(e, where, "_houseName");
+    info._languageNameTag = r.nonEmptyText(e, where, "_languageNameTag");
+    info._houseName = r.nonEmptyText(e, where, "_houseName");
     info._width = r.integer(e, where, "_width", 1, 3, 1);
     const bool house = floor_rules::isHouse(info._kind);
     const bk::Json* levels = r.list(e, where, "_levels");
@@ -246,7 +186,7 @@ void RoomCatalogue::resetInstance() {
 
 bool RoomCatalogue::load(const std::string& dir, std::vector<std::string>& problems) {
     _kinds.clear();
-    Reader r(problems);
+    Reader r("rooms.json", problems);
     auto text = bk::Files::readText(dir + "/rooms.json");
     if (!text) {
         r.problem("", "cannot be read in " + dir);

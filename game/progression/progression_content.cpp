@@ -1,4 +1,5 @@
 #include "game/progression/progression_content.h"
+#include "game/foundation/content_reader.h"
 
 #include <algorithm>
 #include <map>
@@ -53,116 +54,7 @@ const std::map<std::string, AchievementList::PRESENT_KIND> kPresentKinds = {
 };
 
 // Reads one content file, noting every fault with where it was found.
-class Reader {
-  public:
-    Reader(std::string file, std::vector<std::string>& problems)
-        : file_(std::move(file)), problems_(problems) {}
-
-    void problem(const std::string& where, const std::string& what) {
-        problems_.push_back(file_ + (where.empty() ? "" : " " + where) + ": " + what);
-        ok_ = false;
-    }
-    bool ok() const { return ok_; }
-
-    std::optional<bk::Json> parse(const std::string& dir) {
-        const std::string path = bk::Files::join(dir, file_);
-        auto text = bk::Files::readText(path);
-        if (!text) {
-            problem("", "cannot be read at " + path);
-            return std::nullopt;
-        }
-        auto j = bk::parseJson(*text);
-        if (!j || !j->is_object()) {
-            problem("", "is not a JSON object");
-            return std::nullopt;
-        }
-        return j;
-    }
-
-    bool object(const bk::Json& e, const std::string& where) {
-        if (!e.is_object()) {
-            problem(where, "is not an object");
-            return false;
-        }
-        return true;
-    }
-
-    void onlyKeys(const bk::Json& obj, const std::string& where,
-                  const std::set<std::string>& allowed) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            if (allowed.count(it.key()) == 0) {
-                problem(where, "unknown field " + it.key());
-            }
-        }
-    }
-
-    // A required integer within min..max; `fallback` when it is missing or wrong.
-    int integer(const bk::Json& obj, const std::string& where, const char* key, int min, int max,
-                int fallback = 0) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            problem(where, std::string("missing ") + key);
-            return fallback;
-        }
-        if (!it->is_number_integer()) {
-            problem(where, std::string(key) + " must be an integer");
-            return fallback;
-        }
-        const auto v = it->get<int64_t>();
-        if (v < min || v > max) {
-            problem(where, std::string(key) + " is " + std::to_string(v) + ", outside " +
-                               std::to_string(min) + ".." + std::to_string(max));
-            return fallback;
-        }
-        return static_cast<int>(v);
-    }
-
-    // A text; `required` reports a missing one. Empty when missing or wrong.
-    std::string text(const bk::Json& obj, const std::string& where, const char* key,
-                     bool required = true) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) {
-                problem(where, std::string("missing ") + key);
-            }
-            return {};
-        }
-        if (!it->is_string()) {
-            problem(where, std::string(key) + " must be a text");
-            return {};
-        }
-        return it->get<std::string>();
-    }
-
-    template <class E>
-    E choice(const bk::Json& obj, const std::string& where, const char* key, E fallback,
-             const std::map<std::string, E>& names) {
-        const std::string v = text(obj, where, key);
-        if (v.empty()) {
-            return fallback;
-        }
-        auto it = names.find(v);
-        if (it == names.end()) {
-            problem(where, std::string(key) + " has no value " + v);
-            return fallback;
-        }
-        return it->second;
-    }
-
-    const bk::Json* list(const bk::Json& obj, const std::string& where, const char* key) {
-        auto it = obj.find(key);
-        if (it == obj.end() || !it->is_array()) {
-            problem(where, std::string("missing list ") + key);
-            return nullptr;
-        }
-        return &*it;
-    }
-
-  private:
-    std::string file_;
-    std::vector<std::string>& problems_;
-    bool ok_ = true;
-};
+using Reader = ContentReader;
 
 std::string at(const std::string& where, const char* key, size_t i) {
     return (where.empty() ? "" : where + ".") + key + "[" + std::to_string(i) + "]";
@@ -394,13 +286,13 @@ bool ProgressionAssets::load(const std::string& dir, const InventoryAssets& item
     Reader builds("build_catalogue.json", problems);
     Reader missions("missions.json", problems);
     Reader achievements("achievements.json", problems);
-    if (auto root = builds.parse(dir)) {
+    if (auto root = builds.parseIn(dir)) {
         readBuildCatalogue(builds, *root, items, _buildList);
     }
-    if (auto root = missions.parse(dir)) {
+    if (auto root = missions.parseIn(dir)) {
         readMissions(missions, *root, items, _missionList);
     }
-    if (auto root = achievements.parse(dir)) {
+    if (auto root = achievements.parseIn(dir)) {
         readAchievements(achievements, *root, items, _achievementList);
     }
     return builds.ok() && missions.ok() && achievements.ok();

@@ -162,7 +162,7 @@ TEST_F(BrokenContent, EveryKindOfFaultIsNamed) {
         {"recipes.json",
          [](bk::Json& j) { j["_toolList"][1]["_compositionNum"] = 0; },
          {"_compositionNum is 0, outside 1..99"}},
-        {"recipes.json", [](bk::Json& j) { j.erase("_toolList"); }, {"_toolList: missing list"}},
+        {"recipes.json", [](bk::Json& j) { j.erase("_toolList"); }, {"missing list _toolList"}},
     };
     for (const Case& c : cases) {
         const auto problems = checkWith(c.file, c.edit);
@@ -174,7 +174,7 @@ TEST_F(BrokenContent, EveryKindOfFaultIsNamed) {
     // A file that is not JSON at all.
     const std::string dir = bk::Files::join(world.dataDir(), "content");
     ASSERT_TRUE(bk::Files::writeAtomic(bk::Files::join(dir, "recipes.json"), "{\"_weaponList\":"));
-    EXPECT_TRUE(mentions(checkContent(dir), "recipes.json : is not a JSON object"));
+    EXPECT_TRUE(mentions(checkContent(dir), "recipes.json: is not a JSON object"));
 }
 
 }  // namespace
