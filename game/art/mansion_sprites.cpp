@@ -734,6 +734,45 @@ void registerMansionSprites() {
         p.rect(23, 13, 2.5f, 10, pal::ink);
         p.rect(23, 21, 8, 2.5f, pal::ink);
     });
+    // Clouds: puffs over a flat base, white with a soft shade underneath.
+    auto cloud = [](Painter& p, float w, float h) {
+        const Color shade = withAlpha(Color::rgb8(200, 220, 240), 0.9f);
+        const Color white = withAlpha(Color::white(), 0.95f);
+        p.ellipse(w * 0.5f, h * 0.72f, w * 0.48f, h * 0.26f, shade);
+        p.circle(w * 0.3f, h * 0.55f, h * 0.3f, white);
+        p.circle(w * 0.55f, h * 0.42f, h * 0.4f, white);
+        p.circle(w * 0.75f, h * 0.58f, h * 0.26f, white);
+        p.ellipse(w * 0.5f, h * 0.68f, w * 0.44f, h * 0.2f, white);
+    };
+    once("mansion_cloud_small", 120, 48, [&](Painter& p) { cloud(p, 120, 48); });
+    once("mansion_cloud_normal", 180, 68, [&](Painter& p) { cloud(p, 180, 68); });
+    once("mansion_cloud_big", 260, 96, [&](Painter& p) { cloud(p, 260, 96); });
+    // Building work: a puff of dust, a sparkle and the old builder with his hammer.
+    once("mansion_effect_smoke", 48, 48, [](Painter& p) {
+        const Color dust = withAlpha(Color::rgb8(226, 216, 200), 0.85f);
+        p.circle(18, 28, 14, dust);
+        p.circle(30, 22, 15, dust);
+        p.circle(26, 32, 12, withAlpha(Color::rgb8(246, 240, 230), 0.9f));
+    });
+    once("mansion_effect_sparkle", 32, 32, [](Painter& p) {
+        p.polygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}},
+                  pal::gold);
+        p.circle(16, 16, 4, Color::white());
+    });
+    once("mansion_oldman", 44, 60, [](Painter& p) {
+        // Facing left: hammer raised in front, white beard, a straw hat.
+        p.rect(32, 6, 4, 26, pal::woodDark);
+        p.roundRect(26, 2, 16, 9, 2, pal::grey);
+        p.roundRect(10, 30, 22, 20, 6, Color::rgb8(70, 110, 170));
+        p.rect(12, 48, 6, 12, pal::woodDark);
+        p.rect(24, 48, 6, 12, pal::woodDark);
+        p.circle(21, 20, 10, Color::rgb8(250, 214, 180));
+        p.ellipse(19, 27, 8, 6, Color::white());
+        p.ellipse(21, 12, 15, 4, Color::rgb8(232, 196, 100));
+        p.roundRect(14, 4, 14, 9, 4, Color::rgb8(232, 196, 100));
+        p.circle(16, 19, 1.5f, pal::ink);
+        p.rect(28, 34, 8, 5, Color::rgb8(250, 214, 180));
+    });
     once("mansion_collect_all", 120, 120, [](Painter& p) {
         p.circle(60, 64, 54, withAlpha(Color::black(), 0.2f));
         p.circle(60, 60, 54, pal::woodDark);

@@ -235,6 +235,9 @@ void MansionFloorCreator::createAllFloor(int floorNum) {
         return t ? bk::instantiate(*t, &parent->transform()) : nullptr;
     };
     _cloudParentObj = container(_cloudParent);
+    if (GameCloudCreator* clouds = _cloudCreator.get()) {
+        clouds->Parent(_cloudParentObj.get());
+    }
     _efParentObj = container(_effectParent);
     _oldmanParentObj = container(_oldmanParent);
     changeEntrance(floorNum);
@@ -355,4 +358,5 @@ void MansionFloorCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_efParentObj);
     remap(_oldmanParentObj);
     remap(_cloudParentObj);
+    remap(_cloudCreator);
 }
