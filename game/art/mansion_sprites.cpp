@@ -773,6 +773,72 @@ void registerMansionSprites() {
         p.circle(16, 19, 1.5f, pal::ink);
         p.rect(28, 34, 8, 5, Color::rgb8(250, 214, 180));
     });
+    // The menu: its button, the board and the board's round icons.
+    auto roundIcon = [](Painter& p, Color face, Color edge) {
+        p.circle(50, 53, 47, withAlpha(Color::black(), 0.2f));
+        p.circle(50, 50, 47, edge);
+        p.circle(50, 48, 43, face);
+        p.ellipse(50, 26, 28, 12, withAlpha(Color::white(), 0.3f));
+    };
+    once("mansion_menu_button", 100, 100, [&](Painter& p) {
+        roundIcon(p, pal::wood, pal::woodDark);
+        for (int i = 0; i < 3; ++i) {
+            p.roundRect(28, 30 + 14 * static_cast<float>(i), 44, 8, 4, pal::cream);
+        }
+    });
+    // The option switches: the orange face reads ON, the grey one laid over it OFF.
+    auto toggleFace = [](Painter& p, Color face, Color edge, const std::string& word) {
+        p.roundRect(0, 5, 160, 59, 24, edge);
+        p.roundRect(0, 0, 160, 56, 24, face);
+        p.outlinedText(word, 80 - Painter::textWidth(word, 4.0f) / 2, 14, 4.0f, Color::white(),
+                       edge);
+    };
+    once("mansion_toggle_on", 160, 64,
+         [&](Painter& p) { toggleFace(p, pal::orange, pal::orangeDark, "ON"); });
+    once("mansion_toggle_off", 160, 64,
+         [&](Painter& p) { toggleFace(p, pal::grey, Color::rgb8(110, 110, 110), "OFF"); });
+    once("mansion_menu_board", 620, 200,
+         [](Painter& p) { p.panel(0, 0, 620, 200, 26, 6, pal::wood, pal::parchment); });
+    once("mansion_menu_heal", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(236, 110, 140), Color::rgb8(170, 60, 90));
+        p.roundRect(42, 20, 16, 14, 3, pal::wood);
+        p.roundRect(30, 32, 40, 46, 14, Color::rgb8(200, 240, 255));
+        p.roundRect(34, 50, 32, 24, 10, pal::red);
+        p.rect(47, 54, 6, 16, Color::white());
+        p.rect(42, 59, 16, 6, Color::white());
+    });
+    once("mansion_menu_dungeon", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(110, 100, 160), Color::rgb8(60, 50, 110));
+        p.polygon({{26, 80}, {26, 46}, {50, 22}, {74, 46}, {74, 80}}, Color::rgb8(150, 140, 130));
+        p.polygon({{36, 80}, {36, 52}, {50, 38}, {64, 52}, {64, 80}}, pal::night);
+    });
+    once("mansion_menu_build", 100, 100, [&](Painter& p) {
+        roundIcon(p, pal::orange, pal::orangeDark);
+        p.polygon({{30, 74}, {62, 36}, {68, 42}, {36, 80}}, pal::wood);
+        p.roundRect(52, 22, 30, 18, 4, pal::grey);
+    });
+    once("mansion_menu_mission", 100, 100, [&](Painter& p) {
+        roundIcon(p, pal::green, Color::rgb8(40, 140, 60));
+        p.roundRect(28, 24, 44, 54, 6, pal::cream);
+        for (int i = 0; i < 3; ++i) {
+            p.rect(36, 36 + 12 * static_cast<float>(i), 28, 4, pal::woodDark);
+        }
+    });
+    once("mansion_menu_option", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(120, 130, 140), Color::rgb8(70, 80, 90));
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;
+            p.circle(50 + 22 * std::cos(a), 50 + 22 * std::sin(a), 8, pal::cream);
+        }
+        p.circle(50, 50, 20, pal::cream);
+        p.circle(50, 50, 9, Color::rgb8(120, 130, 140));
+    });
+    once("mansion_menu_advert", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(80, 170, 220), Color::rgb8(40, 110, 170));
+        p.roundRect(24, 30, 52, 38, 6, pal::night);
+        p.polygon({{44, 38}, {60, 49}, {44, 60}}, Color::white());
+        p.rect(40, 70, 20, 6, pal::night);
+    });
     once("mansion_collect_all", 120, 120, [](Painter& p) {
         p.circle(60, 64, 54, withAlpha(Color::black(), 0.2f));
         p.circle(60, 60, 54, pal::woodDark);

@@ -14,6 +14,7 @@
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/scenes/mansion_building.h"
+#include "game/scenes/mansion_menus.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 
@@ -108,6 +109,7 @@ void buildMansionScene(bk::Scene& /*scene*/) {
     buildStatusDisplay();
     buildSound();
     buildMansionBuilding(buildInventory());
+    buildMansionMenus();
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 
