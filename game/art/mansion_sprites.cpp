@@ -797,6 +797,32 @@ void registerMansionSprites() {
          [&](Painter& p) { toggleFace(p, pal::orange, pal::orangeDark, "ON"); });
     once("mansion_toggle_off", 160, 64,
          [&](Painter& p) { toggleFace(p, pal::grey, Color::rgb8(110, 110, 110), "OFF"); });
+    // The move frames, drawn for each width: a dashed green edge, or red with a cross.
+    for (int w = 1; w <= 3; ++w) {
+        const int px = w * 81 + (w - 1) * 12;
+        const std::string n = std::to_string(w);
+        // Only the edge is drawn: the room shows through.
+        auto edge = [](Painter& p, float fw, Color c) {
+            p.rect(0, 0, fw, 6, c);
+            p.rect(0, 94, fw, 6, c);
+            p.rect(0, 0, 6, 100, c);
+            p.rect(fw - 6, 0, 6, 100, c);
+        };
+        once("mansion_move_frame_" + n, px, 100, [px, edge](Painter& p) {
+            const float fw = static_cast<float>(px);
+            edge(p, fw, Color::rgb8(60, 200, 90));
+            p.rect(6, 6, fw - 12, 88, withAlpha(Color::rgb8(120, 255, 140), 0.15f));
+        });
+        once("mansion_move_error_" + n, px, 100, [px, edge](Painter& p) {
+            const float fw = static_cast<float>(px);
+            edge(p, fw, pal::red);
+            p.rect(6, 6, fw - 12, 88, withAlpha(Color::rgb8(255, 120, 120), 0.3f));
+            p.polygon({{fw / 2 - 22, 28}, {fw / 2 - 14, 20}, {fw / 2 + 22, 64}, {fw / 2 + 14, 72}},
+                      pal::red);
+            p.polygon({{fw / 2 + 22, 28}, {fw / 2 + 14, 20}, {fw / 2 - 22, 64}, {fw / 2 - 14, 72}},
+                      pal::red);
+        });
+    }
     once("mansion_menu_board", 620, 200,
          [](Painter& p) { p.panel(0, 0, 620, 200, 26, 6, pal::wood, pal::parchment); });
     once("mansion_menu_heal", 100, 100, [&](Painter& p) {

@@ -10,8 +10,10 @@
 #include "game/foundation/singleton_lookup.h"
 #include "game/foundation/time_tool.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
 #include "game/mansion/rent.h"
+#include "game/mansion/room_move.h"
 #include "game/mansion/room_save_data.h"
 #include "game/shops/product_window.h"
 
@@ -158,6 +160,13 @@ void MansionRoomCreator::addAccessorData(bk::GameObject& shop, Kind kind, int fl
         changer->_timeGauge = enterObject(TIME_GAUGE);
         changer->_windowImage = componentOf<bk::Image>(enterObject(WINDOW_IMAGE));
         changer->_nameWindowImage = componentOf<bk::Image>(enterObject(NAME_PLATE));
+    }
+    if (auto* levelUp = shop.getComponent<MansionLevelUpAccessor>()) {
+        levelUp->EnterLevelUp(componentOf<EnterLevelUpButton>(enterObject(LEVEL_UP)));
+        levelUp->LevelUpMaxImage(enterObject(LEVEL_MAX));
+    }
+    if (auto* move = shop.getComponent<MansionMoveAccessor>()) {
+        move->TouchArea(componentOf<MoveTouchArea>(enterObject(MOVE_OVERLAY)));
     }
     if (!floor_rules::isHouse(kind)) {
         return;

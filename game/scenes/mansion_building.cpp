@@ -22,10 +22,12 @@
 #include "game/mansion/backdrop.h"
 #include "game/mansion/floor_creator.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
 #include "game/mansion/rent.h"
 #include "game/mansion/room.h"
 #include "game/mansion/room_catalogue.h"
+#include "game/mansion/room_move.h"
 #include "game/scenes/ui_build.h"
 #include "game/shops/product_window.h"
 #include "game/shops/shop_windows.h"
@@ -337,6 +339,22 @@ MenuMoneyCollectButton* buildCollectAll() {
     return collect;
 }
 
+// The cost of raising a room of that kind from `level`, as the content sets it.
+MansionRoomLevelUpInfo* levelUpInfo(const RoomKindInfo& info, const RoomLevelInfo& level) {
+    GameObject* g =
+        GameObject::createTemplate("LevelUpInfo_" + std::to_string(static_cast<int>(info._kind)) +
+                                   "_" + std::to_string(level._level));
+    auto* cost = g->addComponent<MansionRoomLevelUpInfo>();
+    cost->_money = level._levelUp->_money;
+    for (const auto& m : level._levelUp->_materialList) {
+        MansionRoomLevelUpInfo::MaterialData d;
+        d._material = InventoryAssets::Instance().findTemplate(m._material);
+        d._needNum = m._needNum;
+        cost->_materialList.push_back(d);
+    }
+    return cost;
+}
+
 // A drifting cloud, placed from the middle of the building's cloud container.
 GameObject* cloudTemplate(const std::string& sprite, Vec2 size) {
     GameObject* g = piece("Cloud", size, {0.0f, 0.0f});
@@ -386,7 +404,7 @@ GameObject* skyPiece() {
 
 }  // namespace
 
-void buildMansionBuilding(BagHandler* bags) {
+MansionBuilding buildMansionBuilding(BagHandler* bags) {
     art::registerMansionSprites();
     const RoomCatalogue& catalogue = RoomCatalogue::Instance();
 
@@ -480,6 +498,17 @@ void buildMansionBuilding(BagHandler* bags) {
         for (const RoomLevelInfo& level : info._levels) {
             list->emplace_back(roomTemplate(info, level));
         }
+        // Each level names the next and what it costs; the top level neither.
+        for (size_t i = 0; i < list->size(); ++i) {
+            GameObject* t = (*list)[i].get();
+            auto* levelUp = t->addComponent<MansionLevelUpAccessor>();
+            t->addComponent<MansionMoveAccessor>();
+            const RoomLevelInfo& level = info._levels[i];
+            if (i + 1 < list->size() && level._levelUp) {
+                levelUp->_levelUpRoomObject = (*list)[i + 1];
+                levelUp->_levelUpInfo = levelUpInfo(info, level);
+            }
+        }
     }
 
     // Storeys.
@@ -496,6 +525,14 @@ void buildMansionBuilding(BagHandler* bags) {
     floors->_effectParent = container("EffectParent");
     floors->_oldmanParent = container("OldmanParent");
     system->setActive(true);
+
+    MansionBuilding parts;
+    parts.system = system;
+    parts.menuCanvas = &collect->gameObject().transform().root()->gameObject();
+    parts.popupLayer = popup.root;
+    parts.levelUpButton = popup.objects[MansionRoomCreator::LEVEL_UP];
+    parts.moveButton = popup.objects[MansionRoomCreator::MOVE_OBJECT];
+    return parts;
 }
 
 }  // namespace scenes

@@ -213,14 +213,12 @@ void buildHeal(GameObject& dialogs, Board& board) {
     board.heal->getComponent<bk::Button>()->onClick.bindMessage(healButton, "clickMenuHeelButton");
 }
 
-void buildOptions(GameObject& dialogs, Board& board) {
+void buildOptions(GameObject& dialogs, Board& board, GameObject* system) {
     GameObject* panel = nullptr;
     GameObject* window = dialog(dialogs, "OptionWindow", {540.0f, 720.0f}, &panel);
     build::text(*panel, "Title", Localizer::Translate("UI_OPTIONWINDOW_TITLE_TEXT", "せってい"), 36,
                 pal::ink, bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 300.0f}, {480.0f, 50.0f});
-    bk::GameObject* systemObj = bk::GameObject::find("MansionSystem");
-    MansionBGMFader* fader =
-        systemObj != nullptr ? systemObj->getComponent<MansionBGMFader>() : nullptr;
+    MansionBGMFader* fader = system != nullptr ? system->getComponent<MansionBGMFader>() : nullptr;
 
     auto toggleRow = [&](const std::string& name, const std::string& label, float y) {
         build::text(*panel, name + "Label", label, 30, pal::ink, bk::TextAnchor::MiddleLeft,
@@ -317,11 +315,8 @@ void buildTitle(std::vector<GameObject*> nonTitle) {
 
 }  // namespace
 
-void buildMansionMenus() {
-    GameObject* menuCanvas = bk::GameObject::find("MenuCanvas");
-    if (menuCanvas == nullptr) {
-        menuCanvas = build::canvas("MenuCanvas", 4);
-    }
+GameObject* buildMansionMenus(const MansionBuilding& building) {
+    GameObject* menuCanvas = building.menuCanvas;
     GameObject* dialogs = build::canvas("DialogCanvas", 6);
 
     Board board = buildBoard(*menuCanvas);
@@ -339,7 +334,7 @@ void buildMansionMenus() {
     auto* dungeon = board.dungeon->addComponent<MansionDungeonButton>();
     dungeon->_visible = dungeonVisible;
     board.dungeon->getComponent<bk::Button>()->onClick.bindMessage(dungeon, "clickDungeonButton");
-    buildOptions(*dialogs, board);
+    buildOptions(*dialogs, board, building.system);
 
     // The video heal shows itself over the menu button while the hit points are low.
     bk::Button* advert = button(*menuCanvas, "AdvertiseHealButton", "mansion_menu_advert",
@@ -352,6 +347,7 @@ void buildMansionMenus() {
     view->_advertiseButton = &advert->gameObject();
 
     buildTitle({&menu->gameObject()});
+    return dialogs;
 }
 
 }  // namespace scenes

@@ -18,8 +18,11 @@
 // The board's build and mission buttons are there for the build list and the missions, which
 // bind their clicks; until then they stay grey.
 
+#include "game/scenes/mansion_building.h"
+
 namespace scenes {
 
-void buildMansionMenus();
+// Gives the canvas of the dialogs ("DialogCanvas").
+bk::GameObject* buildMansionMenus(const MansionBuilding& building);
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "game/foundation/sound_manager.h"
 #include "game/scenes/mansion_building.h"
 #include "game/scenes/mansion_menus.h"
+#include "game/scenes/mansion_room_tools.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 
@@ -108,8 +109,10 @@ void buildMansionScene(bk::Scene& /*scene*/) {
 
     buildStatusDisplay();
     buildSound();
-    buildMansionBuilding(buildInventory());
-    buildMansionMenus();
+    BagHandler* bags = buildInventory();
+    const MansionBuilding building = buildMansionBuilding(bags);
+    bk::GameObject* dialogs = buildMansionMenus(building);
+    buildRoomTools(building, *dialogs, bags);
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 
