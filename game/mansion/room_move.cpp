@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/const_data.h"
@@ -27,11 +28,12 @@ void setActive(const bk::Ref<bk::Image>& i, bool on) {
 }
 
 // Where a moved room stands on its floor: the slot's place without the builder's gap.
-bk::Vec3 movedPosition(const BaseMansionRoom& r) {
+// (A room drawn lower than its flat, at the slot's y, would leave the sky showing over it: it
+// keeps the height it stood at on its floor.)
+bk::Vec3 movedPosition(const BaseMansionRoom& r, float y) {
     const float slots =
         static_cast<float>(r.Number() - 1) + static_cast<float>(r.Width() - 1) * 0.5f;
-    return {ConstData::POS_X_START_FLOOR + slots * ConstData::SIZE_WIDTH_FLOOR,
-            ConstData::POS_Y_START_FLOOR, 0.0f};
+    return {ConstData::POS_X_START_FLOOR + slots * ConstData::SIZE_WIDTH_FLOOR, y, 0.0f};
 }
 
 }  // namespace
@@ -44,6 +46,7 @@ void MoveTouchArea::awake() {
 }
 
 void MoveTouchArea::onEnable() {
+    _shownFrame = bk::Time::frameCount();
     bk::GameObject* target = _targetRoom.get();
     if (!_windowParentList.empty() && target != nullptr) {
         if (bk::GameObject* holder = _windowParentList[0].get()) {
@@ -84,7 +87,8 @@ void MoveTouchArea::onDisable() {
 void MoveTouchArea::update() {
     FloorTouchDelegate* floors = _dFloor.get();
     RoomTouchDelegate* slots = _dRoom.get();
-    if (floors == nullptr || slots == nullptr) {
+    // The release that opened the overlay (on the popup's move button) is not a destination.
+    if (floors == nullptr || slots == nullptr || bk::Time::frameCount() == _shownFrame) {
         return;
     }
     const bk::Vec2 click = bk::Pointer::position();
@@ -256,6 +260,11 @@ void MansionMoveOKButton::clickMoveOKButton() {
     tRecord->Number(wNum);
     store.Save();
 
+    std::vector<float> heights;
+    for (BaseMansionRoom* r : others) {
+        heights.push_back(r->gameObject().transform().localPosition.y);
+    }
+    const float targetHeight = targetObj->transform().localPosition.y;
     // swapFloorParent: the rooms trade floors, each keeping its place on screen until placed.
     bk::Transform* oldFloor = targetObj->transform().parent();
     bk::GameObject* first = area->ChangeRoomList().front().get();
@@ -271,9 +280,9 @@ void MansionMoveOKButton::clickMoveOKButton() {
     if (newFloor != nullptr) {
         targetObj->transform().setParent(newFloor, true);
     }
-    targetObj->transform().localPosition = movedPosition(*t);
-    for (BaseMansionRoom* r : others) {
-        r->gameObject().transform().localPosition = movedPosition(*r);
+    targetObj->transform().localPosition = movedPosition(*t, targetHeight);
+    for (size_t i = 0; i < others.size(); ++i) {
+        others[i]->gameObject().transform().localPosition = movedPosition(*others[i], heights[i]);
     }
     if (MansionMoveCancelButton* cancel = _cancelButton.get()) {
         cancel->clickMoveCancelButton();

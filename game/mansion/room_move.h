@@ -8,6 +8,7 @@
 // Paths: MoveCanvas/MoveTouchArea (the overlay), .../OkButton, .../CancelButton; the frames
 // "SourceFrame" (on the moved room) and "DestinationFrame" (on the tapped floor).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -53,6 +54,9 @@ class MoveTouchArea : public bk::ComponentT<MoveTouchArea> {
     void onDisable() override;
     void update() override;
     void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    int64_t _shownFrame = -1;
 };
 
 // On room templates: the tap makes the room the overlay's target.

@@ -120,7 +120,7 @@ Board buildBoard(GameObject& canvas) {
     // Positions from the screen's middle: shown over the collect-all control, hidden under the
     // screen's foot.
     auto open = slide("OpenMenu", -690.0f, -300.0f);
-    open->event(0.0f, "openMenuBoard");
+    open->event(0.02f, "openMenuBoard");
     auto shut = slide("CloseMenu", -300.0f, -690.0f);
     shut->event(0.99f, "closeMenuBoard");
     shut->event(0.99f, "closeEnd");

@@ -218,7 +218,8 @@ bk::Image* frame(GameObject& holder, const std::string& name, const std::string&
 
 GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
                       HouseCoinUpdator* sweep, GameObject* popupLayer, GameObject* moveButton) {
-    // Over the menus: while a room moves, only the overlay takes taps.
+    // Over the menus: while a room moves, only the overlay takes taps. Its controls sit under
+    // the status display, above the storeys.
     GameObject* canvas = build::canvas("MoveCanvas", 5);
     GameObject* overlay = build::stretched(*canvas, "MoveTouchArea");
     overlay->addComponent<bk::HitGraphic>()->raycastTarget = true;
@@ -229,7 +230,7 @@ GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
     sweep->_touchAreaList.add(overlay);
 
     build::text(*overlay, "Hint", sceneLabel("移动"), 34, bk::Color::white(),
-                bk::TextAnchor::MiddleCenter, {0.5f, 0.0f}, {0.0f, 330.0f}, {400.0f, 50.0f});
+                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 260.0f}, {400.0f, 50.0f});
     GameObject* source = build::rect(*overlay, "SourceFrame", kCentre, {0.0f, 0.0f}, {1.0f, 1.0f});
     GameObject* destination =
         build::rect(*overlay, "DestinationFrame", kCentre, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -248,9 +249,9 @@ GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
         area->_frameSprites.push_back(bk::Sprites::get("mansion_move_frame_" + n));
     }
 
-    bk::Button* ok = button(*overlay, "OkButton", "ui_button", {-130.0f, -330.0f}, {220.0f, 84.0f},
+    bk::Button* ok = button(*overlay, "OkButton", "ui_button", {-130.0f, 330.0f}, {220.0f, 84.0f},
                             sceneLabel("确定"));
-    bk::Button* cancel = button(*overlay, "CancelButton", "ui_button_disabled", {130.0f, -330.0f},
+    bk::Button* cancel = button(*overlay, "CancelButton", "ui_button_disabled", {130.0f, 330.0f},
                                 {220.0f, 84.0f}, sceneLabel("取消"));
     auto* cancelVisible = cancel->gameObject().addComponent<VisibleGameObject>();
     cancelVisible->addDisableObject(canvas);
