@@ -65,6 +65,9 @@ class BackgroundScroll : public bk::ComponentT<BackgroundScroll> {
     bk::Ref<GameDisplayScale> _displayScale;
 
     void changeScrollPosition();
+    // Also after every frame's scrolling: a drag that ends where the last change left the
+    // content reports no change, and must not stay past the rooftop.
+    void lateUpdate() override { changeScrollPosition(); }
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
