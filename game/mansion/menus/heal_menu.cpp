@@ -76,13 +76,23 @@ void MansionCalcHeelNum::clickUseHeelButton() {
         bk::Log::warning("MansionCalcHeelNum: no heal bottle to use");
         return;
     }
-    // The hit points first: the bag's save then writes them in the same commit.
+    // The hit points first, so that the bag's save writes them in the same commit; if the
+    // bottle cannot be taken after all (its stored record is missing), they go back untouched.
+    const int32_t hp = PlayerStats::PLAYER_CURRENT_HP;
+    const int storedHp = bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_HP, hp);
     PlayerStats::PLAYER_CURRENT_HP = PlayerStats::PLAYER_MAX_HP;
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, PlayerStats::PLAYER_CURRENT_HP);
+    const int owned = ownedBottles(_multiBagList, bottle);
+    _multiBagList->removeMultipleItem(bottle, 1, ConstData::ITEM_KIND::TOOL);
+    if (ownedBottles(_multiBagList, bottle) >= owned) {
+        bk::Log::error("MansionCalcHeelNum: the heal bottle could not be taken; nothing is healed");
+        PlayerStats::PLAYER_CURRENT_HP = hp;
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, storedHp);
+        return;
+    }
     if (PlayerStats* stats = PlayerStats::InstancePlayerStats()) {
         stats->UpdateStats();
     }
-    _multiBagList->removeMultipleItem(bottle, 1, ConstData::ITEM_KIND::TOOL);
     if (VisibleGameObject* v = _visible.get()) {
         v->changeVisible();
     }
