@@ -754,6 +754,8 @@ void registerMansionSprites() {
         p.circle(30, 22, 15, dust);
         p.circle(26, 32, 12, withAlpha(Color::rgb8(246, 240, 230), 0.9f));
     });
+    once("mansion_house_wisp", 14, 14,
+         [](Painter& p) { p.circle(7, 7, 6.5f, withAlpha(Color::rgb8(240, 240, 240), 0.9f)); });
     once("mansion_effect_sparkle", 32, 32, [](Painter& p) {
         p.polygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}},
                   pal::gold);

@@ -22,6 +22,7 @@
 #include "game/mansion/backdrop.h"
 #include "game/mansion/floor_creator.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/house_animation.h"
 #include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
 #include "game/mansion/rent.h"
@@ -189,6 +190,22 @@ GameObject* roomTemplate(const RoomKindInfo& info, const RoomLevelInfo& level) {
                            {1.2f, {0.0f, 56.0f, 0.0f}}});
         label->addComponent<bk::Animator>()->addState("CoinLabelBob", bob);
         label->setActive(false);
+        // A wisp from the chimney, each house in its own time.
+        const float x = static_cast<float>(art::roomPixelWidth(info._width)) / 2.0f - 18.0f;
+        GameObject* wisp = piece("Wisp", {14.0f, 14.0f}, {x, 40.0f}, g);
+        picture(*wisp, "mansion_house_wisp");
+        bk::Image* wispImage = wisp->getComponent<bk::Image>();
+        wispImage->color.a = 0.0f;
+        auto puff = std::make_shared<bk::AnimationClip>("HouseIdle", 3.0f, true);
+        puff->position("Wisp", {{0.0f, {x, 40.0f, 0.0f}}, {3.0f, {x + 6.0f, 64.0f, 0.0f}}});
+        puff->alpha("Wisp", {{0.0f, 0.0f}, {0.6f, 0.8f}, {2.2f, 0.5f}, {3.0f, 0.0f}});
+        auto* idle = g->addComponent<bk::Animator>();
+        idle->addState("Still", nullptr);  // nothing moves until the house's own delay is up
+        idle->addState("HouseIdle", puff);
+        auto* houseAnimation = g->addComponent<MansionHouseAnimation>();
+        houseAnimation->_animation = idle;
+        houseAnimation->_animeName = "HouseIdle";
+        houseAnimation->_startMaxTime = 3.0f;
     }
     addRoomComponent(*g, kind, info, level);
     return g;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/io/files.h"
@@ -21,6 +22,7 @@
 #include "game/inventory/item_list.h"
 #include "game/mansion/build_effects.h"
 #include "game/mansion/floor_creator.h"
+#include "game/mansion/house_animation.h"
 #include "game/mansion/level_up.h"
 #include "game/mansion/room.h"
 #include "game/mansion/room_move.h"
@@ -451,6 +453,37 @@ TEST_F(EffectTest, AStoreyRisesByItsHeightLessThreeAndSnapsTheRestWithTheRooftop
     EXPECT_EQ(*calls, 1);
     EXPECT_FLOAT_EQ(piece->transform().localPosition.y, 211.0f);
     EXPECT_FLOAT_EQ(roof->transform().localPosition.y, 211.0f + 108.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HouseAnimationTest, TheIdleStartsWithinItsRandomDelayAndAgainAtOnceOnFocus) {
+    bk::testkit::TestWorld world;
+    auto* house = bk::GameObject::create("House");
+    auto* anim = house->addComponent<bk::Animator>();
+    anim->addState("Still", nullptr);  // the default state: nothing moves until the delay
+    anim->addState("HouseIdle", std::make_shared<bk::AnimationClip>("HouseIdle", 3.0f, true));
+    auto* idle = house->addComponent<MansionHouseAnimation>();
+    idle->_animation = anim;
+    idle->_animeName = "HouseIdle";
+    idle->_startMaxTime = 2.0f;
+    world.step();
+    const float delay = idle->_startTime;
+    EXPECT_GE(delay, 0.0f);
+    EXPECT_LE(delay, 2.0f);
+    if (delay > 0.1f) {
+        EXPECT_FALSE(anim->currentState().isName("HouseIdle"));
+    }
+    world.advance(2.1);
+    ASSERT_TRUE(anim->currentState().isName("HouseIdle"));
+    world.advance(1.0);
+    const float before = anim->currentState().normalizedTime;
+    // Back in the foreground the delay has passed: the state plays again from its start.
+    idle->onApplicationFocus(true);
+    world.step();
+    EXPECT_LT(anim->currentState().normalizedTime, before);
 }
 
 }  // namespace
