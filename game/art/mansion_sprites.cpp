@@ -825,6 +825,12 @@ void registerMansionSprites() {
                       pal::red);
         });
     }
+    once("mansion_menu_badge", 30, 30, [](Painter& p) {
+        p.circle(15, 15, 14, Color::white());
+        p.circle(15, 15, 11, pal::red);
+        p.rect(13.5f, 7, 3, 10, Color::white());
+        p.rect(13.5f, 19, 3, 3, Color::white());
+    });
     once("mansion_menu_board", 620, 200,
          [](Painter& p) { p.panel(0, 0, 620, 200, 26, 6, pal::wood, pal::parchment); });
     once("mansion_menu_heal", 100, 100, [&](Painter& p) {

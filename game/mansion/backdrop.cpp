@@ -46,6 +46,8 @@ bk::Vec2 GameDisplayScale::getDisplayScale() const {
 
 BackgroundCreator::BackgroundCreator() {
     onRoutine("repaireScrollBag", &BackgroundCreator::repaireScrollBag);
+    // The construction tells the backdrop of a new floor by message.
+    onMessage("addBackground", &BackgroundCreator::addBackground);
 }
 
 int BackgroundCreator::calcBackgroundNum() const {

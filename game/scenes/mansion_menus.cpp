@@ -163,6 +163,13 @@ Board buildBoard(GameObject& canvas) {
         } else {
             btn->setInteractable(false);  // the build list and the missions bind these
         }
+        if (n == "BuildButton") {
+            // The build list shows this when something new can be built.
+            GameObject* badge = &build::image(btn->gameObject(), "BuildBadge", "mansion_menu_badge",
+                                              kCentre, {36.0f, 36.0f}, {30.0f, 30.0f})
+                                     ->gameObject();
+            badge->setActive(false);
+        }
         x += 118.0f;
     }
     root->setActive(false);

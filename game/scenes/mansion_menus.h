@@ -16,7 +16,8 @@
 //   TopMenuCanvas/TopMenu/<DonateButton|DebugMenuButton>
 //
 // The board's build and mission buttons are there for the build list and the missions, which
-// bind their clicks; until then they stay grey.
+// bind their clicks and make them interactable; until then they stay grey. The build button's
+// hidden child "BuildBadge" is the badge the build list shows.
 
 #include "game/scenes/mansion_building.h"
 
