@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -129,6 +130,8 @@ int run(const Options& o) {
         }
     }
     bk::Prefs::flush();
+    // Routines still waiting when the game closes (a timer, a fade) end with it.
+    bk::RoutineScheduler::reset();
     audio.close();
     bk::Backend::close();
     return exitCode;

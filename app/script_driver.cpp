@@ -105,6 +105,12 @@ std::optional<ScriptDriver> ScriptDriver::parse(const std::string& text, const s
             if (n != 2 || !parseDouble(sl.args[0], x) || !parseDouble(sl.args[1], y)) {
                 return bad("tap-at takes x and y in pixels");
             }
+        } else if (v == "drag") {
+            double c[4] = {};
+            if (n != 4 || !parseDouble(sl.args[0], c[0]) || !parseDouble(sl.args[1], c[1]) ||
+                !parseDouble(sl.args[2], c[2]) || !parseDouble(sl.args[3], c[3])) {
+                return bad("drag takes x1 y1 x2 y2 in pixels");
+            }
         } else if (v == "expect-text") {
             if (n < 1) {
                 return bad("expect-text takes a path and a text");
@@ -184,6 +190,17 @@ ScriptDriver::Status ScriptDriver::beforeFrame() {
             bk::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
             bk::Pointer::pushDown(p);
             bk::Pointer::pushUp(p);
+            waitFrames(1);
+        } else if (v == "drag") {
+            double c[4] = {};
+            for (size_t i = 0; i < 4; ++i) {
+                parseDouble(l.args[i], c[i]);
+            }
+            const bk::Vec2 from{static_cast<float>(c[0]), static_cast<float>(c[1])};
+            const bk::Vec2 to{static_cast<float>(c[2]), static_cast<float>(c[3])};
+            bk::Pointer::pushDown(from);
+            bk::Pointer::pushMove(to);
+            bk::Pointer::pushUp(to);
             waitFrames(1);
         } else if (v == "screenshot") {
             std::string file = l.args[0];

@@ -5,6 +5,7 @@
 //   frames 10                 run 10 frames
 //   tap Canvas/MenuButton     press and release at the centre of the active object at that path
 //   tap-at 320 900            press and release at a screen point (pixels from the lower-left)
+//   drag 320 300 320 900      press at the first point, move to the second and release there
 //   screenshot NAME           write the next frame to NAME.png in the screenshot folder
 //   expect-scene MansionScene the active scene is that one
 //   expect-text PATH TEXT     the text on (or under) the object at PATH reads TEXT exactly

@@ -98,6 +98,7 @@ void writeFullBuilding(int64_t now) {
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 12345);
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 175);
     bk::Prefs::setInt(DataKey::DATAKEY_INT_SOUND, 0);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_VIEW_TITLE, 1);  // the hub, not the title
     bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
     bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, kFloors);
     bk::Prefs::setInt(DataKey::DATAKEY_INT_CREATE_RENT_TIME, static_cast<int32_t>(now + 100'000));

@@ -734,6 +734,145 @@ void registerMansionSprites() {
         p.rect(23, 13, 2.5f, 10, pal::ink);
         p.rect(23, 21, 8, 2.5f, pal::ink);
     });
+    // Clouds: puffs over a flat base, white with a soft shade underneath.
+    auto cloud = [](Painter& p, float w, float h) {
+        const Color shade = withAlpha(Color::rgb8(200, 220, 240), 0.9f);
+        const Color white = withAlpha(Color::white(), 0.95f);
+        p.ellipse(w * 0.5f, h * 0.72f, w * 0.48f, h * 0.26f, shade);
+        p.circle(w * 0.3f, h * 0.55f, h * 0.3f, white);
+        p.circle(w * 0.55f, h * 0.42f, h * 0.4f, white);
+        p.circle(w * 0.75f, h * 0.58f, h * 0.26f, white);
+        p.ellipse(w * 0.5f, h * 0.68f, w * 0.44f, h * 0.2f, white);
+    };
+    once("mansion_cloud_small", 120, 48, [&](Painter& p) { cloud(p, 120, 48); });
+    once("mansion_cloud_normal", 180, 68, [&](Painter& p) { cloud(p, 180, 68); });
+    once("mansion_cloud_big", 260, 96, [&](Painter& p) { cloud(p, 260, 96); });
+    // Building work: a puff of dust, a sparkle and the old builder with his hammer.
+    once("mansion_effect_smoke", 48, 48, [](Painter& p) {
+        const Color dust = withAlpha(Color::rgb8(226, 216, 200), 0.85f);
+        p.circle(18, 28, 14, dust);
+        p.circle(30, 22, 15, dust);
+        p.circle(26, 32, 12, withAlpha(Color::rgb8(246, 240, 230), 0.9f));
+    });
+    once("mansion_house_wisp", 14, 14,
+         [](Painter& p) { p.circle(7, 7, 6.5f, withAlpha(Color::rgb8(240, 240, 240), 0.9f)); });
+    once("mansion_effect_sparkle", 32, 32, [](Painter& p) {
+        p.polygon({{16, 0}, {19, 13}, {32, 16}, {19, 19}, {16, 32}, {13, 19}, {0, 16}, {13, 13}},
+                  pal::gold);
+        p.circle(16, 16, 4, Color::white());
+    });
+    once("mansion_oldman", 44, 60, [](Painter& p) {
+        // Facing left: hammer raised in front, white beard, a straw hat.
+        p.rect(32, 6, 4, 26, pal::woodDark);
+        p.roundRect(26, 2, 16, 9, 2, pal::grey);
+        p.roundRect(10, 30, 22, 20, 6, Color::rgb8(70, 110, 170));
+        p.rect(12, 48, 6, 12, pal::woodDark);
+        p.rect(24, 48, 6, 12, pal::woodDark);
+        p.circle(21, 20, 10, Color::rgb8(250, 214, 180));
+        p.ellipse(19, 27, 8, 6, Color::white());
+        p.ellipse(21, 12, 15, 4, Color::rgb8(232, 196, 100));
+        p.roundRect(14, 4, 14, 9, 4, Color::rgb8(232, 196, 100));
+        p.circle(16, 19, 1.5f, pal::ink);
+        p.rect(28, 34, 8, 5, Color::rgb8(250, 214, 180));
+    });
+    // The menu: its button, the board and the board's round icons.
+    auto roundIcon = [](Painter& p, Color face, Color edge) {
+        p.circle(50, 53, 47, withAlpha(Color::black(), 0.2f));
+        p.circle(50, 50, 47, edge);
+        p.circle(50, 48, 43, face);
+        p.ellipse(50, 26, 28, 12, withAlpha(Color::white(), 0.3f));
+    };
+    once("mansion_menu_button", 100, 100, [&](Painter& p) {
+        roundIcon(p, pal::wood, pal::woodDark);
+        for (int i = 0; i < 3; ++i) {
+            p.roundRect(28, 30 + 14 * static_cast<float>(i), 44, 8, 4, pal::cream);
+        }
+    });
+    // The option switches: the orange face reads ON, the grey one laid over it OFF.
+    auto toggleFace = [](Painter& p, Color face, Color edge, const std::string& word) {
+        p.roundRect(0, 5, 160, 59, 24, edge);
+        p.roundRect(0, 0, 160, 56, 24, face);
+        p.outlinedText(word, 80 - Painter::textWidth(word, 4.0f) / 2, 14, 4.0f, Color::white(),
+                       edge);
+    };
+    once("mansion_toggle_on", 160, 64,
+         [&](Painter& p) { toggleFace(p, pal::orange, pal::orangeDark, "ON"); });
+    once("mansion_toggle_off", 160, 64,
+         [&](Painter& p) { toggleFace(p, pal::grey, Color::rgb8(110, 110, 110), "OFF"); });
+    // The move frames, drawn for each width: a dashed green edge, or red with a cross.
+    for (int w = 1; w <= 3; ++w) {
+        const int px = w * 81 + (w - 1) * 12;
+        const std::string n = std::to_string(w);
+        // Only the edge is drawn: the room shows through.
+        auto edge = [](Painter& p, float fw, Color c) {
+            p.rect(0, 0, fw, 6, c);
+            p.rect(0, 94, fw, 6, c);
+            p.rect(0, 0, 6, 100, c);
+            p.rect(fw - 6, 0, 6, 100, c);
+        };
+        once("mansion_move_frame_" + n, px, 100, [px, edge](Painter& p) {
+            const float fw = static_cast<float>(px);
+            edge(p, fw, Color::rgb8(60, 200, 90));
+            p.rect(6, 6, fw - 12, 88, withAlpha(Color::rgb8(120, 255, 140), 0.15f));
+        });
+        once("mansion_move_error_" + n, px, 100, [px, edge](Painter& p) {
+            const float fw = static_cast<float>(px);
+            edge(p, fw, pal::red);
+            p.rect(6, 6, fw - 12, 88, withAlpha(Color::rgb8(255, 120, 120), 0.3f));
+            p.polygon({{fw / 2 - 22, 28}, {fw / 2 - 14, 20}, {fw / 2 + 22, 64}, {fw / 2 + 14, 72}},
+                      pal::red);
+            p.polygon({{fw / 2 + 22, 28}, {fw / 2 + 14, 20}, {fw / 2 - 22, 64}, {fw / 2 - 14, 72}},
+                      pal::red);
+        });
+    }
+    once("mansion_menu_badge", 30, 30, [](Painter& p) {
+        p.circle(15, 15, 14, Color::white());
+        p.circle(15, 15, 11, pal::red);
+        p.rect(13.5f, 7, 3, 10, Color::white());
+        p.rect(13.5f, 19, 3, 3, Color::white());
+    });
+    once("mansion_menu_board", 620, 200,
+         [](Painter& p) { p.panel(0, 0, 620, 200, 26, 6, pal::wood, pal::parchment); });
+    once("mansion_menu_heal", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(236, 110, 140), Color::rgb8(170, 60, 90));
+        p.roundRect(42, 20, 16, 14, 3, pal::wood);
+        p.roundRect(30, 32, 40, 46, 14, Color::rgb8(200, 240, 255));
+        p.roundRect(34, 50, 32, 24, 10, pal::red);
+        p.rect(47, 54, 6, 16, Color::white());
+        p.rect(42, 59, 16, 6, Color::white());
+    });
+    once("mansion_menu_dungeon", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(110, 100, 160), Color::rgb8(60, 50, 110));
+        p.polygon({{26, 80}, {26, 46}, {50, 22}, {74, 46}, {74, 80}}, Color::rgb8(150, 140, 130));
+        p.polygon({{36, 80}, {36, 52}, {50, 38}, {64, 52}, {64, 80}}, pal::night);
+    });
+    once("mansion_menu_build", 100, 100, [&](Painter& p) {
+        roundIcon(p, pal::orange, pal::orangeDark);
+        p.polygon({{30, 74}, {62, 36}, {68, 42}, {36, 80}}, pal::wood);
+        p.roundRect(52, 22, 30, 18, 4, pal::grey);
+    });
+    once("mansion_menu_mission", 100, 100, [&](Painter& p) {
+        roundIcon(p, pal::green, Color::rgb8(40, 140, 60));
+        p.roundRect(28, 24, 44, 54, 6, pal::cream);
+        for (int i = 0; i < 3; ++i) {
+            p.rect(36, 36 + 12 * static_cast<float>(i), 28, 4, pal::woodDark);
+        }
+    });
+    once("mansion_menu_option", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(120, 130, 140), Color::rgb8(70, 80, 90));
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;
+            p.circle(50 + 22 * std::cos(a), 50 + 22 * std::sin(a), 8, pal::cream);
+        }
+        p.circle(50, 50, 20, pal::cream);
+        p.circle(50, 50, 9, Color::rgb8(120, 130, 140));
+    });
+    once("mansion_menu_advert", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(80, 170, 220), Color::rgb8(40, 110, 170));
+        p.roundRect(24, 30, 52, 38, 6, pal::night);
+        p.polygon({{44, 38}, {60, 49}, {44, 60}}, Color::white());
+        p.rect(40, 70, 20, 6, pal::night);
+    });
     once("mansion_collect_all", 120, 120, [](Painter& p) {
         p.circle(60, 64, 54, withAlpha(Color::black(), 0.2f));
         p.circle(60, 60, 54, pal::woodDark);

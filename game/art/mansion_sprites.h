@@ -21,6 +21,8 @@
 //   "mansion_max_level"               the top-level marker over the level-up button
 //   "mansion_time_gauge"              the rent countdown's plate
 //   "mansion_collect_all"             the collect-all control (a bag of coins)
+//   "mansion_cloud_small", "mansion_cloud_normal", "mansion_cloud_big"   the drifting clouds
+//   "mansion_effect_smoke", "mansion_effect_sparkle", "mansion_oldman"   building work
 
 #include <string>
 

@@ -10,8 +10,10 @@
 #include "game/foundation/singleton_lookup.h"
 #include "game/foundation/time_tool.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
 #include "game/mansion/rent.h"
+#include "game/mansion/room_move.h"
 #include "game/mansion/room_save_data.h"
 #include "game/shops/product_window.h"
 
@@ -159,6 +161,13 @@ void MansionRoomCreator::addAccessorData(bk::GameObject& shop, Kind kind, int fl
         changer->_windowImage = componentOf<bk::Image>(enterObject(WINDOW_IMAGE));
         changer->_nameWindowImage = componentOf<bk::Image>(enterObject(NAME_PLATE));
     }
+    if (auto* levelUp = shop.getComponent<MansionLevelUpAccessor>()) {
+        levelUp->EnterLevelUp(componentOf<EnterLevelUpButton>(enterObject(LEVEL_UP)));
+        levelUp->LevelUpMaxImage(enterObject(LEVEL_MAX));
+    }
+    if (auto* move = shop.getComponent<MansionMoveAccessor>()) {
+        move->TouchArea(componentOf<MoveTouchArea>(enterObject(MOVE_OVERLAY)));
+    }
     if (!floor_rules::isHouse(kind)) {
         return;
     }
@@ -235,6 +244,9 @@ void MansionFloorCreator::createAllFloor(int floorNum) {
         return t ? bk::instantiate(*t, &parent->transform()) : nullptr;
     };
     _cloudParentObj = container(_cloudParent);
+    if (GameCloudCreator* clouds = _cloudCreator.get()) {
+        clouds->Parent(_cloudParentObj.get());
+    }
     _efParentObj = container(_effectParent);
     _oldmanParentObj = container(_oldmanParent);
     changeEntrance(floorNum);
@@ -355,4 +367,5 @@ void MansionFloorCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_efParentObj);
     remap(_oldmanParentObj);
     remap(_cloudParentObj);
+    remap(_cloudCreator);
 }

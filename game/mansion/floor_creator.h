@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/foundation/const_data.h"
+#include "game/mansion/backdrop.h"
 #include "game/mansion/room.h"
 #include "game/mansion/touch.h"
 #include "game/shops/product_window.h"
@@ -98,6 +99,8 @@ class MansionFloorCreator : public bk::ComponentT<MansionFloorCreator> {
     float _floorHeight = 0.0f;
     bk::Ref<bk::GameObject> _entranceObj, _rooftopObj;
     bk::Ref<bk::GameObject> _efParentObj, _oldmanParentObj, _cloudParentObj;
+    // Gets each new cloud container.
+    bk::Ref<GameCloudCreator> _cloudCreator;
 
     MansionFloorCreator();
     void Parent(bk::GameObject* parent) { _parent = parent; }

@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
+#include "game/mansion/room_move.h"
 #include "game/shops/product_window.h"
 #include "game/text/localizer.h"
 
@@ -127,6 +129,12 @@ void BaseMansionRoom::enterRoom() {
     }
     if (ProductWindowInfo* info = _shopInfo.get()) {
         info->setLevel(_level);
+    }
+    if (auto* levelUp = gameObject().getComponent<MansionLevelUpAccessor>()) {
+        levelUp->levelUp(gameObject());
+    }
+    if (auto* move = gameObject().getComponent<MansionMoveAccessor>()) {
+        move->sendRoomObject(gameObject());
     }
 }
 

@@ -6,6 +6,7 @@
 // `enterRoom` (bound to the room's touch control as the message "enterRoom"): the popup opens
 // over it with its name, level and either an enter button (shops) or a rent countdown (houses).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,18 +82,39 @@ class BaseMansionRoom : public bk::Component {
     // The tap on the room: the popup opens over it, laid out for its kind.
     virtual void enterRoom();
 
+    // Building work on this room or storey (w x h its rectangle), each a routine of its own that
+    // calls back once with 1 when it ends, and never if the room goes first:
+    // dust for `smokeSec` then sparkle for `shineSec`, one every 0.02 s anywhere over it (`move`:
+    // a storey rising by h into place, whose effects stay where it will stand), and
+    using EffectDone = std::function<void(int)>;
+    void createBuildEffectAnimation(EffectDone callback, float smokeSec, float shineSec, bool move);
+    // the old builders at its sides for `sec`, a pair of sides each second (three a side for a
+    // rising storey).
+    void createBuildOldmanAnimation(EffectDone callback, float sec, bool move);
+
     void awake() override;
     void remapRefs(const bk::RefRemap& remap) override;
 
   protected:
     BaseMansionRoom();
     BaseMansionRoom(const BaseMansionRoom&) = default;
+
+  private:
+    bk::Routine buildEffectRoutine(EffectDone callback, float smokeSec, float shineSec, bool move);
+    bk::Routine buildOldmanRoutine(EffectDone callback, float sec, bool move);
 };
 
 // The storey piece: six slots between its walls.
 class MansionFloor : public bk::ComponentT<MansionFloor, BaseMansionRoom> {
   public:
     MansionFloor() { _kind = ConstData::ROOM_KIND::FLOOR; }
+
+    // A new storey, moved down by its height h before, rises by h - 3 over `sec` with the
+    // rooftop on it, snaps the last 3 into place at the end and calls back once with 1.
+    void createBuildAnimation(EffectDone callback, float sec);
+
+  private:
+    bk::Routine riseRoutine(EffectDone callback, float sec);
 };
 
 // On a storey: shows each vacant flat only while no room stands on its slot, so nothing is

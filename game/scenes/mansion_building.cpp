@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "game/art/mansion_sprites.h"
 #include "game/art/paint.h"
@@ -18,12 +19,16 @@
 #include "game/foundation/sound_player.h"
 #include "game/foundation/ui_components.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/backdrop.h"
 #include "game/mansion/floor_creator.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/house_animation.h"
+#include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
 #include "game/mansion/rent.h"
 #include "game/mansion/room.h"
 #include "game/mansion/room_catalogue.h"
+#include "game/mansion/room_move.h"
 #include "game/scenes/ui_build.h"
 #include "game/shops/product_window.h"
 #include "game/shops/shop_windows.h"
@@ -185,6 +190,22 @@ GameObject* roomTemplate(const RoomKindInfo& info, const RoomLevelInfo& level) {
                            {1.2f, {0.0f, 56.0f, 0.0f}}});
         label->addComponent<bk::Animator>()->addState("CoinLabelBob", bob);
         label->setActive(false);
+        // A wisp from the chimney, each house in its own time.
+        const float x = static_cast<float>(art::roomPixelWidth(info._width)) / 2.0f - 18.0f;
+        GameObject* wisp = piece("Wisp", {14.0f, 14.0f}, {x, 40.0f}, g);
+        picture(*wisp, "mansion_house_wisp");
+        bk::Image* wispImage = wisp->getComponent<bk::Image>();
+        wispImage->color.a = 0.0f;
+        auto puff = std::make_shared<bk::AnimationClip>("HouseIdle", 3.0f, true);
+        puff->position("Wisp", {{0.0f, {x, 40.0f, 0.0f}}, {3.0f, {x + 6.0f, 64.0f, 0.0f}}});
+        puff->alpha("Wisp", {{0.0f, 0.0f}, {0.6f, 0.8f}, {2.2f, 0.5f}, {3.0f, 0.0f}});
+        auto* idle = g->addComponent<bk::Animator>();
+        idle->addState("Still", nullptr);  // nothing moves until the house's own delay is up
+        idle->addState("HouseIdle", puff);
+        auto* houseAnimation = g->addComponent<MansionHouseAnimation>();
+        houseAnimation->_animation = idle;
+        houseAnimation->_animeName = "HouseIdle";
+        houseAnimation->_startMaxTime = 3.0f;
     }
     addRoomComponent(*g, kind, info, level);
     return g;
@@ -335,24 +356,96 @@ MenuMoneyCollectButton* buildCollectAll() {
     return collect;
 }
 
+// The cost of raising a room of that kind from `level`, as the content sets it.
+MansionRoomLevelUpInfo* levelUpInfo(const RoomKindInfo& info, const RoomLevelInfo& level) {
+    GameObject* g =
+        GameObject::createTemplate("LevelUpInfo_" + std::to_string(static_cast<int>(info._kind)) +
+                                   "_" + std::to_string(level._level));
+    auto* cost = g->addComponent<MansionRoomLevelUpInfo>();
+    cost->_money = level._levelUp->_money;
+    for (const auto& m : level._levelUp->_materialList) {
+        MansionRoomLevelUpInfo::MaterialData d;
+        d._material = InventoryAssets::Instance().findTemplate(m._material);
+        d._needNum = m._needNum;
+        cost->_materialList.push_back(d);
+    }
+    return cost;
+}
+
+// A drifting cloud, placed from the middle of the building's cloud container.
+GameObject* cloudTemplate(const std::string& sprite, Vec2 size) {
+    GameObject* g = piece("Cloud", size, {0.0f, 0.0f});
+    picture(*g, sprite);
+    g->addComponent<GameCloud>();
+    return g;
+}
+
+// Decorative clouds that stand still in a sky piece: a few sets, one of them shown.
+void decorativeClouds(GameObject& sky) {
+    auto* random = sky.addComponent<CloudRandom>();
+    const std::array<std::array<bk::Vec3, 2>, 3> sets = {{
+        {{{-190.0f, 300.0f, 0.0f}, {150.0f, 90.0f, 1.0f}}},
+        {{{170.0f, 380.0f, 0.0f}, {-120.0f, 40.0f, 1.0f}}},
+        {{{-60.0f, 250.0f, 0.0f}, {220.0f, -80.0f, 1.0f}}},
+    }};
+    for (size_t i = 0; i < sets.size(); ++i) {
+        GameObject* set =
+            piece("CloudSet" + std::to_string(i), {640.0f, 1136.0f}, {0.0f, 0.0f}, &sky);
+        for (const bk::Vec3& c : sets[i]) {
+            const bool big = c.z > 0.5f;
+            GameObject* puff =
+                piece("Cloud", big ? Vec2{180.0f, 68.0f} : Vec2{120.0f, 48.0f}, {c.x, c.y}, set);
+            picture(*puff, big ? "mansion_cloud_normal" : "mansion_cloud_small");
+        }
+        random->CloudSet.emplace_back(set);
+    }
+}
+
+// The sky piece the building stands in: the yard at its foot, the building's pieces over it.
+// Named "Building": the builder makes the storeys and rooms as its children.
+GameObject* buildingPiece() {
+    GameObject* g = container("Building");
+    GameObject* yard = piece("Yard", {640.0f, 1136.0f}, {0.0f, 0.0f}, g);
+    decorativeClouds(*yard);
+    GameObject* ground = piece("YardImage", {640.0f, 620.0f}, {0.0f, -258.0f}, yard);
+    picture(*ground, "bg_mansion_yard");
+    return g;
+}
+
+// A repeated piece of sky over the first.
+GameObject* skyPiece() {
+    GameObject* g = container("SkyPiece");
+    decorativeClouds(*g);
+    return g;
+}
+
 }  // namespace
 
-void buildMansionBuilding(BagHandler* bags) {
+MansionBuilding buildMansionBuilding(BagHandler* bags) {
     art::registerMansionSprites();
     const RoomCatalogue& catalogue = RoomCatalogue::Instance();
 
-    // The stage: the building, and over it the coin pop-ups.
+    // The sky scrolls: the canvas is the scroll view, the stage its column of sky pieces, and
+    // the building stands in the column's first piece. The coin pop-ups fly over it.
     GameObject* canvas = build::canvas("MansionCanvas", 0);
-    GameObject* stage = build::stretched(*canvas, "MansionStage");
-    GameObject* building = GameObject::create("Building", &stage->transform());
+    auto* dragArea = canvas->addComponent<bk::HitGraphic>();
+    dragArea->raycastTarget = true;
+    GameObject* stage = GameObject::create("MansionStage", &canvas->transform());
     {
-        bk::RectTransform& r = bk::rectOf(*building);
-        r.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        r.setPivot({0.0f, 0.0f});
+        bk::RectTransform& r = bk::rectOf(*stage);
+        r.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        r.setPivot({0.5f, 1.0f});
         r.setSizeDelta({640.0f, 1136.0f});
         r.setAnchoredPosition({0.0f, 0.0f});
     }
-    GameObject* coinHolder = build::stretched(*stage, "CoinPopups");
+    auto* scroll = canvas->addComponent<bk::ScrollRect>();
+    scroll->content = &bk::rectOf(*stage);
+    scroll->vertical = true;
+    scroll->horizontal = false;
+    auto* clamp = canvas->addComponent<BackgroundScroll>();
+    clamp->_content = stage;
+    scroll->onValueChanged.bindMessage(clamp, "changeScrollPosition");
+    GameObject* coinHolder = build::stretched(*canvas, "CoinPopups");
 
     Popup popup = buildPopup();
     MenuMoneyCollectButton* collect = buildCollectAll();
@@ -377,8 +470,23 @@ void buildMansionBuilding(BagHandler* bags) {
     coins->_prefab = coinPopupTemplate();
     coins->_parent = piece("HouseCoinContainer", {1.0f, 1.0f}, {0.0f, 0.0f});
     coins->_parentParent = coinHolder;
+    auto* scale = system->addComponent<GameDisplayScale>();
+    clamp->_displayScale = scale;
+    auto* sky = system->addComponent<BackgroundCreator>();
+    sky->_backgroundList = {buildingPiece(), skyPiece()};
+    sky->_parent = stage;
+    sky->_scrollRect = scroll;
+    sky->_displayScale = scale;
+    sky->_scrollImage = dragArea;
+    auto* clouds = system->addComponent<GameCloudCreator>();
+    clouds->_cloudSmallObject = cloudTemplate("mansion_cloud_small", {120.0f, 48.0f});
+    clouds->_cloudNormalObject = cloudTemplate("mansion_cloud_normal", {180.0f, 68.0f});
+    clouds->_cloudBigObject = cloudTemplate("mansion_cloud_big", {260.0f, 96.0f});
+    clouds->_scaler = scale;
     auto* rooms = system->addComponent<MansionRoomCreator>();
     auto* floors = system->addComponent<MansionFloorCreator>();
+    sky->_floorCreator = floors;
+    floors->_cloudCreator = clouds;
 
     using shop_windows::Kind;
     for (Kind k :
@@ -407,6 +515,17 @@ void buildMansionBuilding(BagHandler* bags) {
         for (const RoomLevelInfo& level : info._levels) {
             list->emplace_back(roomTemplate(info, level));
         }
+        // Each level names the next and what it costs; the top level neither.
+        for (size_t i = 0; i < list->size(); ++i) {
+            GameObject* t = (*list)[i].get();
+            auto* levelUp = t->addComponent<MansionLevelUpAccessor>();
+            t->addComponent<MansionMoveAccessor>();
+            const RoomLevelInfo& level = info._levels[i];
+            if (i + 1 < list->size() && level._levelUp) {
+                levelUp->_levelUpRoomObject = (*list)[i + 1];
+                levelUp->_levelUpInfo = levelUpInfo(info, level);
+            }
+        }
     }
 
     // Storeys.
@@ -422,8 +541,15 @@ void buildMansionBuilding(BagHandler* bags) {
     floors->_cloudParent = container("CloudParent");
     floors->_effectParent = container("EffectParent");
     floors->_oldmanParent = container("OldmanParent");
-    floors->Parent(building);
     system->setActive(true);
+
+    MansionBuilding parts;
+    parts.system = system;
+    parts.menuCanvas = &collect->gameObject().transform().root()->gameObject();
+    parts.popupLayer = popup.root;
+    parts.levelUpButton = popup.objects[MansionRoomCreator::LEVEL_UP];
+    parts.moveButton = popup.objects[MansionRoomCreator::MOVE_OBJECT];
+    return parts;
 }
 
 }  // namespace scenes

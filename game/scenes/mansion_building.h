@@ -12,11 +12,21 @@
 //   ShopCanvas/<Kind>ShopWindow/...                              the shops
 //   (game/shops/shop_windows.h)
 
+#include "engine/core/game_object.h"
 #include "game/inventory/bag_handler.h"
 
 namespace scenes {
 
+// What the other mansion builders wire to.
+struct MansionBuilding {
+    bk::GameObject* system = nullptr;      // the builder, the rent sweep and the music switch
+    bk::GameObject* menuCanvas = nullptr;  // "MenuCanvas"
+    bk::GameObject* popupLayer = nullptr;  // the room popup
+    bk::GameObject* levelUpButton = nullptr;
+    bk::GameObject* moveButton = nullptr;
+};
+
 // Builds the building and its controls into the scene being built.
-void buildMansionBuilding(BagHandler* bags);
+MansionBuilding buildMansionBuilding(BagHandler* bags);
 
 }  // namespace scenes

@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "game/art/mansion_sprites.h"
 #include "game/art/paint.h"
 #include "game/art/sounds.h"
@@ -16,6 +15,8 @@
 #include "game/foundation/sound_manager.h"
 #include "game/scenes/mansion_building.h"
 #include "game/scenes/mansion_construction.h"
+#include "game/scenes/mansion_menus.h"
+#include "game/scenes/mansion_room_tools.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 
@@ -99,21 +100,20 @@ void buildStatusDisplay() {
 
 void buildMansionScene(bk::Scene& /*scene*/) {
     art::registerMansionSprites();
-    // The yard fills the lower screen; above it the camera's sky, with the sun.
-    if (bk::Image* yard = build::hubBase("bg_mansion_yard")) {
-        bk::GameObject* back = &yard->gameObject();
-        bk::RectTransform& r = bk::rectOf(*back);
-        r.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        r.setPivot({0.5f, 0.0f});
-        r.setSizeDelta({0.0f, 620.0f});
-        r.setAnchoredPosition({0.0f, 0.0f});
-        build::image(back->transform().parent()->gameObject(), "Sun", "mansion_sun", {0.0f, 1.0f},
-                     {110.0f, -330.0f}, {150.0f, 150.0f});
+    // The sky's colour fills the screen behind the scrolling building, with the sun fixed in it;
+    // the yard scrolls with the building.
+    if (bk::Image* back = build::hubBase("bg_mansion_yard")) {
+        back->setEnabled(false);
+        build::image(back->gameObject().transform().parent()->gameObject(), "Sun", "mansion_sun",
+                     {0.0f, 1.0f}, {110.0f, -330.0f}, {150.0f, 150.0f});
     }
 
     buildStatusDisplay();
     buildSound();
-    buildMansionBuilding(buildInventory());
+    BagHandler* bags = buildInventory();
+    const MansionBuilding building = buildMansionBuilding(bags);
+    bk::GameObject* dialogs = buildMansionMenus(building);
+    buildRoomTools(building, *dialogs, bags);
     buildMansionConstruction();
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }

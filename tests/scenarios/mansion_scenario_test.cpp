@@ -99,6 +99,46 @@ TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
     }
 }
 
+TEST(MansionScenario, RoomsLevelUpAndMoveAndTheMenusOpenAndClose) {
+    MansionRun run;
+    run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," +
+                                       room(1, 2, 1, 1, 0) + "," + room(1, 5, 1, 3, 0) + "," +
+                                       room(2, 1, 1, 0, T + 900) + "," + room(2, 3, 1, 5, 0) +
+                                       "]}");
+    // One heal bottle (tool 0), 5 iron (material 4) and 3 wood (material 2).
+    run.write("ToolItemSaveData.json",
+              R"({"_toolList":[{"_index":0,"_num":1,"_kind":0},{"_index":4,"_num":5,"_kind":1},)"
+              R"({"_index":2,"_num":3,"_kind":1}]})");
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
+              R"("TovaniDatakeyIntPlayerRank":3,"TovaniDatakeyIntPlayerCoin":1000,)"
+              R"("TovaniDatakeyIntPlayerHp":10,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
+              R"("TovaniDatakeyIntMansionFloor":6,"TovaniDatakeyIntStartEquipment":1,)"
+              R"("TovaniDatakeyIntCreateRentTime":)" +
+                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) + "}}");
+    ASSERT_EQ(run.play("mansion_rooms.txt", "MansionScene"), 0);
+
+    // The weapon shop one level up; the house on floor 2, slot 5 with its due second; the tool
+    // shop and the pawnshop traded places; nothing else changed.
+    EXPECT_EQ(run.read("RoomSaveData.json"), R"({"_roomList":[)" + room(2, 5, 1, 0, T + 500) + "," +
+                                                 room(1, 2, 2, 1, 0) + "," + room(2, 3, 1, 3, 0) +
+                                                 "," + room(2, 1, 1, 0, T + 900) + "," +
+                                                 room(1, 5, 1, 5, 0) + "]}");
+    // 2 iron left, the wood and the bottle used up.
+    EXPECT_EQ(run.read("ToolItemSaveData.json"),
+              R"({"_toolList":[{"_index":4,"_num":2,"_kind":1}]})");
+    auto prefs = bk::parseJson(run.read("prefs.json"));
+    ASSERT_TRUE(prefs.has_value());
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 700);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerHp"], 40);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntSound"], 1);
+    for (const char* shot : {"rooms_levelup_dialog", "rooms_levelup_dust", "rooms_levelup_done",
+                             "rooms_move_house", "rooms_move_refused", "rooms_menu"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
 TEST(MansionScenario, ANewGameReachesAHubWithTheEntranceOneEmptyStoreyAndTheRoof) {
     MansionRun run;
     ASSERT_EQ(run.play("mansion_new_game.txt", ""), 0);

@@ -1,0 +1,116 @@
+#pragma once
+// The sky the building stands in: a column of sky pieces that grows with the building inside a
+// vertical scroll view, the clamp that stops the scroll at the rooftop, the clouds that drift
+// across it every 15 s, and the decorative cloud sets.
+//
+// The column stacks its pieces from its top down in child order: the repeated pieces first, the
+// first piece (the one the building stands in) last, at the bottom. The column is anchored at
+// the top of the view; its anchored y is the scroll: refH x repeats at the bottom of the sky, and
+// smaller as the player scrolls up the building.
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
+
+class MansionFloorCreator;
+
+// The screen scale against the reference resolution, for the touch code.
+class GameDisplayScale : public bk::ComponentT<GameDisplayScale> {
+  public:
+    bk::Vec2 _referenceSize = {640.0f, 1136.0f};
+
+    // (s, s), s = min(screen width / W, screen height / H).
+    bk::Vec2 getDisplayScale() const;
+    bk::Vec2 getDisplayBaseSize() const { return _referenceSize; }
+};
+
+class BackgroundCreator : public bk::ComponentT<BackgroundCreator> {
+  public:
+    BackgroundCreator();
+    std::vector<bk::Ref<bk::GameObject>> _backgroundList;  // [0] the first piece, [1] a repeat
+    bk::Ref<bk::GameObject> _parent;                       // the column
+    bk::Ref<MansionFloorCreator> _floorCreator;
+    bk::Ref<bk::ScrollRect> _scrollRect;
+    bk::Ref<GameDisplayScale> _displayScale;
+    bk::Ref<bk::Graphic> _scrollImage;
+    int _backNum = 0;
+    bk::Ref<bk::GameObject> _topPiece;
+
+    // Repeated pieces the saved floor count needs.
+    int calcBackgroundNum() const;
+    // After a new floor: one more repeated piece when the count went up. The view keeps its
+    // place on the building.
+    void addBackground();
+    // The piece the building stands in (the rank change rebuilds the building inside it).
+    bk::GameObject* TopImage() const { return _topPiece.get(); }
+
+    void start() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    void layoutPieces();
+    bk::Routine repaireScrollBag();
+};
+
+// The scroll view's value-changed handler: the building never scrolls past its rooftop.
+class BackgroundScroll : public bk::ComponentT<BackgroundScroll> {
+  public:
+    BackgroundScroll();
+    bk::Ref<bk::GameObject> _content;
+    bk::Ref<GameDisplayScale> _displayScale;
+
+    void changeScrollPosition();
+    // Also after every frame's scrolling: a drag that ends where the last change left the
+    // content reports no change, and must not stay past the rooftop.
+    void lateUpdate() override { changeScrollPosition(); }
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+class GameCloud;
+
+// Makes a cloud every 15 s into the building's cloud container, for the life of the screen.
+class GameCloudCreator : public bk::ComponentT<GameCloudCreator> {
+  public:
+    bk::Ref<bk::GameObject> _cloudBigObject, _cloudSmallObject, _cloudNormalObject;
+    bk::Ref<bk::GameObject> _parent;
+    bk::Ref<GameDisplayScale> _scaler;
+
+    // The builder hands over each new cloud container.
+    void Parent(bk::GameObject* p) { _parent = p; }
+    // One cloud of the kind the draw r gives, behind the others, at a random height.
+    bk::GameObject* createCloud(float r);
+    float calcMaxHeight() const;
+
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    bool _waiting = false;
+    float _waitTime = 0.0f;
+};
+
+class GameCloud : public bk::ComponentT<GameCloud> {
+  public:
+    bool _rightMove = true;
+    float _cloudSpeed = 30.0f;  // units per second
+    bk::Ref<GameDisplayScale> _displayScale;
+
+    void DisplayScale(GameDisplayScale* s) { _displayScale = s; }
+    void start() override;
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override { remap(_displayScale); }
+};
+
+// Shows one of its decorative cloud sets, chosen at random (never the last of several).
+class CloudRandom : public bk::ComponentT<CloudRandom> {
+  public:
+    std::vector<bk::Ref<bk::GameObject>> CloudSet;
+
+    void start() override;
+    void remapRefs(const bk::RefRemap& remap) override { remap(CloudSet); }
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The mansion's menu board: the menu button opens it, a tap beside it closes it. The board's
+// own animations ("OpenMenu", "CloseMenu") slide it in and out; the close animation's events
+// end the close ("closeEnd") and hide the close area ("closeMenuBoard" of the back stage).
+//
+// Paths: MenuCanvas/MenuButton, MenuCanvas/MenuBoard (and its children), MenuCanvas/MenuBoard/
+// CloseArea.
+
+#include "engine/anim/animator.h"
+#include "engine/core/ref.h"
+#include "game/foundation/base_button.h"
+#include "game/foundation/sound_player.h"
+
+class MansionMenuButton : public bk::ComponentT<MansionMenuButton, BaseButton> {
+  public:
+    bk::Ref<bk::Animator> _windowAnime;
+
+    void awake() override;
+    // Opens the board; the global state becomes MANSION_MENU.
+    void handleButton() override;
+    void remapRefs(const bk::RefRemap& remap) override { remap(_windowAnime); }
+};
+
+class MansionMenuCloseArea : public bk::ComponentT<MansionMenuCloseArea, BaseButton> {
+  public:
+    MansionMenuCloseArea();
+    bk::Ref<bk::Animator> _stgMenuAnime;
+    bk::Ref<SoundPlayer> _soundPlayer;
+    bool _open = false;  // a close is under way
+
+    void awake() override;
+    // Closes the board, once: a second tap during the close is ignored.
+    void handleButton() override;
+    void closeEnd() { _open = false; }
+    void remapRefs(const bk::RefRemap& remap) override;
+};

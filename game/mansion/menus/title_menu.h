@@ -1,0 +1,61 @@
+#pragma once
+// The title shown on the first visit, and the top menu shown on every later one.
+//
+// Paths: TitleCanvas/Title (and its StartButton/StartImage), TopMenuCanvas/TopMenu with its
+// children "DonateButton" and "DebugMenuButton".
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+
+class TitleVisibleChanger : public bk::ComponentT<TitleVisibleChanger> {
+  public:
+    TitleVisibleChanger();
+    std::vector<bk::Ref<bk::GameObject>> _titleViewList;
+    std::vector<bk::Ref<bk::GameObject>> _nonTitleViewList;
+
+    // The title objects to `visible`, the others to the opposite.
+    void changeVisibleInTitle(bool visible);
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+class TitleViewer : public bk::ComponentT<TitleViewer> {
+  public:
+    TitleViewer();
+    bk::Ref<TitleVisibleChanger> _titleVisible;
+    bk::Ref<bk::GameObject> topMenuObjects;
+
+    // First update: the top menu hidden; the first visit shows the title and remembers at once
+    // that it was seen; later visits show the top menu 2 s later.
+    void start() override;
+    // Leaving the title: the top menu 2 s later.
+    void CheckActiveTopMenus();
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    bk::Routine showTopMenu();
+};
+
+class TitleStartButton : public bk::ComponentT<TitleStartButton> {
+  public:
+    TitleStartButton();
+    bk::Ref<TitleVisibleChanger> _titleVisible;
+    bk::Ref<bk::Graphic> _image;  // the blinking "start"
+    bool _viewState = true;
+    float _spendTime = 0.0f;
+
+    void clickTitleStartButton();
+    // Half a second shown, half a second hidden.
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// Each time the top menu shows: the tip button only while the adverts are not removed; the
+// debugging menu never.
+class TopMenuButtons : public bk::ComponentT<TopMenuButtons> {
+  public:
+    void onEnable() override;
+};

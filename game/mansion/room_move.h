@@ -1,0 +1,95 @@
+#pragma once
+// Moving a room. The popup's move button opens the move overlay with a frame on the room; each
+// tap on a floor puts a frame on the slots under it: the valid frame when the room may go there,
+// the error frame of its width when not. A place is valid when it is empty or when every room
+// inside it can trade places with the moved room; the confirmation then exchanges them, in the
+// building and in the room store, so that rooms never overlap.
+//
+// Paths: MoveCanvas/MoveTouchArea (the overlay), .../OkButton, .../CancelButton; the frames
+// "SourceFrame" (on the moved room) and "DestinationFrame" (on the tapped floor).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+#include "engine/world/sprite.h"
+#include "game/foundation/ui_components.h"
+#include "game/mansion/touch.h"
+
+class MoveTouchArea : public bk::ComponentT<MoveTouchArea> {
+  public:
+    bk::Ref<bk::GameObject> _targetRoom;
+    std::vector<bk::Ref<bk::GameObject>> _changeRoomList;
+    bool _exchange = false;
+    int _windowNumber = 0;                                   // 1-based
+    int _windowFloor = 0;                                    // 1-based
+    std::vector<bk::Ref<bk::GameObject>> _windowParentList;  // [0] source, [1] destination holder
+    std::vector<bk::Ref<bk::Image>> _windowList;             // [1] the valid destination frame
+    std::vector<bk::Ref<bk::Image>> _errorList;              // by width 1, 2, 3
+    // The frames' pictures drawn for each width (optional), valid and error.
+    std::vector<bk::SpritePtr> _frameSprites, _errorSprites;
+    bk::Ref<FloorTouchDelegate> _dFloor;
+    bk::Ref<RoomTouchDelegate> _dRoom;
+    int _roomWidth = 1;
+    bk::Ref<bk::GameObject> _errorWindow;
+
+    bk::GameObject* TargetRoom() const { return _targetRoom.get(); }
+    void TargetRoom(bk::GameObject* g) { _targetRoom = g; }
+    const std::vector<bk::Ref<bk::GameObject>>& ChangeRoomList() const { return _changeRoomList; }
+    bool Exchange() const { return _exchange; }
+    int WindowNumber() const { return _windowNumber; }
+    int WindowFloor() const { return _windowFloor; }
+
+    // The rooms of `floor` inside slots tNum .. tNum + tWidth - 1 (the floor itself when none),
+    // or nothing when a room would straddle the place's edge or, within the moved room's own
+    // floor, would land inside the place again.
+    std::vector<bk::Ref<bk::GameObject>> searchLayerRoom(bk::GameObject& floor, int tNum,
+                                                         int tWidth);
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    int64_t _shownFrame = -1;
+};
+
+// On room templates: the tap makes the room the overlay's target.
+class MansionMoveAccessor : public bk::ComponentT<MansionMoveAccessor> {
+  public:
+    bk::Ref<MoveTouchArea> _touchArea;
+    void TouchArea(MoveTouchArea* a) { _touchArea = a; }
+    void sendRoomObject(bk::GameObject& room);
+    void remapRefs(const bk::RefRemap& remap) override { remap(_touchArea); }
+};
+
+class MansionMoveCancelButton : public bk::ComponentT<MansionMoveCancelButton> {
+  public:
+    MansionMoveCancelButton();
+    std::vector<bk::Ref<bk::GameObject>> _parentList;  // the holders' home parents
+    std::vector<bk::Ref<bk::GameObject>> _windowList;  // the frame holders
+    bk::Ref<VisibleGameObject> _visible;
+
+    void awake() override;
+    // The frames go home and the overlay closes.
+    void clickMoveCancelButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+class MansionMoveOKButton : public bk::ComponentT<MansionMoveOKButton> {
+  public:
+    MansionMoveOKButton();
+    bk::Ref<MoveTouchArea> _touchArea;
+    bk::Ref<MansionMoveCancelButton> _cancelButton;
+
+    // The move deal, whole in this one function: with a valid place, every record the move
+    // touches is found first; then rooms and records trade places and the store is saved once.
+    // Without a valid place, or with a record missing, nothing changes.
+    void clickMoveOKButton();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
