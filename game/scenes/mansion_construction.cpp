@@ -1,6 +1,7 @@
 #include "game/scenes/mansion_construction.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/ui_components.h"
 #include "game/mansion/floor_creator.h"
 #include "game/mansion/rent.h"
+#include "game/mansion/room.h"
 #include "game/progression/build_list.h"
 #include "game/progression/build_templates.h"
 #include "game/progression/construction.h"
@@ -130,7 +132,7 @@ void addAlertImages(MansionRoomCreator& rooms) {
 
 }  // namespace
 
-void buildMansionConstruction() {
+void buildMansionConstruction(GameObject* menuCanvas) {
     art::registerUiSprites();
     art::registerShopSprites();
     // The scene is still being built: its objects are found among its own roots.
@@ -170,11 +172,16 @@ void buildMansionConstruction() {
     auto* temp = canvas->addComponent<BuildTempData>();
     auto* opener = canvas->addComponent<BuildListOpener>();
 
-    // Until the mansion menu has its build button, the build list opens from here.
-    bk::Button* open =
-        button(*canvas, "BuildOpenButton", tr("UI_BUILDTOPWINDOW_TITLE_TEXT", "けんせつ"),
-               {0.0f, 0.0f}, {160.0f, 64.0f});
-    open->onClick.bindMessage(opener, "openBuildList");
+    // The menu board's build button opens the list.
+    if (menuCanvas != nullptr) {
+        if (bk::Transform* t = menuCanvas->transform().find("MenuBoard/Panel/BuildButton")) {
+            auto* open = t->gameObject().getComponent<bk::Button>();
+            open->setInteractable(true);
+            open->onClick.bindMessage(opener, "openBuildList");
+        }
+    } else {
+        bk::Log::error("BuildCanvas: no menu board to open the build list from");
+    }
 
     // The placement overlay over the building, and its controls above it.
     GameObject* overlay = build::stretched(*canvas, "BuildTouchArea");
@@ -290,6 +297,24 @@ void buildMansionConstruction() {
     guard->addComponent<bk::HitGraphic>()->raycastTarget = true;
     guard->setActive(false);
     accessor->_menuGuard = guard;
+    // The building work a player watches: dust and sparkle, the old builders, a rising storey.
+    using Done = BuildEffectRoutines::Done;
+    accessor->_effects = {
+        .effect =
+            [](BaseMansionRoom& piece, Done done, float smokeSec, float shineSec, bool move) {
+                piece.createBuildEffectAnimation(std::move(done), smokeSec, shineSec, move);
+            },
+        .oldman = [](BaseMansionRoom& piece, Done done, float sec,
+                     bool move) { piece.createBuildOldmanAnimation(std::move(done), sec, move); },
+        .rise =
+            [](BaseMansionRoom& floor, Done done, float sec) {
+                if (auto* rising = dynamic_cast<MansionFloor*>(&floor)) {
+                    rising->createBuildAnimation(std::move(done), sec);
+                } else {
+                    done(1);  // not a storey: nothing rises
+                }
+            },
+    };
 
     // The confirmation, on the placement's controls; a storey's build control calls it too.
     auto* yes = controls->addComponent<BuildConfirmYesButton>();

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/core/game_object.h"
 // The mansion's build windows: the build list, the material window, the placement overlay with
 // its decide and cancel controls, the guard over the menus while a build animates, and the
 // completion window. Built into the hub after its building.
@@ -8,8 +10,7 @@
 //   `onClick.bindMessage(canvas->getComponent<BuildListOpener>(), "openBuildList")`.
 //
 // Paths a script taps or reads:
-//   BuildCanvas/BuildOpenButton                      opens the build list (until the mansion
-//                                                    menu carries its own build button)
+//   MenuCanvas/MenuBoard/Panel/BuildButton           (the menu board's) opens the build list
 //   BuildCanvas/BuildListWindow/Frame/List/Row<n>    the rows, top first; "BuildText" the name
 //   BuildCanvas/BuildListWindow/Frame/CloseButton
 //   BuildCanvas/MaterialWindow/Panel/Title           the chosen entry's name
@@ -26,6 +27,7 @@
 namespace scenes {
 
 // Finds the building's builder ("MansionSystem") and the bags ("BagHandler") in the scene.
-void buildMansionConstruction();
+// `menuCanvas` holds the menu board whose build button opens the list.
+void buildMansionConstruction(bk::GameObject* menuCanvas);
 
 }  // namespace scenes

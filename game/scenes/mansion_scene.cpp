@@ -114,7 +114,7 @@ void buildMansionScene(bk::Scene& /*scene*/) {
     const MansionBuilding building = buildMansionBuilding(bags);
     bk::GameObject* dialogs = buildMansionMenus(building);
     buildRoomTools(building, *dialogs, bags);
-    buildMansionConstruction();
+    buildMansionConstruction(building.menuCanvas);
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 

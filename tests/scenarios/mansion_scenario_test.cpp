@@ -116,7 +116,8 @@ TEST(MansionScenario, RoomsLevelUpAndMoveAndTheMenusOpenAndClose) {
               R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
               R"("TovaniDatakeyIntMansionFloor":6,"TovaniDatakeyIntStartEquipment":1,)"
               R"("TovaniDatakeyIntCreateRentTime":)" +
-                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) + "}}");
+                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +
+                  R"(},"floats":{},"strings":{}})");
     ASSERT_EQ(run.play("mansion_rooms.txt", "MansionScene"), 0);
 
     // The weapon shop one level up; the house on floor 2, slot 5 with its due second; the tool
