@@ -13,6 +13,7 @@
 #include "game/foundation/player_stats.h"
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
+#include "game/scenes/advert_scenes.h"
 #include "game/scenes/mansion_building.h"
 #include "game/scenes/mansion_construction.h"
 #include "game/scenes/mansion_menus.h"
@@ -115,6 +116,10 @@ void buildMansionScene(bk::Scene& /*scene*/) {
     bk::GameObject* dialogs = buildMansionMenus(building);
     buildRoomTools(building, *dialogs, bags);
     buildMansionConstruction(building.menuCanvas);
+    // The rewarded video's full-heal notice and the review prompt, above the menus.
+    bk::GameObject* notices = build::canvas("Canvas", 9);
+    buildFullHealWindow(*notices);
+    buildReviewWindow(*notices);
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 

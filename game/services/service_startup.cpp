@@ -3,6 +3,7 @@
 #include "game/foundation/startup_services.h"
 #include "game/services/app_rate.h"
 #include "game/services/glue/game_ad_manager.h"
+#include "game/services/glue/mansion_services.h"
 #include "game/services/pellorks_system.h"
 #include "game/services/tracker.h"
 
@@ -20,6 +21,7 @@ void installStartupServices() {
     StartupServices::set(StartupServices::kAppRate, [] { PellorksAppRate::Init(); });
     StartupServices::set(StartupServices::kGameAdManager,
                          [] { GameAdManager::Instance()->Init(); });
+    installMansionServices();
 }
 
 }  // namespace pellorks

@@ -112,8 +112,9 @@ TEST(MansionScenario, RoomsLevelUpAndMoveAndTheMenusOpenAndClose) {
     run.write("prefs.json",
               R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
               R"("TovaniDatakeyIntPlayerRank":3,"TovaniDatakeyIntPlayerCoin":1000,)"
-              R"("TovaniDatakeyIntPlayerHp":10,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntPlayerHp":13,"TovaniDatakeyIntSound":1,)"
               R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
+              R"("TovaniDatakeyIntReviewCount":1,)"
               R"("TovaniDatakeyIntMansionFloor":6,"TovaniDatakeyIntStartEquipment":1,)"
               R"("TovaniDatakeyIntCreateRentTime":)" +
                   std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +

@@ -19,10 +19,13 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/foundation/interstitial_advert.h"
 #include "game/services/singleton_mono.h"
 #include "game/services/weak_callback.h"
 
-class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMono<GameAdManager>> {
+// Also the dungeon exits' interstitial advert (found by type through IInterstitialAdvert).
+class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMono<GameAdManager>>,
+                      public IInterstitialAdvert {
   public:
     static inline const std::string kAdRemoveKey = "px_ad_remove";
 
@@ -34,7 +37,7 @@ class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMo
     bool IsAdRemoved();
     void SetAdRemove(bool removed);
     void RequestAds();
-    void ShowInterstitial();
+    void ShowInterstitial() override;
     void ShowInterstitial(const pellorks::Action& done);
     bool getRewardOK();
     void PlayMovieReward();
