@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
@@ -206,7 +207,7 @@ GameObject* missionRowTemplate() {
     {
         bk::RectTransform& r = bk::rectOf(*row);
         r.setSizeDelta({520.0f, 92.0f});
-        r.setAnchoredPosition({0.0f, 190.0f});
+        r.setAnchoredPosition({0.0f, 110.0f});
     }
     row->addComponent<bk::Image>()->setSprite("shop_row");
     auto* real = row->addComponent<MissionRealData>();
@@ -248,13 +249,13 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     m.window->setActive(false);
     shade(*m.window, "Shade");
     GameObject* frame =
-        panel(*m.window, "Frame", windowSprite(580, 820), {0.0f, -20.0f}, {580.0f, 820.0f});
+        panel(*m.window, "Frame", windowSprite(580, 600), {0.0f, 30.0f}, {580.0f, 600.0f});
     label(*frame, "Title", tr("UI_MISSION_WINDOW_TITLE_TEXT", "ミッション"), 36, Color::white(),
-          {0.0f, 362.0f}, {300.0f, 60.0f});
+          {0.0f, 256.0f}, {300.0f, 60.0f});
     label(*frame, "SubTitle", tr("UI_MISSION_TITLE_TEXT", "今のランクのミッション"), 26,
-          pal::woodDark, {0.0f, 282.0f}, {480.0f, 44.0f});
+          pal::woodDark, {0.0f, 190.0f}, {480.0f, 44.0f});
     GameObject* last = &label(*frame, "LastMessage", tr("UI_MISSION_LAST_MESSAGE", "すべて達成！"),
-                              30, pal::ink, {0.0f, 40.0f}, {480.0f, 200.0f})
+                              30, pal::ink, {0.0f, 0.0f}, {480.0f, 200.0f})
                             ->gameObject();
     last->setActive(false);
     // The stamp that is coming down sits in the holder over the rows, which keeps the window
@@ -263,7 +264,7 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     m.rows->addComponent<MissionTempData>();
     GameObject* holder = build::stretched(*frame, "AnimeParent");
     bk::Button* close =
-        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -350.0f}, {240.0f, 80.0f});
+        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -232.0f}, {240.0f, 80.0f});
     auto* closer = close->gameObject().addComponent<MissionCloseButton>();
     closer->_animeParent = holder;
     closer->_visible = switcher(close->gameObject(), {}, {m.window});
@@ -279,6 +280,8 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     creator->_tempData = m.rows->getComponent<MissionTempData>();
     creator->_lastMessage = last;
     creator->_animeParent = holder;
+    // After each rebuild it hands over to the evaluator (switched on in buildMissionEvaluator),
+    // whose scan a frame later stamps a row that came up pending.
     creator->_visible = switcher(*m.creator, {}, {m.creator});
     return m;
 }
@@ -297,6 +300,9 @@ GameObject* buildMissionEvaluator(GameObject& canvas, const Missions& m,
     clear->_tempData = m.rows->getComponent<MissionTempData>();
     // After each scan it switches itself off again.
     clear->_visible = switcher(*g, {}, {g});
+    if (auto* handOver = m.creator->getComponent<VisibleGameObject>()) {
+        handOver->addVisibleObject(g);
+    }
     evaluator = clear;
     return g;
 }
@@ -308,19 +314,19 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     window->setActive(false);
     shade(*window, "Shade");
     GameObject* frame =
-        panel(*window, "Frame", windowSprite(540, 640), {0.0f, 0.0f}, {540.0f, 640.0f});
-    label(*frame, "Title", "RANK UP!", 40, pal::gold, {0.0f, 276.0f}, {400.0f, 60.0f});
-    bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 40.0f},
+        panel(*window, "Frame", windowSprite(540, 560), {0.0f, 20.0f}, {540.0f, 560.0f});
+    label(*frame, "Title", "RANK UP!", 40, pal::gold, {0.0f, 236.0f}, {400.0f, 60.0f});
+    bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 10.0f},
                                     {420.0f, 420.0f});
     light->raycastTarget = false;
     auto* roll = window->addComponent<RankUpRollLightEffect>();
     roll->_rect = &light->gameObject();
-    label(*frame, "RankLabel", "RANK", 30, pal::woodDark, {0.0f, 110.0f}, {200.0f, 44.0f});
+    label(*frame, "RankLabel", "RANK", 30, pal::woodDark, {0.0f, 80.0f}, {200.0f, 44.0f});
     bk::Text* rankText =
-        label(*frame, "RankText", "1", 96, pal::ink, {0.0f, 30.0f}, {300.0f, 120.0f});
+        label(*frame, "RankText", "1", 96, pal::ink, {0.0f, 0.0f}, {300.0f, 120.0f});
     label(*frame, "Message", tr("UI_RANK_CHANGE_COMPLETE_TEXT", "ランクアップ！"), 28, pal::ink,
-          {0.0f, -130.0f}, {460.0f, 100.0f});
-    bk::Button* ok = button(*frame, "OKButton", sceneLabel("确定"), {0.0f, -244.0f});
+          {0.0f, -128.0f}, {460.0f, 90.0f});
+    bk::Button* ok = button(*frame, "OKButton", sceneLabel("确定"), {0.0f, -222.0f});
     rankUp = window->addComponent<RankUp>();
     rankUp->_txtRank = rankText;
     rankUp->_buildScriptable = &ProgressionAssets::Instance()._buildList;
@@ -403,10 +409,10 @@ GameObject* buildAchievementWindow(GameObject& canvas, BagHandler* bags) {
     window->setActive(false);
     shade(*window, "Shade");
     GameObject* frame =
-        panel(*window, "Frame", windowSprite(600, 940), {0.0f, -20.0f}, {600.0f, 940.0f});
+        panel(*window, "Frame", windowSprite(600, 840), {0.0f, -60.0f}, {600.0f, 840.0f});
     label(*frame, "Title", tr("UI_ACHIEVEMENT_WINDOW_TITLE", "実績"), 36, Color::white(),
-          {0.0f, 426.0f}, {300.0f, 60.0f});
-    GameObject* list = build::rect(*frame, "List", kCentre, {0.0f, 10.0f}, {560.0f, 720.0f});
+          {0.0f, 376.0f}, {300.0f, 60.0f});
+    GameObject* list = build::rect(*frame, "List", kCentre, {0.0f, 20.0f}, {560.0f, 620.0f});
     list->addComponent<bk::RectMask>();
     list->addComponent<bk::HitGraphic>()->raycastTarget = true;
     auto* scroll = list->addComponent<bk::ScrollRect>();
@@ -421,7 +427,7 @@ GameObject* buildAchievementWindow(GameObject& canvas, BagHandler* bags) {
     layout->spacing = 8.0f;
     scroll->content = &crt;
     bk::Button* close =
-        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -410.0f}, {240.0f, 80.0f});
+        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -360.0f}, {240.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {window}), "changeVisible");
 
     bk::Text* presentText = nullptr;
@@ -464,16 +470,16 @@ Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText
     GameObject* step = build::stretched(manager, name);
     auto* actor = step->addComponent<Actor>();
     for (size_t i = 0; i < text.pages.size(); ++i) {
-        // Under the status display, clear of the windows' buttons and of the menu below.
-        GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 1.0f},
-                                       {0.0f, -330.0f}, {600.0f, 260.0f});
-        page->addComponent<bk::Image>()->setSprite(windowSprite(600, 260));
+        // Over the menu, under the mission and rank-up windows, so neither hides the other.
+        GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 0.0f},
+                                       {0.0f, 206.0f}, {600.0f, 200.0f});
+        page->addComponent<bk::Image>()->setSprite(windowSprite(600, 200));
         label(*page, "Title", tr(text.titleKey, text.titleFallback), 30, Color::white(),
-              {0.0f, 86.0f}, {520.0f, 50.0f});
-        label(*page, "Text", sceneLabel(text.pages[i]), 26, pal::ink, {-60.0f, -20.0f},
-              {420.0f, 130.0f});
+              {0.0f, 58.0f}, {520.0f, 50.0f});
+        label(*page, "Text", sceneLabel(text.pages[i]), 26, pal::ink, {-60.0f, -36.0f},
+              {420.0f, 120.0f});
         bk::Button* next =
-            button(*page, "NextButton", sceneLabel("确定"), {200.0f, -70.0f}, {160.0f, 64.0f});
+            button(*page, "NextButton", sceneLabel("确定"), {200.0f, -36.0f}, {160.0f, 64.0f});
         next->onClick.bindMessage(actor, "nextTutorial");
         page->setActive(false);
         actor->_messageManagerList.emplace_back(page);
@@ -513,8 +519,28 @@ GameObject* buildTutorial() {
 
 // ---- the menu's side ----
 
+// The scene being built is not loaded yet, so finding by type does not reach it: look
+// through its roots (inactive objects included).
+template <class T>
+T* inBuiltScene() {
+    bk::Scene* scene = bk::SceneManager::targetScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    for (GameObject* root : scene->rootObjects()) {
+        if (T* t = root->getComponentInChildren<T>(true)) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
 GameObject* findNamed(const std::string& name) {
-    for (GameObject* root : bk::Engine::liveRoots()) {
+    bk::Scene* scene = bk::SceneManager::targetScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    for (GameObject* root : scene->rootObjects()) {
         for (bk::Button* b : root->getComponentsInChildren<bk::Button>(true)) {
             if (b->gameObject().name() == name) {
                 return &b->gameObject();
@@ -599,7 +625,7 @@ GameObject* buildDebugPanel(GameObject& canvas, const Missions& m, const Mission
     change->_buildList = &ProgressionAssets::Instance()._buildList;
     change->_missionCreator = m.creator;
     change->_visible = switcher(ok->gameObject(), {}, {panelRoot});
-    if (auto* floors = bk::findObjectOfType<MansionFloorCreator>()) {
+    if (auto* floors = inBuiltScene<MansionFloorCreator>()) {
         change->_floorCreator = floors;
         change->TopImage(floors->_parent.get());
     }
@@ -631,7 +657,7 @@ MissionClear* missionEvaluator() {
 }
 
 void buildProgressionWindows() {
-    BagHandler* bags = bk::findObjectOfType<BagHandler>();
+    BagHandler* bags = inBuiltScene<BagHandler>();
     registerProgressionSprites();
     ProgressionAssets& assets = ProgressionAssets::Instance();
     const MissionRankList& missions = assets._missionList;
@@ -687,7 +713,7 @@ void buildProgressionWindows() {
     rankUp->_tutorialManager = tutorial->getComponent<GameTutorialManager>();
 
     // The houses tell the evaluator of each rent they pay.
-    if (auto* rooms = bk::findObjectOfType<MansionRoomCreator>()) {
+    if (auto* rooms = inBuiltScene<MansionRoomCreator>()) {
         if (rooms->_enterObjectList.size() > MansionRoomCreator::MISSIONS) {
             rooms->_enterObjectList[MansionRoomCreator::MISSIONS] = evaluatorObject;
         }
