@@ -111,4 +111,40 @@ TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentO
     EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerCoin", 0), 1020);
 }
 
+TEST(ProgressionScenario, TheDebugToolsSetTheRankAndTheWipeBringsANewGameOnce) {
+    ProgressionRun run;
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100,"TovaniDatakeyIntPlayerRank":1,)"
+              R"("TovaniDatakeyIntPlayerCoin":5000,"TovaniDatakeyIntPlayerHp":30,)"
+              R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntStartEquipment":1,)"
+              R"("TovaniDatakeyIntTutorialBase":5}})");
+    run.write("RoomSaveData.json",
+              R"({"_roomList":[{"_floor":1,"_number":3,"_level":1,"_kind":0,"_updateTime":0}]})");
+    ASSERT_EQ(run.play("progression_debug_tools.txt", true), 0);
+
+    // The wiped game as the reloaded hub left it: data version 100 (no second new game), sound
+    // off, rank 1, 100 coins, and neither rooms nor catalogue progress.
+    const bk::Json prefs = run.json("prefs.json")["ints"];
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntGameVersion", 0), 100);
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntSound", 1), 0);
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerRank", 0), 1);
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerCoin", 0), 100);
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntTutorialBase", -1), 0);
+    EXPECT_FALSE(fs::exists(run.data / "RoomSaveData.json"));
+    EXPECT_FALSE(fs::exists(run.data / "BuildSaveData.json"));
+}
+
+TEST(ProgressionScenario, TheDebugToolsAreNotBuiltOutsideADebugRun) {
+    ProgressionRun run;
+    run.write("script.txt",
+              "frames 2\nexpect-no-object ProgressionCanvas/DebugPanelButton\nquit\n");
+    app::Options o;
+    o.headless = true;
+    o.dataDir = run.data.string();
+    o.scene = "MansionScene";
+    o.script = (run.data / "script.txt").string();
+    EXPECT_EQ(app::run(o), 0);
+}
+
 }  // namespace
