@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/data_folder.h"
+#include "app/saved_data.h"
 #include "app/script_driver.h"
 #include "engine/backend/backend.h"
 #include "engine/backend/sdl_audio.h"
@@ -50,6 +51,11 @@ int run(const Options& o) {
         bk::Random::seed(*o.seed);
     }
 
+    // Whatever scene comes first: content checked, saves recovered, data version applied.
+    if (!prepareSavedData()) {
+        return 1;
+    }
+
     std::optional<ScriptDriver> script;
     if (!o.script.empty()) {
         std::string error;
@@ -74,6 +80,8 @@ int run(const Options& o) {
     }
     bk::SdlAudio audio;
     audio.open();
+
+    PrefsAutoFlush autoFlush;
 
     scenes::registerGameScenes({o.debug});
     pellorks::installStartupServices();
@@ -108,6 +116,7 @@ int run(const Options& o) {
         }
         bk::Engine::frame(static_cast<float>(dt));
         audio.update(dt);
+        autoFlush.afterFrame();
         if (o.benchStartup) {
             // The first frame of the first scene has been drawn and presented.
             std::chrono::duration<double, std::milli> took =

@@ -52,8 +52,13 @@ void updateSizes() {
     if (s.window != nullptr) {
         SDL_GetWindowSize(s.window, &ww, &wh);
     }
-    Screen::setSize(ow, oh);
+    // The game sees only its picture; a window of another shape shows bars beside it.
     s.input.setSizes(ow, oh, ww, wh);
+    const PixelRect picture = s.input.picture();
+    Screen::setSize(picture.w, picture.h);
+    if (s.renderer) {
+        s.renderer->setPicture(picture);
+    }
 }
 
 bool writeCapture(const std::string& path) {
@@ -228,6 +233,9 @@ bool Backend::pumpEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             updateSizes();
         }
+        if (e.type == SDL_RENDER_TARGETS_RESET && s.renderer) {
+            s.renderer->forgetPicture();
+        }
         if (s.input.handle(e)) {
             quit = true;
         }
@@ -278,6 +286,28 @@ int Backend::textRenderCount() {
 int Backend::textCacheSize() {
     auto& s = state();
     return s.renderer ? s.renderer->text().size() : 0;
+}
+
+RenderStats Backend::renderStats() {
+    auto& s = state();
+    RenderStats r;
+    if (s.renderer) {
+        r.spriteUploads = s.renderer->spriteUploads();
+        r.resamples = s.renderer->resampleCount();
+        r.resampledKept = s.renderer->resampledCount();
+        r.repaints = s.renderer->repaintCount();
+        r.draws = s.renderer->lastFrameDraws();
+        r.hidden = s.renderer->lastFrameHidden();
+        r.redrawnPixels = s.renderer->lastFrameRedrawn();
+    }
+    return r;
+}
+
+void Backend::setRedrawEverything(bool on) {
+    auto& s = state();
+    if (s.renderer) {
+        s.renderer->redrawEverything = on;
+    }
 }
 
 int Backend::framesPresented() {

@@ -7,9 +7,21 @@
 // screen captures, then present) and installs the platform hooks: screen capture always,
 // opening links only with a window (a headless run never starts a browser).
 
+#include <cstdint>
 #include <string>
 
 namespace bk {
+
+// What the renderer did, for tests and benchmarks.
+struct RenderStats {
+    int spriteUploads = 0;      // sprites uploaded as textures since opening
+    int resamples = 0;          // sprite copies made at a display size since opening
+    int resampledKept = 0;      // such copies kept now
+    int repaints = 0;           // of those copies, sprites painted afresh by their painter
+    int draws = 0;              // copies and fills the last frame issued
+    int hidden = 0;             // draws of the last frame that opaque art in front hid
+    int64_t redrawnPixels = 0;  // pixels the last frame drew again
+};
 
 struct BackendConfig {
     bool headless = false;
@@ -45,6 +57,10 @@ class Backend {
     static int textRenderCount();
     static int textCacheSize();
     static int framesPresented();
+    static RenderStats renderStats();
+    // Benchmarks: draw the whole picture every frame, as if everything had changed (a fade, a
+    // scroll), instead of only what changed.
+    static void setRedrawEverything(bool on);
 };
 
 }  // namespace bk

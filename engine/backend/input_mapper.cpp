@@ -10,15 +10,22 @@ void InputMapper::setSizes(int outputWidth, int outputHeight, int windowWidth, i
     outH_ = outputHeight > 0 ? outputHeight : 1;
     winW_ = windowWidth > 0 ? windowWidth : outW_;
     winH_ = windowHeight > 0 ? windowHeight : outH_;
+    picture_ = pictureArea(outW_, outH_);
 }
 
 float InputMapper::mouseX(int x) const {
-    return static_cast<float>(x) * static_cast<float>(outW_) / static_cast<float>(winW_);
+    return static_cast<float>(x) * static_cast<float>(outW_) / static_cast<float>(winW_) -
+           static_cast<float>(picture_.x);
 }
 
 float InputMapper::mouseY(int y) const {
-    return static_cast<float>(outH_) -
+    return static_cast<float>(picture_.bottom()) -
            static_cast<float>(y) * static_cast<float>(outH_) / static_cast<float>(winH_);
+}
+
+Vec2 InputMapper::finger(float x, float y) const {
+    return {x * static_cast<float>(outW_) - static_cast<float>(picture_.x),
+            static_cast<float>(picture_.bottom()) - y * static_cast<float>(outH_)};
 }
 
 void InputMapper::pause(bool on) {
@@ -84,23 +91,20 @@ bool InputMapper::handle(const SDL_Event& e) {
             if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_ && !mouseDown_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                Pointer::pushDown({e.tfinger.x * static_cast<float>(outW_),
-                                   (1.0f - e.tfinger.y) * static_cast<float>(outH_)});
+                Pointer::pushDown(finger(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_FINGERMOTION:
             if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && fingerDown_ &&
                 e.tfinger.fingerId == finger_) {
-                Pointer::pushMove({e.tfinger.x * static_cast<float>(outW_),
-                                   (1.0f - e.tfinger.y) * static_cast<float>(outH_)});
+                Pointer::pushMove(finger(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_FINGERUP:
             if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && fingerDown_ &&
                 e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                Pointer::pushUp({e.tfinger.x * static_cast<float>(outW_),
-                                 (1.0f - e.tfinger.y) * static_cast<float>(outH_)});
+                Pointer::pushUp(finger(e.tfinger.x, e.tfinger.y));
             }
             break;
         default:

@@ -1,19 +1,44 @@
 #include "engine/backend/sdl_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bk {
 
 namespace {
+// An opaque middle smaller than this is not worth copying apart from its rim.
+constexpr int64_t kMinOpaqueArea = 2048;
+// A draw cut into more pieces than this is not cut further (a little overdraw is cheaper than
+// many tiny copies).
+constexpr size_t kMaxPieces = 24;
+// Resampled copies not drawn for this many frames are let go.
+constexpr int64_t kKeepScaledFrames = 60;
+// More changed rectangles than this in one frame: the whole screen is drawn again.
+constexpr size_t kMaxDamage = 8;
+
 Uint8 byte(float v) {
     return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f);
 }
-SDL_Rect toSdl(Rect r, int height) {
-    int x0 = static_cast<int>(std::floor(r.x + 0.5f));
-    int x1 = static_cast<int>(std::floor(r.x + r.width + 0.5f));
-    int yTop = static_cast<int>(std::floor(static_cast<float>(height) - (r.y + r.height) + 0.5f));
-    int yBottom = static_cast<int>(std::floor(static_cast<float>(height) - r.y + 0.5f));
+
+int roundPixel(float v) {
+    return static_cast<int>(std::floor(v + 0.5f));
+}
+
+// A rectangle of the engine (lower-left origin, y up) in whole screen pixels from the top.
+PixelRect toPixels(Rect r, int height) {
+    const int x0 = roundPixel(r.x);
+    const int x1 = roundPixel(r.x + r.width);
+    const int yTop = roundPixel(static_cast<float>(height) - (r.y + r.height));
+    const int yBottom = roundPixel(static_cast<float>(height) - r.y);
     return {x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+}
+
+SDL_Rect sdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+PixelRect keepIfLarge(PixelRect r) {
+    return r.area() >= kMinOpaqueArea ? r : PixelRect{};
 }
 }  // namespace
 
@@ -21,37 +46,96 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [serial, t] : sprites_) {
         SDL_DestroyTexture(t.texture);
     }
+    for (auto& [key, t] : scaled_) {
+        SDL_DestroyTexture(t.texture);
+    }
+    if (kept_ != nullptr) {
+        SDL_DestroyTexture(kept_);
+    }
 }
 
-SDL_Texture* SdlRenderer::textureFor(const SpritePtr& sprite) {
-    auto it = sprites_.find(sprite->serial);
-    if (it != sprites_.end() && !it->second.sprite.expired()) {
-        return it->second.texture;
-    }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
+SDL_Texture* SdlRenderer::upload(const std::vector<uint32_t>& argb, int width, int height) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, width, height);
     if (tex == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, sprite->pixels.data(), sprite->width * 4);
+    SDL_UpdateTexture(tex, nullptr, argb.data(), width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+SdlRenderer::SpriteTexture* SdlRenderer::textureFor(const SpritePtr& sprite) {
+    auto it = sprites_.find(sprite->serial);
+    if (it != sprites_.end() && !it->second.sprite.expired()) {
+        return &it->second;
+    }
+    SDL_Texture* tex = upload(toArgb(*sprite), sprite->width, sprite->height);
+    if (tex == nullptr) {
+        return nullptr;
+    }
     ++uploads_;
     if (it != sprites_.end()) {
         SDL_DestroyTexture(it->second.texture);
     }
-    sprites_[sprite->serial] = {sprite, tex};
-    return tex;
+    PixelRect opaque =
+        keepIfLarge(opaqueInterior(sprite->pixels.data() + 3, sprite->width, sprite->height, 4));
+    SpriteTexture& entry = sprites_[sprite->serial];
+    entry = {sprite, tex, opaque, nextTextureId_++};
+    return &entry;
 }
 
-void SdlRenderer::setClip(const std::optional<Rect>& clip, int height) {
-    if (!clip) {
+SdlRenderer::ScaledTexture* SdlRenderer::scaledFor(const SpritePtr& sprite, PixelRect src,
+                                                   int width, int height) {
+    const ScaledKey key{sprite->serial, src.x, src.y, src.w, src.h, width, height};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && !it->second.sprite.expired()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    if (missedBefore_.count(key) == 0) {
+        missedNow_.insert(key);
+        return nullptr;
+    }
+    // Art with a painter is painted afresh at this size; other art is resampled.
+    std::vector<uint32_t> argb;
+    const bool whole = src == PixelRect{0, 0, sprite->width, sprite->height};
+    if (auto painted = whole ? Sprites::paintedAt(*sprite, width, height) : nullptr) {
+        argb = toArgb(*painted);
+        ++repaints_;
+    } else {
+        argb = resampleLinear(*sprite, src, width, height);
+    }
+    if (argb.empty()) {
+        return nullptr;
+    }
+    SDL_Texture* tex = upload(argb, width, height);
+    if (tex == nullptr) {
+        return nullptr;
+    }
+    ++resamples_;
+    std::vector<uint8_t> alpha(argb.size());
+    for (size_t i = 0; i < argb.size(); ++i) {
+        alpha[i] = static_cast<uint8_t>(argb[i] >> 24);
+    }
+    if (it != scaled_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+    }
+    ScaledTexture& entry = scaled_[key];
+    entry = {sprite, tex, keepIfLarge(opaqueInterior(alpha.data(), width, height, 1)), frame_,
+             nextTextureId_++};
+    return &entry;
+}
+
+void SdlRenderer::setClip(const PixelRect* clip) {
+    if (clip == nullptr) {
         if (clipOn_) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipOn_ = false;
         }
         return;
     }
-    SDL_Rect r = toSdl(*clip, height);
+    SDL_Rect r = sdl(*clip);
     if (clipOn_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) {
         return;
     }
@@ -61,55 +145,465 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip, int height) {
 }
 
 void SdlRenderer::execute(const DrawList& list) {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    clipOn_ = true;  // force a reset
-    setClip(std::nullopt, h);
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const PixelRect output{0, 0, outW, outH};
+    const PixelRect picture = picture_ ? intersect(*picture_, output) : output;
+    const int w = picture.w;
+    const int h = picture.h;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    items_.clear();
     for (const DrawCommand& c : list.commands()) {
-        switch (c.kind) {
-            case DrawCommand::Kind::Clear: {
-                setClip(c.clip, h);
-                SDL_Rect r = toSdl(c.rect, h);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, byte(c.color.r), byte(c.color.g), byte(c.color.b),
-                                       255);
-                SDL_RenderFillRect(renderer_, &r);
-                break;
+        plan(c, w, h);
+    }
+    cull(items_.size());
+    now_.clear();
+    for (const Item& item : items_) {
+        now_.push_back(signatureOf(item, w, h));
+    }
+    bool fresh = false;
+    // A renderer that cannot make the texture is not asked again until the size changes.
+    if (keptW_ != w || keptH_ != h) {
+        if (kept_ != nullptr) {
+            SDL_DestroyTexture(kept_);
+        }
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
+        if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+            format = SDL_PIXELFORMAT_ARGB8888;
+        }
+        kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        keptW_ = w;
+        keptH_ = h;
+        fresh = true;
+    }
+    const PixelRect screen{0, 0, w, h};
+    std::vector<PixelRect> areas;
+    if (kept_ == nullptr || fresh || lost_ || redrawEverything) {
+        lost_ = false;
+        areas.push_back(screen);
+    } else {
+        areas = damage(now_, w, h);
+    }
+    if (kept_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, kept_);
+    } else {
+        // No texture to keep the picture in: draw it all, straight to the window.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect view = sdl(picture);
+        SDL_RenderSetViewport(renderer_, &view);
+    }
+    clipOn_ = true;  // force a reset
+    setClip(nullptr);
+    draws_ = 0;
+    redrawn_ = 0;
+    for (const PixelRect& area : areas) {
+        redrawn_ += area.area();
+        for (const Item& item : items_) {
+            if (!item.hidden) {
+                drawItem(item, area, h);
             }
-            case DrawCommand::Kind::Quad:
-                setClip(c.clip, h);
-                drawQuad(c, h);
-                break;
-            case DrawCommand::Kind::Text:
-                setClip(c.clip, h);
-                drawText(c, h);
-                break;
         }
     }
-    setClip(std::nullopt, h);
+    setClip(nullptr);
+    if (kept_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        clipOn_ = true;
+        setClip(nullptr);
+        if (!(picture == output)) {
+            // Bars where the window's shape differs from the picture's.
+            std::vector<PixelRect> bars;
+            subtract(output, picture, bars);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            for (const PixelRect& b : bars) {
+                const SDL_Rect r = sdl(b);
+                SDL_RenderFillRect(renderer_, &r);
+            }
+        }
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        const SDL_Rect dst = sdl(picture);
+        SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+    } else {
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
+    before_.swap(now_);
 }
 
-void SdlRenderer::drawQuad(const DrawCommand& c, int height) {
+void SdlRenderer::plan(const DrawCommand& c, int width, int height) {
+    PixelRect clip{0, 0, width, height};
+    if (c.clip) {
+        clip = intersect(clip, toPixels(*c.clip, height));
+    }
+    if (clip.empty()) {
+        return;
+    }
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear: {
+            Item item;
+            item.kind = Item::Kind::Fill;
+            item.dst = intersect(toPixels(c.rect, height), clip);
+            item.r = byte(c.color.r);
+            item.g = byte(c.color.g);
+            item.b = byte(c.color.b);
+            item.opaque = item.dst;
+            if (!item.dst.empty()) {
+                items_.push_back(item);
+            }
+            break;
+        }
+        case DrawCommand::Kind::Quad:
+            planQuad(c, clip, height);
+            break;
+        case DrawCommand::Kind::Text:
+            planText(c, clip, height);
+            break;
+    }
+}
+
+void SdlRenderer::planQuad(const DrawCommand& c, PixelRect clip, int height) {
+    const float w = std::fabs(c.size.x);
+    const float hgt = std::fabs(c.size.y);
+    const Uint8 alpha = byte(c.color.a);
+    if (w <= 0.0f || hgt <= 0.0f || alpha == 0) {
+        return;
+    }
+    const Rect area{c.center.x - w * 0.5f, c.center.y - hgt * 0.5f, w, hgt};
+    const bool flipped = c.size.x < 0.0f || c.size.y < 0.0f;
+    Item item;
+    item.r = byte(c.color.r);
+    item.g = byte(c.color.g);
+    item.b = byte(c.color.b);
+    item.a = alpha;
+    auto complex = [&] {
+        item.kind = Item::Kind::Complex;
+        item.command = &c;
+        item.dst = {};  // never hidden by what is in front: its turned shape is not a rectangle
+        items_.push_back(item);
+    };
+    if (c.angle != 0.0f || flipped) {
+        complex();
+        return;
+    }
+    const PixelRect dst = toPixels(area, height);
+    const PixelRect visible = intersect(dst, clip);
+    if (visible.empty()) {
+        return;
+    }
+    if (!c.sprite) {
+        item.kind = Item::Kind::Fill;
+        item.dst = visible;
+        item.opaque = alpha == 255 ? visible : PixelRect{};
+        items_.push_back(item);
+        return;
+    }
+    const Sprite& s = *c.sprite;
+    PixelRect src{
+        static_cast<int>(std::lround(c.uv.x * static_cast<float>(s.width))),
+        static_cast<int>(std::lround(c.uv.y * static_cast<float>(s.height))),
+        std::max(1, static_cast<int>(std::lround(c.uv.width * static_cast<float>(s.width)))),
+        std::max(1, static_cast<int>(std::lround(c.uv.height * static_cast<float>(s.height))))};
+    PixelRect opaque;  // in the texture's pixels
+    if (src.w == dst.w && src.h == dst.h) {
+        SpriteTexture* t = textureFor(c.sprite);
+        if (t == nullptr) {
+            return;
+        }
+        item.texture = t->texture;
+        item.textureId = t->id;
+        opaque = t->opaque;
+    } else {
+        ScaledTexture* t = scaledFor(c.sprite, src, dst.w, dst.h);
+        if (t == nullptr) {
+            complex();
+            return;
+        }
+        item.texture = t->texture;
+        item.textureId = t->id;
+        opaque = t->opaque;
+        src = {0, 0, dst.w, dst.h};
+    }
+    item.kind = Item::Kind::Copy;
+    item.dst = visible;
+    item.src = {src.x + visible.x - dst.x, src.y + visible.y - dst.y, visible.w, visible.h};
+    if (alpha == 255 && !opaque.empty()) {
+        const PixelRect onScreen{opaque.x - src.x + dst.x, opaque.y - src.y + dst.y, opaque.w,
+                                 opaque.h};
+        item.opaque = intersect(onScreen, visible);
+    }
+    items_.push_back(item);
+}
+
+void SdlRenderer::planText(const DrawCommand& c, PixelRect clip, int height) {
+    int col = static_cast<int>(c.alignment) % 3;  // 0 left, 1 centre, 2 right
+    int row = static_cast<int>(c.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    int wrap = c.wrap ? static_cast<int>(std::lround(c.rect.width)) : 0;
+    const Uint8 alpha = byte(c.color.a);
+    if (alpha == 0) {
+        return;
+    }
+    const TextCache::Entry* e =
+        text_.get(renderer_, c.text, c.fontPixels, c.color, wrap, col, c.lineSpacing);
+    if (e == nullptr) {
+        return;
+    }
+    PixelRect box = toPixels(c.rect, height);
+    int x = col == 0 ? box.x : col == 1 ? box.x + (box.w - e->width) / 2 : box.x + box.w - e->width;
+    int y = row == 0   ? box.y
+            : row == 1 ? box.y + (box.h - e->height) / 2
+                       : box.y + box.h - e->height;
+    const PixelRect dst{x, y, e->width, e->height};
+    const PixelRect visible = intersect(dst, clip);
+    if (visible.empty()) {
+        return;
+    }
+    Item item;
+    item.kind = Item::Kind::Copy;
+    item.texture = e->texture;
+    item.textureId = e->id | (uint64_t{1} << 63);
+    item.a = alpha;
+    item.dst = visible;
+    item.src = {visible.x - dst.x, visible.y - dst.y, visible.w, visible.h};
+    items_.push_back(item);
+}
+
+SdlRenderer::Signature SdlRenderer::signatureOf(const Item& item, int width, int height) const {
+    Signature s;
+    s.kind = item.kind;
+    s.bounds = item.dst;
+    s.src = item.src;
+    s.texture = item.textureId;
+    s.r = item.r;
+    s.g = item.g;
+    s.b = item.b;
+    s.a = item.a;
+    if (item.kind == Item::Kind::Complex) {
+        const DrawCommand& c = *item.command;
+        s.texture = c.sprite ? c.sprite->serial : 0;
+        s.bounds = boundsOf(item, width, height);
+        const Rect clip = c.clip.value_or(Rect{-1.0f, -1.0f, -1.0f, -1.0f});
+        s.shape = {c.center.x, c.center.y,  c.size.x, c.size.y, c.angle,    c.uv.x,     c.uv.y,
+                   c.uv.width, c.uv.height, clip.x,   clip.y,   clip.width, clip.height};
+    }
+    return s;
+}
+
+PixelRect SdlRenderer::boundsOf(const Item& item, int width, int height) const {
+    if (item.kind != Item::Kind::Complex) {
+        return item.dst;
+    }
+    // A turned or mirrored draw: the box round its turned corners, inside its clip.
+    const DrawCommand& c = *item.command;
+    const float hw = std::fabs(c.size.x) * 0.5f;
+    const float hh = std::fabs(c.size.y) * 0.5f;
+    const float rad = c.angle * 3.14159265358979f / 180.0f;
+    const float ex = hw * std::fabs(std::cos(rad)) + hh * std::fabs(std::sin(rad));
+    const float ey = hw * std::fabs(std::sin(rad)) + hh * std::fabs(std::cos(rad));
+    PixelRect box = toPixels(
+        {c.center.x - ex - 1.0f, c.center.y - ey - 1.0f, 2.0f * ex + 2.0f, 2.0f * ey + 2.0f},
+        height);
+    PixelRect clip{0, 0, width, height};
+    if (c.clip) {
+        clip = intersect(clip, toPixels(*c.clip, height));
+    }
+    return intersect(box, clip);
+}
+
+std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, int width,
+                                           int height) const {
+    std::vector<PixelRect> out;
+    auto add = [&](const PixelRect& r) {
+        if (!r.empty()) {
+            out.push_back(r);
+        }
+    };
+    // Differing draws at the same place in the list, or, when draws came or went, everything
+    // between the common start and the common end.
+    const size_t n = now.size();
+    const size_t m = before_.size();
+    if (n == m) {
+        for (size_t i = 0; i < n; ++i) {
+            if (!(now[i] == before_[i])) {
+                add(now[i].bounds);
+                add(before_[i].bounds);
+            }
+        }
+    } else {
+        size_t head = 0;
+        while (head < n && head < m && now[head] == before_[head]) {
+            ++head;
+        }
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head && now[n - 1 - tail] == before_[m - 1 - tail]) {
+            ++tail;
+        }
+        for (size_t i = head; i < n - tail; ++i) {
+            add(now[i].bounds);
+        }
+        for (size_t i = head; i < m - tail; ++i) {
+            add(before_[i].bounds);
+        }
+    }
+    // Few rectangles: overlapping ones are merged into their box, and past a handful (or most
+    // of the screen) the whole screen is drawn.
+    const PixelRect screen{0, 0, width, height};
+    if (out.size() > 8 * kMaxDamage) {
+        return {screen};  // so much changed that merging would cost more than it saves
+    }
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < out.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                if (!intersect(out[i], out[j]).empty()) {
+                    const int x0 = std::min(out[i].x, out[j].x);
+                    const int y0 = std::min(out[i].y, out[j].y);
+                    const int x1 = std::max(out[i].right(), out[j].right());
+                    const int y1 = std::max(out[i].bottom(), out[j].bottom());
+                    out[i] = {x0, y0, x1 - x0, y1 - y0};
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    int64_t total = 0;
+    for (PixelRect& r : out) {
+        r = intersect(r, screen);
+        total += r.area();
+    }
+    if (out.size() > kMaxDamage || total * 5 > screen.area() * 3) {
+        return {screen};
+    }
+    return out;
+}
+
+void SdlRenderer::cull(size_t count) {
+    occluders_.clear();
+    pieces_.clear();
+    hidden_ = 0;
+    std::vector<PixelRect> work;
+    std::vector<PixelRect> next;
+    for (size_t i = count; i-- > 0;) {
+        Item& item = items_[i];
+        item.hidden = false;
+        if (item.kind == Item::Kind::Complex) {
+            continue;
+        }
+        // Largest occluders first, so that few pieces are left for the small ones to cut.
+        work.assign(1, item.dst);
+        for (const PixelRect& occ : occluders_) {
+            next.clear();
+            for (const PixelRect& piece : work) {
+                subtract(piece, occ, next);
+            }
+            work.swap(next);
+            if (work.empty() || work.size() > kMaxPieces) {
+                break;  // what is left is still exactly what nothing hides so far
+            }
+        }
+        if (work.empty()) {
+            item.hidden = true;
+            ++hidden_;
+        } else {
+            item.firstPiece = pieces_.size();
+            item.pieceCount = work.size();
+            pieces_.insert(pieces_.end(), work.begin(), work.end());
+        }
+        if (!item.opaque.empty() && !item.hidden) {
+            const bool known =
+                std::any_of(occluders_.begin(), occluders_.end(),
+                            [&](const PixelRect& o) { return o.contains(item.opaque); });
+            if (!known) {
+                auto at =
+                    std::find_if(occluders_.begin(), occluders_.end(),
+                                 [&](const PixelRect& o) { return o.area() < item.opaque.area(); });
+                occluders_.insert(at, item.opaque);
+            }
+        }
+    }
+}
+
+void SdlRenderer::copyPart(const Item& item, const PixelRect& part, SDL_BlendMode mode) {
+    const SDL_Rect src{item.src.x + part.x - item.dst.x, item.src.y + part.y - item.dst.y, part.w,
+                       part.h};
+    const SDL_Rect dst = sdl(part);
+    SDL_SetTextureBlendMode(item.texture, mode);
+    SDL_RenderCopy(renderer_, item.texture, &src, &dst);
+    ++draws_;
+}
+
+void SdlRenderer::drawItem(const Item& item, const PixelRect& area, int height) {
+    switch (item.kind) {
+        case Item::Kind::Fill: {
+            setClip(nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
+            for (size_t k = 0; k < item.pieceCount; ++k) {
+                const PixelRect piece = intersect(pieces_[item.firstPiece + k], area);
+                if (!piece.empty()) {
+                    const SDL_Rect r = sdl(piece);
+                    SDL_RenderFillRect(renderer_, &r);
+                    ++draws_;
+                }
+            }
+            break;
+        }
+        case Item::Kind::Copy: {
+            setClip(nullptr);
+            SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
+            SDL_SetTextureAlphaMod(item.texture, item.a);
+            std::vector<PixelRect> rim;
+            for (size_t k = 0; k < item.pieceCount; ++k) {
+                const PixelRect piece = intersect(pieces_[item.firstPiece + k], area);
+                if (piece.empty()) {
+                    continue;
+                }
+                const PixelRect solid = intersect(piece, item.opaque);
+                if (solid.empty()) {
+                    copyPart(item, piece, SDL_BLENDMODE_BLEND);
+                    continue;
+                }
+                copyPart(item, solid, SDL_BLENDMODE_NONE);
+                rim.clear();
+                subtract(piece, solid, rim);
+                for (const PixelRect& r : rim) {
+                    copyPart(item, r, SDL_BLENDMODE_BLEND);
+                }
+            }
+            SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+            break;
+        }
+        case Item::Kind::Complex: {
+            const PixelRect bounds = intersect(boundsOf(item, keptW_, height), area);
+            if (bounds.empty()) {
+                break;
+            }
+            setClip(&bounds);
+            drawComplex(*item.command, height);
+            ++draws_;
+            break;
+        }
+    }
+}
+
+void SdlRenderer::drawComplex(const DrawCommand& c, int height) {
     float w = std::fabs(c.size.x);
     float hgt = std::fabs(c.size.y);
-    if (w <= 0.0f || hgt <= 0.0f || c.color.a <= 0.0f) {
-        return;
-    }
     SDL_FRect dst{c.center.x - w * 0.5f, static_cast<float>(height) - c.center.y - hgt * 0.5f, w,
                   hgt};
-    if (!c.sprite && c.angle == 0.0f) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, byte(c.color.r), byte(c.color.g), byte(c.color.b),
-                               byte(c.color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
-        return;
-    }
     SpritePtr sprite = c.sprite ? c.sprite : Sprites::white();
-    SDL_Texture* tex = textureFor(sprite);
-    if (tex == nullptr) {
+    SpriteTexture* t = textureFor(sprite);
+    if (t == nullptr) {
         return;
     }
+    SDL_Texture* tex = t->texture;
     SDL_Rect src{
         static_cast<int>(std::lround(c.uv.x * static_cast<float>(sprite->width))),
         static_cast<int>(std::lround(c.uv.y * static_cast<float>(sprite->height))),
@@ -118,6 +612,7 @@ void SdlRenderer::drawQuad(const DrawCommand& c, int height) {
                  static_cast<int>(std::lround(c.uv.height * static_cast<float>(sprite->height))))};
     SDL_SetTextureColorMod(tex, byte(c.color.r), byte(c.color.g), byte(c.color.b));
     SDL_SetTextureAlphaMod(tex, byte(c.color.a));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     int flip = SDL_FLIP_NONE;
     if (c.size.x < 0.0f) {
         flip |= SDL_FLIP_HORIZONTAL;
@@ -133,31 +628,23 @@ void SdlRenderer::drawQuad(const DrawCommand& c, int height) {
     }
 }
 
-void SdlRenderer::drawText(const DrawCommand& c, int height) {
-    int col = static_cast<int>(c.alignment) % 3;  // 0 left, 1 centre, 2 right
-    int row = static_cast<int>(c.alignment) / 3;  // 0 upper, 1 middle, 2 lower
-    int wrap = c.wrap ? static_cast<int>(std::lround(c.rect.width)) : 0;
-    const TextCache::Entry* e =
-        text_.get(renderer_, c.text, c.fontPixels, c.color, wrap, col, c.lineSpacing);
-    if (e == nullptr) {
-        return;
-    }
-    SDL_Rect box = toSdl(c.rect, height);
-    int x = col == 0 ? box.x : col == 1 ? box.x + (box.w - e->width) / 2 : box.x + box.w - e->width;
-    int y = row == 0   ? box.y
-            : row == 1 ? box.y + (box.h - e->height) / 2
-                       : box.y + box.h - e->height;
-    SDL_Rect dst{x, y, e->width, e->height};
-    SDL_SetTextureAlphaMod(e->texture, byte(c.color.a));
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
-}
-
 void SdlRenderer::endFrame() {
     text_.endFrame();
+    ++frame_;
+    missedBefore_ = std::move(missedNow_);
+    missedNow_.clear();
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.sprite.expired()) {
             SDL_DestroyTexture(it->second.texture);
             it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kKeepScaledFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
         } else {
             ++it;
         }

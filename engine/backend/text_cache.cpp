@@ -368,7 +368,7 @@ const TextCache::Entry* TextCache::get(SDL_Renderer* renderer, const std::string
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     ++renderCount_;
-    Entry e{tex, maxW, totalH, frame_};
+    Entry e{tex, maxW, totalH, frame_, static_cast<uint64_t>(renderCount_)};
     auto [pos, inserted] = entries_.emplace(std::move(key), e);
     return &pos->second;
 }

@@ -47,6 +47,7 @@ class TextCache {
         int width = 0;
         int height = 0;
         int64_t lastUsed = 0;
+        uint64_t id = 0;  // unique per text rendered, so a frame can tell two texts apart
     };
     // The texture for the text (rendered now if it is not cached); null for an empty text or
     // without a font.

@@ -1,5 +1,7 @@
 #include "engine/io/json.h"
 
+#include <cstdint>
+
 namespace bk {
 
 std::optional<Json> parseJson(const std::string& text) {
@@ -8,6 +10,48 @@ std::optional<Json> parseJson(const std::string& text) {
         return std::nullopt;
     }
     return j;
+}
+
+bool isValidUtf8(std::string_view text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        uint32_t cp = 0;
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1Fu;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0Fu;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + static_cast<size_t>(len) > n) {
+            return false;
+        }
+        for (int k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        const uint32_t least = len == 2 ? 0x80u : (len == 3 ? 0x800u : 0x10000u);
+        if (cp < least || cp > 0x10FFFFu || (cp >= 0xD800u && cp <= 0xDFFFu)) {
+            return false;
+        }
+        i += static_cast<size_t>(len);
+    }
+    return true;
 }
 
 std::string dumpJson(const Json& j) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace bk {
@@ -71,4 +72,76 @@ void writeField(Json& j, const char* key, const T& value) {
     }
 }
 
+}  // namespace bk
+
+namespace bk {
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view text);
+}  // namespace bk
+
+namespace bk {
+// Reads j[key] into `out` when it is present and of the field's type; false otherwise (the
+// field is missing or mistyped, and `out` is left alone). Integers saturate to the field's range,
+// so that range rules can bring them back with a log line; a fraction is not an integer.
+template <class T>
+bool readRequired(const Json& j, const char* key, T& out) {
+    if (!j.is_object()) {
+        return false;
+    }
+    auto it = j.find(key);
+    if (it == j.end()) {
+        return false;
+    }
+    const Json& v = *it;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean()) {
+            return false;
+        }
+        out = v.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                              std::type_identity<T>>::type;
+        if (!v.is_number_integer()) {
+            return false;
+        }
+        I x;
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<uint64_t>();
+            x = u > static_cast<uint64_t>(std::numeric_limits<I>::max())
+                    ? std::numeric_limits<I>::max()
+                    : static_cast<I>(u);
+        } else {
+            const auto s = v.get<int64_t>();
+            if (s < static_cast<int64_t>(std::numeric_limits<I>::min())) {
+                x = std::numeric_limits<I>::min();
+            } else if (s > static_cast<int64_t>(std::numeric_limits<I>::max())) {
+                x = std::numeric_limits<I>::max();
+            } else {
+                x = static_cast<I>(s);
+            }
+        }
+        out = static_cast<T>(x);
+        return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!v.is_number()) {
+            return false;
+        }
+        out = v.get<T>();
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!v.is_string()) {
+            return false;
+        }
+        out = v.get<std::string>();
+        return true;
+    } else {
+        try {
+            out = v.get<T>();
+            return true;
+        } catch (const Json::exception&) {
+            return false;
+        }
+    }
+}
 }  // namespace bk

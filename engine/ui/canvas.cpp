@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_frame.h"
+#include "engine/world/fast_cast.h"
 #include "engine/world/screen.h"
 
 namespace bk {
@@ -28,7 +29,7 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform().parent(); p != nullptr; p = p->parent()) {
-        if (p->gameObject().getComponent<Canvas>() != nullptr) {
+        if (findComponent<Canvas>(p->gameObject()) != nullptr) {
             return false;
         }
     }
@@ -71,7 +72,7 @@ void Canvas::fitToScreen() {
 std::vector<Canvas*> Canvas::rootCanvases() {
     std::vector<Canvas*> out;
     Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cv = dynamic_cast<Canvas*>(c)) {
+        if (auto* cv = componentAs<Canvas>(c)) {
             if (cv->enabled() && cv->isRootCanvas()) {
                 out.push_back(cv);
             }

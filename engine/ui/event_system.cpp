@@ -234,8 +234,11 @@ void EventSystem::setDragThreshold(float pixels) {
 }
 
 void EventSystem::processInput() {
-    Ui::layout();
     auto events = Pointer::beginFrame();
+    if (events.empty()) {
+        return;  // nothing to ray-cast: the frame's own layout pass comes before drawing
+    }
+    Ui::layout();
     for (const auto& e : events) {
         // A handler may switch input off: the rest of this frame's events are dropped.
         if (!state().enabled) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/world/fast_cast.h"
+
 namespace bk {
 
 RectTransform& rectOf(GameObject& object) {
-    if (auto* rt = object.getComponent<RectTransform>()) {
+    if (auto* rt = findComponent<RectTransform>(object)) {
         return *rt;
     }
     return *object.addComponent<RectTransform>();
@@ -17,7 +19,7 @@ Vec2 RectTransform::parentSize() const {
     if (p == nullptr) {
         return {0.0f, 0.0f};
     }
-    if (auto* prt = p->gameObject().getComponent<RectTransform>()) {
+    if (auto* prt = findComponent<RectTransform>(p->gameObject())) {
         return prt->size();
     }
     return {0.0f, 0.0f};
@@ -39,7 +41,7 @@ Vec2 RectTransform::anchorRef() const {
     if (p == nullptr) {
         return {0.0f, 0.0f};
     }
-    auto* prt = p->gameObject().getComponent<RectTransform>();
+    auto* prt = findComponent<RectTransform>(p->gameObject());
     if (prt == nullptr) {
         return {0.0f, 0.0f};
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "engine/world/fast_cast.h"
 #include "engine/world/screen.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -25,7 +26,7 @@ void fitHeights(GameObject& g) {
             fitHeights(ch);
         }
     }
-    if (auto* v = g.getComponent<VerticalLayoutGroup>(); v != nullptr && v->enabled()) {
+    if (auto* v = findComponent<VerticalLayoutGroup>(g); v != nullptr && v->enabled()) {
         if (v->fitHeightToRows) {
             RectTransform& rt = rectOf(g);
             float h = v->preferredHeight();
@@ -37,10 +38,10 @@ void fitHeights(GameObject& g) {
 }
 
 void place(GameObject& g) {
-    if (auto* rt = g.getComponent<RectTransform>()) {
+    if (auto* rt = findComponent<RectTransform>(g)) {
         rt->sync();
     }
-    if (auto* v = g.getComponent<VerticalLayoutGroup>(); v != nullptr && v->enabled()) {
+    if (auto* v = findComponent<VerticalLayoutGroup>(g); v != nullptr && v->enabled()) {
         v->layoutRows();
     }
     const Transform& t = g.transform();
@@ -60,14 +61,14 @@ void drawTree(GameObject& g, DrawList& list, DrawContext& ctx) {
         if (!c || c->destroyed() || !c->enabled()) {
             continue;
         }
-        if (auto* gr = dynamic_cast<Graphic*>(c.get())) {
+        if (auto* gr = componentAs<Graphic>(c.get())) {
             gr->drawGraphic(list);
-        } else if (auto* cd = dynamic_cast<CustomDrawer*>(c.get())) {
+        } else if (auto* cd = componentAs<CustomDrawer>(c.get())) {
             cd->draw(ctx);
         }
     }
     bool masked = false;
-    if (auto* m = g.getComponent<RectMask>(); m != nullptr && m->enabled()) {
+    if (auto* m = findComponent<RectMask>(g); m != nullptr && m->enabled()) {
         list.pushClip(rectOf(g).worldBounds());
         masked = true;
     }
@@ -128,8 +129,8 @@ void Ui::buildFrame(DrawList& list) {
         if (!c->enabled()) {
             return;
         }
-        auto* sr = dynamic_cast<SpriteRenderer*>(c);
-        auto* cd = sr == nullptr ? dynamic_cast<CustomDrawer*>(c) : nullptr;
+        auto* sr = componentAs<SpriteRenderer>(c);
+        auto* cd = sr == nullptr ? componentAs<CustomDrawer>(c) : nullptr;
         if (sr == nullptr && cd == nullptr) {
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/world/fast_cast.h"
 #include "engine/world/screen.h"
 
 namespace bk {
@@ -11,7 +12,7 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cam = dynamic_cast<Camera*>(c)) {
+        if (auto* cam = componentAs<Camera>(c)) {
             if (!cam->enabled()) {
                 return;
             }
@@ -29,7 +30,7 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cam = dynamic_cast<Camera*>(c)) {
+        if (auto* cam = componentAs<Camera>(c)) {
             if (cam->enabled()) {
                 out.push_back(cam);
             }
@@ -38,6 +39,21 @@ std::vector<Camera*> Camera::allCameras() {
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
+}
+
+Rect Camera::aspectViewport(int width, int height, float designW, float designH, Rect current) {
+    const float t = designH / designW;
+    const float s = static_cast<float>(height) / static_cast<float>(width);
+    auto round2 = [](float v) {
+        return static_cast<float>(roundHalfEven(static_cast<double>(v), 2));
+    };
+    if (t > s) {  // wider than the design: bars left and right
+        return {round2((1.0f - s / t) * 0.5f), 0.0f, round2(s / t), 1.0f};
+    }
+    if (t < s) {  // taller: bars top and bottom
+        return {0.0f, round2((1.0f - t / s) * 0.5f), 1.0f, round2(t / s)};
+    }
+    return current;
 }
 
 Rect Camera::pixelRect() const {

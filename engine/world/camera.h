@@ -28,6 +28,12 @@ class Camera : public ComponentT<Camera> {
     float pixelsPerUnit() const;
     Vec3 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;
+
+    // The viewport (normalised, lower-left origin) that shows a design of designW x designH on
+    // a screen of width x height without stretching it: bars left and right on a wider
+    // screen, top and bottom on a taller one, each side rounded to two decimals (ties to
+    // even, from single precision); `current` when the shapes are equal.
+    static Rect aspectViewport(int width, int height, float designW, float designH, Rect current);
 };
 
 }  // namespace bk

@@ -91,6 +91,27 @@ SpritePtr Sprites::add(std::shared_ptr<Sprite> sprite) {
     return p;
 }
 
+SpritePtr Sprites::addPainted(std::string name, int width, int height,
+                              std::function<void(Sprite&)> paint) {
+    auto s = make(std::move(name), width, height);
+    if (paint) {
+        paint(*s);
+    }
+    s->painter = std::move(paint);
+    return add(std::move(s));
+}
+
+std::shared_ptr<Sprite> Sprites::paintedAt(const Sprite& sprite, int width, int height) {
+    if (!sprite.painter) {
+        return nullptr;
+    }
+    auto s = make(sprite.name, width, height);
+    s->pixelsPerUnit = sprite.pixelsPerUnit;
+    s->pivot = sprite.pivot;
+    sprite.painter(*s);
+    return s;
+}
+
 SpritePtr Sprites::addSolid(const std::string& name, int width, int height, Color color) {
     auto s = make(name, width, height);
     for (int y = 0; y < s->height; ++y) {

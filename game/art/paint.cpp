@@ -51,6 +51,12 @@ float coverageRoundRect(float px, float py, float x, float y, float w, float h, 
 
 }  // namespace
 
+Painter::Painter(bk::Sprite& sprite, float designWidth, float designHeight)
+    : s_(sprite), designW_(std::max(designWidth, 1.0f)), designH_(std::max(designHeight, 1.0f)) {
+    sx_ = static_cast<float>(sprite.width) / designW_;
+    sy_ = static_cast<float>(sprite.height) / designH_;
+}
+
 void Painter::blend(int x, int y, bk::Color c, float cover) {
     if (x < 0 || y < 0 || x >= s_.width || y >= s_.height) {
         return;
@@ -82,6 +88,8 @@ void Painter::fill(bk::Color c) {
 }
 
 void Painter::verticalGradient(float y0, float y1, bk::Color top, bk::Color bottom) {
+    y0 = py(y0);
+    y1 = py(y1);
     const int a = std::max(0, static_cast<int>(y0));
     const int b = std::min(s_.height, static_cast<int>(std::ceil(y1)));
     for (int y = a; y < b; ++y) {
@@ -95,6 +103,10 @@ void Painter::verticalGradient(float y0, float y1, bk::Color top, bk::Color bott
 }
 
 void Painter::rect(float x, float y, float w, float h, bk::Color c) {
+    x = px(x);
+    y = py(y);
+    w = px(w);
+    h = py(h);
     const int x0 = std::max(0, static_cast<int>(std::floor(x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(y)));
     const int x1 = std::min(s_.width, static_cast<int>(std::ceil(x + w)));
@@ -107,6 +119,11 @@ void Painter::rect(float x, float y, float w, float h, bk::Color c) {
 }
 
 void Painter::roundRect(float x, float y, float w, float h, float radius, bk::Color c) {
+    x = px(x);
+    y = py(y);
+    w = px(w);
+    h = py(h);
+    radius = pr(radius);
     radius = std::min({radius, w * 0.5f, h * 0.5f});
     const int x0 = std::max(0, static_cast<int>(std::floor(x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(y)));
@@ -133,6 +150,10 @@ void Painter::circle(float cx, float cy, float r, bk::Color c) {
 }
 
 void Painter::ellipse(float cx, float cy, float rx, float ry, bk::Color c) {
+    cx = px(cx);
+    cy = py(cy);
+    rx = px(rx);
+    ry = py(ry);
     const int x0 = std::max(0, static_cast<int>(std::floor(cx - rx - 1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(cy - ry - 1)));
     const int x1 = std::min(s_.width, static_cast<int>(std::ceil(cx + rx + 1)));
@@ -148,9 +169,13 @@ void Painter::ellipse(float cx, float cy, float rx, float ry, bk::Color c) {
     }
 }
 
-void Painter::polygon(const std::vector<bk::Vec2>& pts, bk::Color c) {
-    if (pts.size() < 3) {
+void Painter::polygon(const std::vector<bk::Vec2>& design, bk::Color c) {
+    if (design.size() < 3) {
         return;
+    }
+    std::vector<bk::Vec2> pts = design;
+    for (auto& p : pts) {
+        p = {px(p.x), py(p.y)};
     }
     float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
     for (const auto& p : pts) {

@@ -1,7 +1,14 @@
 #pragma once
 // Drawing into sprite pixels: shapes with soft edges, gradients and a small block font.
 // Coordinates are pixels from the top-left corner, y down, as the pixel rows are stored.
+//
+// A painter may also work in design units: given a design size, its shapes are scaled from
+// that size to the sprite's pixels, so one drawing paints the sprite at any size. Art
+// registered with paintScalable is painted that way at the size it is shown (see
+// bk::Sprites::addPainted), so it is never stretched; paint new art like that when it is shown
+// at a size other than its own.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +45,20 @@ constexpr bk::Color grey = bk::Color::rgb8(150, 150, 150);
 
 class Painter {
   public:
-    explicit Painter(bk::Sprite& sprite) : s_(sprite) {}
+    explicit Painter(bk::Sprite& sprite)
+        : s_(sprite),
+          designW_(static_cast<float>(sprite.width)),
+          designH_(static_cast<float>(sprite.height)) {}
+    // Shapes given in a design of designWidth x designHeight, scaled to the sprite's pixels
+    // (radii by the smaller of the two scales).
+    Painter(bk::Sprite& sprite, float designWidth, float designHeight);
 
-    int width() const { return s_.width; }
-    int height() const { return s_.height; }
+    // The drawing's size: the design size, or the sprite's pixels without one.
+    int width() const { return static_cast<int>(designW_); }
+    int height() const { return static_cast<int>(designH_); }
 
-    // Blends `c` over the pixel with extra coverage `cover` (0..1).
+    // Blends `c` over the pixel with extra coverage `cover` (0..1). In the sprite's own pixels,
+    // whatever the design size.
     void blend(int x, int y, bk::Color c, float cover = 1.0f);
     void fill(bk::Color c);
     void verticalGradient(float y0, float y1, bk::Color top, bk::Color bottom);
@@ -64,7 +79,15 @@ class Painter {
     static float textWidth(const std::string& s, float scale);
 
   private:
+    float px(float x) const { return x * sx_; }
+    float py(float y) const { return y * sy_; }
+    float pr(float r) const { return r * std::min(sx_, sy_); }
+
     bk::Sprite& s_;
+    float designW_;
+    float designH_;
+    float sx_ = 1.0f;
+    float sy_ = 1.0f;
 };
 
 // A blank sprite of that size, painted by `draw`, registered under `name`.
@@ -74,6 +97,18 @@ bk::SpritePtr paintSprite(const std::string& name, int w, int h, F&& draw) {
     Painter p(*sprite);
     draw(p);
     return bk::Sprites::add(std::move(sprite));
+}
+
+// A sprite drawn by `draw` in a design of w x h, registered under `name` at that size and
+// painted again by the renderer at whatever size it is shown.
+template <class F>
+bk::SpritePtr paintScalable(const std::string& name, int w, int h, F draw) {
+    const auto dw = static_cast<float>(w);
+    const auto dh = static_cast<float>(h);
+    return bk::Sprites::addPainted(name, w, h, [draw, dw, dh](bk::Sprite& sprite) {
+        Painter p(sprite, dw, dh);
+        draw(p);
+    });
 }
 
 }  // namespace art

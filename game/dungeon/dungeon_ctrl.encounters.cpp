@@ -14,6 +14,7 @@
 #include "game/foundation/bgm_manager.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/item_stats.h"
 #include "game/shops/shop_icons.h"
 
@@ -395,14 +396,18 @@ void DungeonCtrl::GetPedlarItem() {
         case dungeon_rules::PedlarVerdict::NotEnoughCoins:
             setMessage(tr("DUNGEONCTRL_MONEY_0", "・・・お金足りないよ またこんどね"));
             break;
-        case dungeon_rules::PedlarVerdict::Sold:
-            // The coins first, then the bag, whose save writes the coins with it.
-            keeper->addCoin(-price);
-            putIntoBag(offer);
+        case dungeon_rules::PedlarVerdict::Sold: {
+            {
+                // The coins and the bag: one commit.
+                SaveDeal deal("pedlar purchase");
+                keeper->addCoin(-price);
+                putIntoBag(offer);
+            }
             setMessage(
                 format(tr("DUNGEONCTRL_GET_ITEM", "『{0}』 を 手に入れた"), itemName(offer)));
             PedlarItem.reset();
             break;
+        }
     }
     startRoutine(afterPedlarAnswer());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/io/commit.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/save_data_assistant.h"
@@ -26,11 +27,10 @@ bool BaseSaveData::Save() {
     const std::string text = getJSONText();
     bk::Log::info(name + "をセーブする");
     bk::Log::info(text);
-    if (!bk::Files::writeAtomic(SaveDataAssistant::GetSaveFilePath(name), text)) {
+    if (!bk::Commit::stage(SaveDataAssistant::GetSaveFilePath(name), text)) {
         bk::Log::error(name + ": the save file could not be written; the old file is kept");
         return false;
     }
-    bk::Prefs::flush();
     return true;
 }
 
@@ -68,17 +68,44 @@ bool BaseSaveData::parseList(const std::string& text, const char* listKey, bk::J
     return true;
 }
 
-void BaseSaveData::keepCorruptFileAside(const std::string& fileName) {
+std::string BaseSaveData::keepCorruptFileAside(const std::string& fileName,
+                                               bool (*accept)(const std::string& text)) {
     const std::string path = SaveDataAssistant::GetSaveFilePath(fileName);
     const std::string aside = bk::Files::keepAside(path);
     if (aside.empty()) {
         bk::Log::error(fileName +
-                       ": the save file does not parse and could not be moved aside; "
-                       "starting empty");
+                       ": the save file is not a save of this store and could not be moved "
+                       "aside");
     } else {
-        bk::Log::error(fileName + ": the save file does not parse; kept aside as " + aside +
-                       ", starting empty");
+        bk::Log::error(fileName + ": the save file is not a save of this store; kept aside as " +
+                       aside);
     }
+    const std::string prevPath = bk::Commit::previousPath(path);
+    auto prev = bk::Files::readText(prevPath);
+    if (prev && accept(*prev)) {
+        // Put back at once, so that a kill before the next save cannot lose it.
+        if (!aside.empty()) {
+            bk::Files::writeAtomic(path, *prev);
+        }
+        bk::Log::warning(fileName + ": loaded the previous generation " + prevPath);
+        return *prev;
+    }
+    bk::Log::error(fileName + ": no sound previous generation; starting empty");
+    return {};
+}
+
+bool BaseSaveData::unusableFileInPlace(const std::string& fileName) {
+    const std::string path = SaveDataAssistant::GetSaveFilePath(fileName);
+    if (!bk::Files::exists(path)) {
+        return false;
+    }
+    auto text = bk::Files::readText(path);
+    return !text || text->empty();
+}
+
+void BaseSaveData::logDroppedRecord(const std::string& fileName, size_t position) {
+    bk::Log::error(fileName + ": record " + std::to_string(position) +
+                   " cannot be loaded (a field is missing or of the wrong type) and is dropped");
 }
 
 void BaseSaveData::registerReset(bool& registered, void (*reset)()) {

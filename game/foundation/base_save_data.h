@@ -11,7 +11,7 @@
 //       struct ToolData {
 //           int _index = 0; ...
 //           void writeJson(bk::Json& j) const;   // fields in declaration order
-//           void readJson(const bk::Json& j);    // missing fields keep their defaults
+//           bool readJson(const bk::Json& j);    // false: a field is missing or mistyped
 //       };
 //       static constexpr const char* FILE_NAME = "ToolItemSaveData";
 //       static constexpr const char* LIST_KEY = "_toolList";
@@ -19,9 +19,22 @@
 //       std::vector<ToolData>& records() { return _toolList; }
 //   };
 // and used through ToolItemSaveData::Instance().
+//
+// Loading, the same rule for every store: a record whose readJson says false (a field missing
+// or of the wrong type) is dropped with a log line, never loaded as a default (item 0 is a real
+// item). A file that is not {"<list key>":[objects]} is of the wrong shape: it is kept aside as
+// ".corrupt" and the previous generation ("<file>.prev", see engine/io/commit.h) is used when
+// it is sound, else the store starts empty. (A record type whose readJson returns nothing keeps
+// the older rule: missing fields keep their defaults.)
+//
+// Saving: Save() outside a deal commits the store's file together with the changed
+// preferences as one unit; inside a SaveDeal (save_deal.h) it joins the deal's one commit.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/io/json.h"
@@ -46,9 +59,10 @@ class BaseSaveData {
     // Clears the list.
     virtual void allDelete() = 0;
 
-    // Refreshes the cached text and rewrites the whole file (atomically). On success the
-    // preferences are flushed too, so items and coins on disk always belong together. A failed
-    // write is logged; the old file and the records in memory are kept. Returns false then.
+    // Refreshes the cached text and commits the whole file together with the changed
+    // preferences, so items and coins on disk always belong together; inside a deal the commit
+    // waits for the deal's end (and the result is true). A failed write is logged; the old file
+    // and the records in memory are kept. Returns false then.
     bool Save();
     // Empties the cache and the list; the file stays until the next Save.
     void Delete();
@@ -63,8 +77,15 @@ class BaseSaveData {
     // key gives *present = false.
     static bool parseList(const std::string& text, const char* listKey, bk::Json& array,
                           bool* present);
-    // A store file that cannot be read is moved aside as ".corrupt" and logged.
-    static void keepCorruptFileAside(const std::string& fileName);
+    // A store file that cannot be read is moved aside as ".corrupt" and logged; then the
+    // previous generation is tried with `accept`, which says whether a text is sound. Gives the
+    // text to use (the previous one, put back as the file), or empty.
+    static std::string keepCorruptFileAside(const std::string& fileName,
+                                            bool (*accept)(const std::string& text));
+    static void logDroppedRecord(const std::string& fileName, size_t position);
+    // Something stands where the file should be but gives no text: an empty file, a folder,
+    // a file that cannot be read.
+    static bool unusableFileInPlace(const std::string& fileName);
     // Registers `reset` with the engine once per store type so a fresh world forgets it.
     static void registerReset(bool& registered, void (*reset)());
 };
@@ -81,29 +102,34 @@ class SaveDataStore : public BaseSaveData {
         return *_instance;
     }
 
-    // Builds the instance from the cached text, else the file, else empty. A text that does
-    // not parse as this store gives an empty store (and the file is kept aside).
+    // Builds the instance from the cached text, else the file, else empty. A file that is not
+    // of this store's shape is kept aside and its previous generation used when it is sound.
     static void loadJson() {
         registerReset(resetRegistered_, &resetClass);
         bool fromFile = _jsonText.empty();
         _jsonText = SaveDataAssistant::GetJson(_jsonText, Self::FILE_NAME);
         _instance = std::make_unique<Self>();
+        _droppedAtLoad = 0;
+        if (_jsonText.empty() && fromFile && unusableFileInPlace(Self::FILE_NAME)) {
+            _jsonText = keepCorruptFileAside(Self::FILE_NAME, &acceptText);
+        }
         if (_jsonText.empty()) {
             return;
         }
         bk::Json array;
-        bool present = false;
-        if (!parseList(_jsonText, Self::LIST_KEY, array, &present)) {
-            if (fromFile) {
-                keepCorruptFileAside(Self::FILE_NAME);
+        if (!parseWhole(_jsonText, array)) {
+            _jsonText = fromFile ? keepCorruptFileAside(Self::FILE_NAME, &acceptText) : "";
+            if (_jsonText.empty() || !parseWhole(_jsonText, array)) {
+                _jsonText.clear();
+                return;
             }
-            _jsonText.clear();
-            return;
         }
-        if (present) {
-            _instance->records() = toRecords(array);
-        }
+        _instance->records() = toRecords(array, &_droppedAtLoad);
     }
+
+    // Records the load dropped (a field missing or mistyped), told once: the owner of the store
+    // saves when it is not 0, so the file follows.
+    static int takeDroppedAtLoad() { return std::exchange(_droppedAtLoad, 0); }
 
     void saveJson() override {
         bk::Json array = bk::Json::array();
@@ -124,7 +150,7 @@ class SaveDataStore : public BaseSaveData {
         bk::Json array;
         bool present = false;
         if (parseList(_jsonText, Self::LIST_KEY, array, &present) && present) {
-            static_cast<Self*>(this)->records() = toRecords(array);
+            static_cast<Self*>(this)->records() = toRecords(array, nullptr);
         }
     }
 
@@ -137,16 +163,49 @@ class SaveDataStore : public BaseSaveData {
     static void resetClass() {
         _instance.reset();
         _jsonText.clear();
+        _droppedAtLoad = 0;
     }
     static bool hasInstance() { return _instance != nullptr; }
 
+    // The records of a store text, as a load would give them (for tests and fuzzing); nullopt
+    // when the text is of the wrong shape.
+    static std::optional<std::vector<Record>> recordsOf(const std::string& text, int* dropped) {
+        bk::Json array;
+        if (!parseWhole(text, array)) {
+            return std::nullopt;
+        }
+        return toRecords(array, dropped);
+    }
+
   private:
-    static std::vector<Record> toRecords(const bk::Json& array) {
+    // The whole shape: an object whose list key holds an array of objects.
+    static bool parseWhole(const std::string& text, bk::Json& array) {
+        bool present = false;
+        return parseList(text, Self::LIST_KEY, array, &present) && present;
+    }
+    static bool acceptText(const std::string& text) {
+        bk::Json array;
+        return parseWhole(text, array);
+    }
+
+    static std::vector<Record> toRecords(const bk::Json& array, int* dropped) {
         std::vector<Record> out;
         out.reserve(array.size());
+        size_t position = 0;
         for (const auto& e : array) {
             Record r;
-            r.readJson(e);
+            if constexpr (std::is_same_v<decltype(r.readJson(e)), bool>) {
+                if (!r.readJson(e)) {
+                    logDroppedRecord(Self::FILE_NAME, position++);
+                    if (dropped != nullptr) {
+                        ++*dropped;
+                    }
+                    continue;
+                }
+            } else {
+                r.readJson(e);
+            }
+            ++position;
             out.push_back(std::move(r));
         }
         return out;
@@ -154,5 +213,6 @@ class SaveDataStore : public BaseSaveData {
 
     static inline std::string _jsonText;
     static inline std::unique_ptr<Self> _instance;
+    static inline int _droppedAtLoad = 0;
     static inline bool resetRegistered_ = false;
 };

@@ -70,18 +70,8 @@ void FPSSetting::awake() {
 
 bk::Rect CameraAspect::viewportFor(int screenWidth, int screenHeight, float sizeW, float sizeH,
                                    bk::Rect current) {
-    const float t = sizeH / sizeW;
-    const float s = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
-    auto round2 = [](float v) {
-        return static_cast<float>(bk::roundHalfEven(static_cast<double>(v), 2));
-    };
-    if (t > s) {  // wider than the design: bars left and right
-        return {round2((1.0f - s / t) * 0.5f), 0.0f, round2(s / t), 1.0f};
-    }
-    if (t < s) {  // taller: bars top and bottom
-        return {0.0f, round2((1.0f - t / s) * 0.5f), 1.0f, round2(t / s)};
-    }
-    return current;
+    // The engine applies the same rule to the desktop window when it is resized.
+    return bk::Camera::aspectViewport(screenWidth, screenHeight, sizeW, sizeH, current);
 }
 
 void CameraAspect::awake() {

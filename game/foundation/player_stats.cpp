@@ -9,6 +9,7 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/dungeon_run_presence.h"
+#include "game/foundation/save_deal.h"
 #include "game/foundation/singleton_lookup.h"
 #include "game/foundation/time_tool.h"
 
@@ -307,12 +308,14 @@ int32_t MoneyChangeButton::amount() const {
 
 void MoneyChangeButton::clickUpButton() {
     if (PlayerStats* p = PlayerStats::InstancePlayerStats()) {
+        SaveDeal deal("coins");  // on disk at once, not at the next flush
         p->addCoin(amount());
     }
 }
 
 void MoneyChangeButton::clickDownButton() {
     if (PlayerStats* p = PlayerStats::InstancePlayerStats()) {
+        SaveDeal deal("coins");
         const int32_t a = amount();
         p->addCoin(a == INT32_MIN ? INT32_MAX : -a);
     }

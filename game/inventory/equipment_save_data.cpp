@@ -8,10 +8,12 @@ void EquipmentSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_kind", _kind);
 }
 
-void EquipmentSaveDataRecord::readJson(const bk::Json& j) {
-    bk::readField(j, "_index", _index);
-    bk::readField(j, "_durable", _durable);
-    bk::readField(j, "_kind", _kind);
+bool EquipmentSaveDataRecord::readJson(const bk::Json& j) {
+    // Every field must be there and be an integer: a default would be a real item.
+    const bool ok = bk::readRequired(j, "_index", _index) &&
+                    bk::readRequired(j, "_durable", _durable) &&
+                    bk::readRequired(j, "_kind", _kind);
+    return ok;
 }
 
 EquipmentSaveData::EquipmentData* EquipmentSaveData::createEquipmentData(

@@ -22,7 +22,8 @@ struct EquipmentSaveDataRecord {
     EQUIPMENT_KIND Kind() const { return _kind; }
 
     void writeJson(bk::Json& j) const;
-    void readJson(const bk::Json& j);
+    // False when a field is missing or not an integer (the record is then dropped).
+    bool readJson(const bk::Json& j);
 };
 
 class EquipmentSaveData : public SaveDataStore<EquipmentSaveData, EquipmentSaveDataRecord> {

@@ -8,10 +8,11 @@ void ToolItemSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_kind", _kind);
 }
 
-void ToolItemSaveDataRecord::readJson(const bk::Json& j) {
-    bk::readField(j, "_index", _index);
-    bk::readField(j, "_num", _num);
-    bk::readField(j, "_kind", _kind);
+bool ToolItemSaveDataRecord::readJson(const bk::Json& j) {
+    // Every field must be there and be an integer: a default would be a real item.
+    const bool ok = bk::readRequired(j, "_index", _index) && bk::readRequired(j, "_num", _num) &&
+                    bk::readRequired(j, "_kind", _kind);
+    return ok;
 }
 
 bool ToolItemSaveData::recordKindOf(ConstData::ITEM_KIND kind, ToolData::TOOL_KIND* out) {

@@ -4,6 +4,7 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/bag_list.h"
 
@@ -112,6 +113,8 @@ Claim claimPresent(const AchievementList& list, int index, AchievementSaveData& 
         return claim;
     }
     const int n = entry->_presentNum;
+    // The present (coins or the item's bag) and the claimed mark: one commit.
+    SaveDeal deal("achievement present");
     ConstData::ITEM_KIND itemKind{};
     if (!presentItemKind(entry->_presentKind, &itemKind)) {
         if (keeper == nullptr) {

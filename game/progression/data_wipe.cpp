@@ -1,6 +1,7 @@
 #include "game/progression/data_wipe.h"
 
 #include "engine/core/log.h"
+#include "engine/io/commit.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/const_data.h"
@@ -9,6 +10,7 @@
 #include "game/foundation/init_data.h"
 #include "game/foundation/player_stats.h"
 #include "game/foundation/save_data_assistant.h"
+#include "game/foundation/save_deal.h"
 #include "game/foundation/time_tool.h"
 #include "game/inventory/equipment_save_data.h"
 #include "game/inventory/tool_item_save_data.h"
@@ -40,33 +42,41 @@ void DebugDeleteDataButton::writeNewGamePrefs() {
 }
 
 void DebugDeleteDataButton::wipeDeal() {
-    bk::Prefs::deleteAll();
-    writeNewGamePrefs();
     BaseSaveData* stores[] = {&BuildSaveData::Instance(),    &EquipmentSaveData::Instance(),
                               &MissionSaveData::Instance(),  &RoomSaveData::Instance(),
                               &ToolItemSaveData::Instance(), &AchievementSaveData::Instance()};
-    for (BaseSaveData* s : stores) {
-        s->Delete();
-    }
-    for (BagList* bag : _bagList) {
-        if (bag != nullptr) {
-            bag->initBagList();
+    {
+        // The new game and the six stores emptied reach the disk as one commit: a stop at any
+        // moment leaves the old game or the new one, never a mixture.
+        SaveDeal deal("data wipe");
+        bk::Prefs::deleteAll();
+        writeNewGamePrefs();
+        for (BaseSaveData* s : stores) {
+            s->Delete();
+        }
+        for (BagList* bag : _bagList) {
+            if (bag != nullptr) {
+                bag->initBagList();
+            }
+        }
+        // Rank 1 with full hit points (30 of 30), and the coins shown from the new preferences.
+        if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
+            keeper->rankReset(1);
+            keeper->addCoin(0);
+        } else {
+            bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
+        }
+        for (BaseSaveData* s : stores) {
+            s->Save();
         }
     }
-    // Rank 1 with full hit points (30 of 30), and the coins shown from the new preferences.
-    if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
-        keeper->rankReset(1);
-        keeper->addCoin(0);
-    }
-    // Each store is written empty first (each save flushes the preferences with it), so a stop
-    // half-way leaves empty stores beside the new game, never old records; then the files go.
-    for (BaseSaveData* s : stores) {
-        s->Save();
-    }
+    // Then the files go, with their previous generations (which hold the old game).
     for (BaseSaveData* s : stores) {
         const std::string path = SaveDataAssistant::GetSaveFilePath(s->getFileName());
-        if (bk::Files::exists(path) && !bk::Files::remove(path)) {
-            bk::Log::error("DebugDeleteDataButton: " + path + " cannot be deleted");
+        for (const std::string& f : {path, bk::Commit::previousPath(path)}) {
+            if (bk::Files::exists(f) && !bk::Files::remove(f)) {
+                bk::Log::error("DebugDeleteDataButton: " + f + " cannot be deleted");
+            }
         }
     }
 }

@@ -44,6 +44,9 @@ class MissionTempData : public bk::ComponentT<MissionTempData, BaseTempData> {
 class MissionEvaluator : public bk::Component {
   public:
     virtual bool updateLevelUpClear(int kind, int level) = 0;
+    // A confirmed build of that room kind (FLOOR for a storey); true when it reached a mission
+    // goal or showed a pending stamp. An evaluator that follows no build missions says false.
+    virtual bool updateBuildClear(int /*kind*/) { return false; }
 
   protected:
     MissionEvaluator() = default;

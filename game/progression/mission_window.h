@@ -52,7 +52,7 @@ class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator> {
 
     // One confirmed build of a room (or storey) of `kind`: true when a goal was reached or a
     // pending stamp shown. The store is saved.
-    bool updateBuildClear(int kind);
+    bool updateBuildClear(int kind) override;
     // A room of `kind` now stands at `level`.
     bool updateLevelUpClear(int kind, int level) override;
     // Rent was collected: the collect missions are counted again in the next frame (message

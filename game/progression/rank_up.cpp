@@ -10,6 +10,7 @@
 #include "game/foundation/bgm_manager.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/foundation/time_tool.h"
@@ -88,12 +89,12 @@ void RankUp::remapRefs(const bk::RefRemap& remap) {
 }
 
 int RankUp::rankUpDeal(PlayerStats& keeper) {
+    SaveDeal deal("rank-up");
     keeper.rankUp();
     const int rank = keeper.getRank();
     if (_missionList != nullptr && _buildScriptable != nullptr) {
         rank_up::createRankRecords(*_missionList, *_buildScriptable, rank);
     }
-    // Each store's save also flushes the preferences, so the rank goes with the records.
     BuildSaveData::Instance().Save();
     MissionSaveData::Instance().Save();
     return rank;
@@ -324,13 +325,13 @@ int RankChangeOKButton::updateBuildSaveData(int rank) {
 }
 
 int RankChangeOKButton::rankChangeDeal(int r) {
+    SaveDeal deal("rank change");
     updateMissionSaveData(r);
     const int floors = updateBuildSaveData(r);
     if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
         keeper->rankReset(r);
     }
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, r);
-    // Each store's save also flushes the preferences.
     MissionSaveData::Instance().Save();
     BuildSaveData::Instance().Save();
     RoomSaveData::Instance().Save();

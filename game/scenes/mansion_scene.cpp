@@ -15,6 +15,7 @@
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/scenes/mansion_building.h"
+#include "game/scenes/mansion_construction.h"
 #include "game/scenes/progression_windows.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
@@ -114,6 +115,7 @@ void buildMansionScene(bk::Scene& /*scene*/) {
     buildStatusDisplay();
     buildSound();
     buildMansionBuilding(buildInventory());
+    buildMansionConstruction();
     buildProgressionWindows();
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }

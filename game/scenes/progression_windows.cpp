@@ -24,6 +24,8 @@
 #include "game/mansion/floor_creator.h"
 #include "game/progression/achievement_rules.h"
 #include "game/progression/achievement_window.h"
+#include "game/progression/build_list.h"
+#include "game/progression/construction.h"
 #include "game/progression/data_wipe.h"
 #include "game/progression/mission_window.h"
 #include "game/progression/progression_content.h"
@@ -207,7 +209,7 @@ GameObject* missionRowTemplate() {
     {
         bk::RectTransform& r = bk::rectOf(*row);
         r.setSizeDelta({520.0f, 92.0f});
-        r.setAnchoredPosition({0.0f, 110.0f});
+        r.setAnchoredPosition({0.0f, 104.0f});
     }
     row->addComponent<bk::Image>()->setSprite("shop_row");
     auto* real = row->addComponent<MissionRealData>();
@@ -249,11 +251,11 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     m.window->setActive(false);
     shade(*m.window, "Shade");
     GameObject* frame =
-        panel(*m.window, "Frame", windowSprite(580, 600), {0.0f, 30.0f}, {580.0f, 600.0f});
+        panel(*m.window, "Frame", windowSprite(580, 580), {0.0f, 70.0f}, {580.0f, 580.0f});
     label(*frame, "Title", tr("UI_MISSION_WINDOW_TITLE_TEXT", "ミッション"), 36, Color::white(),
-          {0.0f, 256.0f}, {300.0f, 60.0f});
+          {0.0f, 246.0f}, {300.0f, 60.0f});
     label(*frame, "SubTitle", tr("UI_MISSION_TITLE_TEXT", "今のランクのミッション"), 26,
-          pal::woodDark, {0.0f, 190.0f}, {480.0f, 44.0f});
+          pal::woodDark, {0.0f, 180.0f}, {480.0f, 44.0f});
     GameObject* last = &label(*frame, "LastMessage", tr("UI_MISSION_LAST_MESSAGE", "すべて達成！"),
                               30, pal::ink, {0.0f, 0.0f}, {480.0f, 200.0f})
                             ->gameObject();
@@ -264,7 +266,7 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     m.rows->addComponent<MissionTempData>();
     GameObject* holder = build::stretched(*frame, "AnimeParent");
     bk::Button* close =
-        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -232.0f}, {240.0f, 80.0f});
+        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -226.0f}, {240.0f, 80.0f});
     auto* closer = close->gameObject().addComponent<MissionCloseButton>();
     closer->_animeParent = holder;
     closer->_visible = switcher(close->gameObject(), {}, {m.window});
@@ -314,7 +316,7 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     window->setActive(false);
     shade(*window, "Shade");
     GameObject* frame =
-        panel(*window, "Frame", windowSprite(540, 560), {0.0f, 20.0f}, {540.0f, 560.0f});
+        panel(*window, "Frame", windowSprite(540, 560), {0.0f, 60.0f}, {540.0f, 560.0f});
     label(*frame, "Title", "RANK UP!", 40, pal::gold, {0.0f, 236.0f}, {400.0f, 60.0f});
     bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 10.0f},
                                     {420.0f, 420.0f});
@@ -472,14 +474,14 @@ Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText
     for (size_t i = 0; i < text.pages.size(); ++i) {
         // Over the menu, under the mission and rank-up windows, so neither hides the other.
         GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 0.0f},
-                                       {0.0f, 206.0f}, {600.0f, 200.0f});
-        page->addComponent<bk::Image>()->setSprite(windowSprite(600, 200));
+                                       {0.0f, 286.0f}, {600.0f, 180.0f});
+        page->addComponent<bk::Image>()->setSprite(windowSprite(600, 180));
         label(*page, "Title", tr(text.titleKey, text.titleFallback), 30, Color::white(),
-              {0.0f, 58.0f}, {520.0f, 50.0f});
-        label(*page, "Text", sceneLabel(text.pages[i]), 26, pal::ink, {-60.0f, -36.0f},
+              {0.0f, 46.0f}, {520.0f, 50.0f});
+        label(*page, "Text", sceneLabel(text.pages[i]), 26, pal::ink, {-60.0f, -30.0f},
               {420.0f, 120.0f});
         bk::Button* next =
-            button(*page, "NextButton", sceneLabel("确定"), {200.0f, -36.0f}, {160.0f, 64.0f});
+            button(*page, "NextButton", sceneLabel("确定"), {200.0f, -30.0f}, {160.0f, 64.0f});
         next->onClick.bindMessage(actor, "nextTutorial");
         page->setActive(false);
         actor->_messageManagerList.emplace_back(page);
@@ -572,14 +574,14 @@ MenuButtons menuButtons(GameObject& canvas) {
         return b;
     }
     GameObject* strip =
-        build::rect(canvas, "MenuStandIn", {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 96.0f});
+        build::rect(canvas, "MenuStandIn", {0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 72.0f});
     const char* names[] = {"MenuMissionButton", "MenuAchievementButton", "MenuBuildButton",
                            "MenuDungeonButton"};
     const char* captions[] = {"任务", "成就", "建造", "冒险"};
     GameObject* made[4] = {};
     for (int i = 0; i < 4; ++i) {
         made[i] = &button(*strip, names[i], sceneLabel(captions[i]),
-                          {-250.0f + 128.0f * static_cast<float>(i), 0.0f}, {120.0f, 72.0f})
+                          {-245.0f + 115.0f * static_cast<float>(i), 0.0f}, {110.0f, 64.0f})
                        ->gameObject();
     }
     return {made[0], made[1], made[2]};
@@ -716,6 +718,27 @@ void buildProgressionWindows() {
     if (auto* rooms = inBuiltScene<MansionRoomCreator>()) {
         if (rooms->_enterObjectList.size() > MansionRoomCreator::MISSIONS) {
             rooms->_enterObjectList[MansionRoomCreator::MISSIONS] = evaluatorObject;
+        }
+    }
+    // The construction tells the evaluator of each build, and its completion's OK shows the
+    // window when the build reached a goal.
+    if (auto* confirm = inBuiltScene<BuildConfirmYesButton>()) {
+        confirm->_missionClear = evaluator.get();
+    }
+    if (auto* done = inBuiltScene<BuildCompleteOKButton>()) {
+        done->_missionWindow = m.window;
+    }
+    if (menu.build != nullptr) {
+        if (auto* opener = inBuiltScene<BuildListOpener>()) {
+            menu.build->getComponent<bk::Button>()->onClick.bindMessage(opener, "openBuildList");
+            if (GameObject* list = opener->_buildList.get()) {
+                if (bk::Transform* t = list->transform().find("Frame/CloseButton")) {
+                    if (auto* step =
+                            tutorial->getComponentInChildren<GameTutorialBuildActor>(true)) {
+                        step->_buildableCloseButton = t->gameObject().getComponent<bk::Button>();
+                    }
+                }
+            }
         }
     }
     if (debugTools) {

@@ -29,7 +29,6 @@ namespace {
 
 using shop_windows::Kind;
 constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
-constexpr bk::Vec2 kLeft = {0.0f, 0.5f};
 
 // The menu's state: the level the next window opens at, and the windows.
 class ShopTestMenu : public bk::ComponentT<ShopTestMenu> {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/item_stats.h"
 #include "game/shops/shop_rules.h"
 #include "game/text/scene_labels.h"
@@ -243,7 +244,10 @@ void BagConfirmOKButton::clickEquipmentButton() {
     if (key.empty()) {
         return;
     }
-    bk::Prefs::setInt(key, b->NewIndex());
+    {
+        SaveDeal deal("equip");  // on disk at once, not at the next flush
+        bk::Prefs::setInt(key, b->NewIndex());
+    }
     rebuildTab(_tabList, kind);
     closeDialog();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/item_stats.h"
 #include "game/shops/pawn_smith.h"
 #include "game/shops/shop_rules.h"
@@ -422,6 +423,9 @@ void CompositionShopConfirmBuyButton::clickBuyButton() {
     if (!check->Check()) {
         return;
     }
+    // The price, the yield, every consumed material, the equip position and the craft counter:
+    // one commit.
+    SaveDeal deal("craft");
     updatePayment(true);
     bags->addItem(output, kind, n);
     for (const auto& m : comp->MaterialList()) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/item_stats.h"
 #include "game/shops/bag_window.h"
 #include "game/shops/shop_rules.h"
@@ -262,9 +263,12 @@ void ShopConfirmSingleSellButton::clickSellButton() {
         bk::Log::error("売る装備が見つからない! Index:" + std::to_string(p));
         return;
     }
-    changeEquipInventory();
-    updatePayment(false);
-    bag->removeDurableItemInBagIndex(p, kind);
+    {
+        SaveDeal deal("sale");  // the piece, its equip position and the coins: one commit
+        changeEquipInventory();
+        updatePayment(false);
+        bag->removeDurableItemInBagIndex(p, kind);
+    }
     rebuildTab(_tabList, kind);
     closeDialog();
 }
@@ -308,8 +312,11 @@ void ShopConfirmSmithButton::clickSmithButton() {
         bk::Log::error("修理する装備が見つからない! Index:" + std::to_string(p));
         return;
     }
-    updatePayment(true);
-    bags->updateDurableItem(p, kind, d->Durable(), d->MaxDurable());
+    {
+        SaveDeal deal("repair");
+        updatePayment(true);
+        bags->updateDurableItem(p, kind, d->Durable(), d->MaxDurable());
+    }
     rebuildTab(_tabList, kind);
     closeDialog();
 }

@@ -7,6 +7,7 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/shops/shop_rules.h"
 
 // ---- amounts and coins ----
@@ -354,11 +355,14 @@ void ShopConfirmMultiBuyButton::clickBuyButton() {
     if (!_payment && !bags->isEnoughMultipleItem(r->ProductData(), r->ProductKind(), n)) {
         return;  // nothing to hand over: no coins either
     }
-    updatePayment(_payment);
-    if (_payment) {
-        bags->addItem(r->ProductData(), r->ProductKind(), n);
-    } else {
-        bags->removeItem(r->ProductData(), r->ProductKind(), n, -1);
+    {
+        SaveDeal deal(_payment ? "purchase" : "sale");
+        updatePayment(_payment);
+        if (_payment) {
+            bags->addItem(r->ProductData(), r->ProductKind(), n);
+        } else {
+            bags->removeItem(r->ProductData(), r->ProductKind(), n, -1);
+        }
     }
     closeDialog();
 }
@@ -382,9 +386,12 @@ void ShopConfirmMultiSellButton::clickSellButton() {
     if (!bags->isEnoughMultipleItem(r->ProductData(), r->ProductKind(), n)) {
         return;
     }
-    updatePayment(false);
     const ConstData::ITEM_KIND kind = r->ProductKind();
-    bags->removeItem(r->ProductData(), kind, n, -1);
+    {
+        SaveDeal deal("sale");
+        updatePayment(false);
+        bags->removeItem(r->ProductData(), kind, n, -1);
+    }
     rebuildTab(_tabList, kind);
     closeDialog();
 }

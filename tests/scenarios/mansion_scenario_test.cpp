@@ -77,7 +77,8 @@ TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
               R"("TovaniDatakeyIntPlayerHp":30,"TovaniDatakeyIntSound":1,)"
               R"("TovaniDatakeyIntMansionFloor":3,"TovaniDatakeyIntStartEquipment":1,)"
               R"("TovaniDatakeyIntCreateRentTime":)" +
-                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + now + "}}");
+                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + now +
+                  R"(},"floats":{},"strings":{}})");
     ASSERT_EQ(run.play("mansion_visit.txt", "MansionScene"), 0);
 
     // On disk: the coins, and every house re-armed from the second it was collected.

@@ -66,7 +66,8 @@ TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentO
               R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntSound":1,)"
               R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntStartEquipment":1,)"
               R"("TovaniDatakeyIntCreateRentTime":)" +
-                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) + "}}");
+                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +
+                  R"(},"floats":{},"strings":{}})");
     run.write("RoomSaveData.json", R"({"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,)"
                                    R"("_updateTime":)" +
                                        std::to_string(T - 10) + "}]}");
@@ -118,7 +119,7 @@ TEST(ProgressionScenario, TheDebugToolsSetTheRankAndTheWipeBringsANewGameOnce) {
               R"("TovaniDatakeyIntPlayerCoin":5000,"TovaniDatakeyIntPlayerHp":30,)"
               R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntSound":1,)"
               R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntStartEquipment":1,)"
-              R"("TovaniDatakeyIntTutorialBase":5}})");
+              R"("TovaniDatakeyIntTutorialBase":5},"floats":{},"strings":{}})");
     run.write("RoomSaveData.json",
               R"({"_roomList":[{"_floor":1,"_number":3,"_level":1,"_kind":0,"_updateTime":0}]})");
     ASSERT_EQ(run.play("progression_debug_tools.txt", true), 0);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/services/glue/game_ad_manager.h"
 #include "game/services/payments/payment_mgr.h"
 
@@ -294,6 +295,8 @@ void GameIAPManager::hideProgress() {
 }
 
 void GameIAPManager::grantTip() {
+    // The first tip's coins, its mark and the advert removal: one commit.
+    SaveDeal deal("tip");
     if (bk::Prefs::getInt(IS_RESTORE_REC, 0) == 0) {
         if (PlayerStats* stats = PlayerStats::InstancePlayerStats()) {
             bk::Prefs::setInt(IS_RESTORE_REC, 1);

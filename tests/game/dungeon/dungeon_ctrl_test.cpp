@@ -254,6 +254,12 @@ TEST_F(DungeonRun, AStartAtArea4BeginsAtTheGateWhichARankHighEnoughPasses) {
 }
 
 TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEquipped) {
+    // A hero of an earlier session: the starting club and robe in the bag, the choices stored.
+    ASSERT_TRUE(
+        bk::Files::writeAtomic(bk::Files::join(bk::Files::dataDir(), "EquipmentSaveData.json"),
+                               R"({"_equipmentList":[{"_index":0,"_durable":20,"_kind":0},)"
+                               R"({"_index":0,"_durable":20,"_kind":1}]})"));
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
     bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -3);
     bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
     enter(100);

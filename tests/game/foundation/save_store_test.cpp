@@ -210,3 +210,88 @@ TEST(SaveStore, FreshWorldForgetsInstancesAndCaches) {
 }
 
 }  // namespace
+
+// ---- validation at load and the previous generation ----
+
+namespace {
+struct StrictRecord {
+    int _index = 0;
+    int _num = 0;
+    void writeJson(bk::Json& j) const {
+        bk::writeField(j, "_index", _index);
+        bk::writeField(j, "_num", _num);
+    }
+    bool readJson(const bk::Json& j) {
+        return bk::readRequired(j, "_index", _index) && bk::readRequired(j, "_num", _num);
+    }
+};
+}  // namespace
+
+class StrictStoreForTest : public SaveDataStore<StrictStoreForTest, StrictRecord> {
+  public:
+    static constexpr const char* FILE_NAME = "StrictStoreForTest";
+    static constexpr const char* LIST_KEY = "_list";
+    std::vector<StrictRecord> _list;
+    std::vector<StrictRecord>& records() { return _list; }
+};
+
+namespace {
+
+TEST(SaveStoreLoading, ARecordWithAMissingOrMistypedFieldIsDroppedNotLoadedAsADefault) {
+    bk::testkit::TestWorld world;
+    ASSERT_TRUE(bk::Files::writeAtomic(
+        filePath("StrictStoreForTest"),
+        R"({"_list":[{"_index":1,"_num":2},{"_index":"1","_num":2},{"_num":3},{},)"
+        R"({"_index":1.5,"_num":1},{"_index":true,"_num":1},{"_index":4,"_num":5,"_x":0},)"
+        R"({"_index":9999999999,"_num":-9999999999}]})"));
+    auto& store = StrictStoreForTest::Instance();
+    ASSERT_EQ(store._list.size(), 3u);
+    EXPECT_EQ(store._list[0]._index, 1);
+    EXPECT_EQ(store._list[1]._index, 4);  // unknown fields are ignored
+    // Integers beyond the field saturate, for the range rules of the store's owner to fix.
+    EXPECT_EQ(store._list[2]._index, INT32_MAX);
+    EXPECT_EQ(store._list[2]._num, INT32_MIN);
+    EXPECT_EQ(StrictStoreForTest::takeDroppedAtLoad(), 5);
+    for (int pos : {1, 2, 3, 4, 5}) {
+        EXPECT_TRUE(bk::Log::contains("StrictStoreForTest: record " + std::to_string(pos) +
+                                      " cannot be loaded"))
+            << pos;
+    }
+}
+
+TEST(SaveStoreLoading, AFileOfTheWrongShapeIsKeptAsideAndThePreviousGenerationUsed) {
+    for (const std::string bad : {"{}", "{\"_other\":[]}", "{\"_list\":{}}", "[]", "",
+                                  "{\"_list\":[{\"_index\":1,", "dir"}) {
+        bk::testkit::TestWorld world;
+        const std::string path = filePath("StrictStoreForTest");
+        auto& store = StrictStoreForTest::Instance();
+        store._list = {{7, 1}};
+        ASSERT_TRUE(store.Save());
+        store._list.push_back({8, 1});
+        ASSERT_TRUE(store.Save());  // the file holds 7 and 8; its previous generation 7
+        if (bad == "dir") {
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(path);
+        } else {
+            ASSERT_TRUE(bk::Files::writeAtomic(path, bad));
+        }
+        restart(world.dataDir());
+        auto& again = StrictStoreForTest::Instance();
+        ASSERT_EQ(again._list.size(), 1u) << bad;
+        EXPECT_EQ(again._list[0]._index, 7) << bad;
+        EXPECT_TRUE(bk::Files::exists(path + ".corrupt")) << bad;
+        EXPECT_TRUE(bk::Log::contains("not a save of this store; kept aside")) << bad;
+        EXPECT_TRUE(bk::Log::contains("loaded the previous generation")) << bad;
+        EXPECT_EQ(*bk::Files::readText(path), R"({"_list":[{"_index":7,"_num":1}]})") << bad;
+
+        // With no sound previous generation either, the store starts empty (and says so).
+        ASSERT_TRUE(bk::Files::writeAtomic(path, bad == "dir" ? "{}" : bad));
+        ASSERT_TRUE(bk::Files::writeAtomic(path + ".prev", "{}"));
+        restart(world.dataDir());
+        EXPECT_TRUE(StrictStoreForTest::Instance()._list.empty()) << bad;
+        EXPECT_TRUE(bk::Log::contains("no sound previous generation; starting empty")) << bad;
+        EXPECT_EQ(*bk::Files::readText(path + ".prev"), "{}") << bad;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/io/commit.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
@@ -209,3 +210,89 @@ TEST(CameraAspectTest, ViewportForScreens) {
     EXPECT_FLOAT_EQ(cam->rect.width, 0.75f);
     EXPECT_EQ(go->getComponent<CameraAspect>(), nullptr);
 }
+
+namespace {
+
+void restartOn(const bk::testkit::TestWorld& world) {
+    bk::Engine::reset();
+    Prefs::reset();
+    bk::Files::setDataDir(world.dataDir());
+}
+
+TEST(InitDataTest, TheNewGameIsOnDiskAtOnceAndTheRuleRunAgainWritesNothing) {
+    bk::testkit::TestWorld world;
+    InitData::applyVersionRule();
+    EXPECT_FALSE(Prefs::dirty());
+    const std::string first = bk::Files::readText(Prefs::path()).value_or("");
+    restartOn(world);
+    EXPECT_EQ(Prefs::getInt(DataKey::DATAKEY_INT_GAME_VERSION), 100);
+    const int commits = bk::Commit::commitCount();
+    world.moveClock(500);
+    InitData::applyVersionRule();
+    EXPECT_EQ(bk::Commit::commitCount(), commits);
+    EXPECT_EQ(bk::Files::readText(Prefs::path()).value_or(""), first);
+}
+
+TEST(InitDataTest, AVersionLostBesideAGameInProgressTakesThePreviousGeneration) {
+    for (const char* damage : {"mistyped", "missing", "low"}) {
+        SCOPED_TRACE(damage);
+        bk::testkit::TestWorld world;
+        InitData::applyVersionRule();
+        Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 4321);
+        ASSERT_TRUE(Prefs::flush());  // the previous generation is a sound game of 4321 coins
+        if (std::string(damage) == "mistyped") {
+            Prefs::setString(DataKey::DATAKEY_INT_GAME_VERSION, "100");
+        } else if (std::string(damage) == "missing") {
+            Prefs::deleteKey(DataKey::DATAKEY_INT_GAME_VERSION);
+        } else {
+            Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 7);
+        }
+        Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 4322);
+        ASSERT_TRUE(Prefs::flush());
+        restartOn(world);
+        InitData::applyVersionRule();
+        EXPECT_EQ(Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 4321);
+        EXPECT_EQ(Prefs::getInt(DataKey::DATAKEY_INT_GAME_VERSION), 100);
+        EXPECT_TRUE(bk::Log::contains("the previous preferences are used"));
+    }
+    // Without a previous generation it is a new game's values (the bag loader then gives no
+    // gear to a bag that holds pieces).
+    bk::testkit::TestWorld world;
+    Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 4322);
+    InitData::applyVersionRule();
+    EXPECT_EQ(Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 100);
+    EXPECT_TRUE(bk::Log::contains("no sound previous generation"));
+}
+
+TEST(InitDataTest, StatusValuesAreBroughtIntoTheirRanges) {
+    struct Case {
+        const std::string* key;
+        int32_t stored;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {&DataKey::DATAKEY_INT_PLAYER_COIN, -5, 0},
+        {&DataKey::DATAKEY_INT_PLAYER_COIN, INT32_MAX, 99'999'999},
+        {&DataKey::DATAKEY_INT_PLAYER_COIN, 99'999'999, 99'999'999},
+        {&DataKey::DATAKEY_INT_PLAYER_RANK, 0, 1},
+        {&DataKey::DATAKEY_INT_PLAYER_RANK, INT32_MAX, 99},
+        {&DataKey::DATAKEY_INT_PLAYER_RANK, 42, 42},
+        {&DataKey::DATAKEY_INT_START_EQUIPMENT, 7, 1},
+        {&DataKey::DATAKEY_INT_START_EQUIPMENT, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.key + " " + std::to_string(c.stored));
+        bk::testkit::TestWorld world;
+        InitData::applyVersionRule();
+        Prefs::setInt(*c.key, c.stored);
+        ASSERT_TRUE(Prefs::flush());
+        restartOn(world);
+        InitData::applyVersionRule();
+        EXPECT_EQ(Prefs::getInt(*c.key), c.expected);
+        EXPECT_EQ(bk::Log::contains(*c.key + ": " + std::to_string(c.stored) + " is out of range"),
+                  c.stored != c.expected);
+        EXPECT_FALSE(Prefs::dirty());  // the repair is committed
+    }
+}
+
+}  // namespace

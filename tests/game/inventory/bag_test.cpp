@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/io/commit.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
@@ -302,6 +303,82 @@ TEST_F(BagFixture, RecordsThatCannotBeLoadedAreDroppedWithoutMisaligningTheRest)
     makeLoader();
     EXPECT_FALSE(bk::Log::contains("をセーブする"));
     EXPECT_EQ(durables(*weapons), (std::vector<int>{11, 2}));
+}
+
+TEST_F(BagFixture, LoadingRepairsRecordsAndValuesInOneCommit) {
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
+    bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 1000);
+    bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, -1);
+    ASSERT_TRUE(bk::Prefs::flush());
+    // Mistyped and missing fields, durabilities out of range, an overfull stack.
+    writeFile(
+        "EquipmentSaveData",
+        R"({"_equipmentList":[{"_index":"0","_durable":5,"_kind":0},{"_durable":5,"_kind":1},)"
+        R"({"_index":0,"_durable":5},{},{"_index":0,"_durable":-1,"_kind":0},)"
+        R"({"_index":0,"_durable":2147483648,"_kind":1}]})");
+    writeFile("ToolItemSaveData", R"({"_toolList":[{"_index":0,"_num":150,"_kind":0}]})");
+    const int commits = bk::Commit::commitCount();
+    makeLoader();
+    world.step(2);
+    EXPECT_EQ(durables(*weapons), (std::vector<int>{0}));
+    EXPECT_EQ(durables(*armours), (std::vector<int>{15}));
+    EXPECT_EQ(stackOf(potion), 99);
+    EXPECT_EQ(equipFile(), R"({"_equipmentList":[{"_index":0,"_durable":0,"_kind":0},)"
+                           R"({"_index":0,"_durable":15,"_kind":1}]})");
+    EXPECT_EQ(toolFile(), R"({"_toolList":[{"_index":0,"_num":99,"_kind":0}]})");
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM), 999);
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM), 999);
+    EXPECT_EQ(bk::Commit::commitCount(), commits + 1);  // both files and the positions together
+    EXPECT_FALSE(bk::Prefs::dirty());
+    for (const char* line :
+         {"EquipmentSaveData: record 0 cannot be loaded", "EquipmentSaveData: record 3 cannot",
+          "durability -1 is out of range; set to 0", "durability 2147483647 is out of range",
+          "count 150 is above 99; set to 99", "position 1000 names no piece",
+          "position -1 names no piece"}) {
+        EXPECT_TRUE(bk::Log::contains(line)) << line;
+    }
+    // An absent position is the first piece, and a position that names a piece stays.
+    restart();
+    bk::Prefs::deleteKey(PrefKey::EQUIP_WEAPON_INVENTORY_NUM);
+    bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
+    makeLoader();
+    EXPECT_FALSE(bk::Prefs::hasKey(PrefKey::EQUIP_WEAPON_INVENTORY_NUM));
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM), 0);
+}
+
+TEST_F(BagFixture, WithoutItemContentNothingIsLoadedDroppedOrSaved) {
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 0);
+    const std::string equipment = R"({"_equipmentList":[{"_index":0,"_durable":20,"_kind":0}]})";
+    const std::string stacks = R"({"_toolList":[{"_index":0,"_num":3,"_kind":0}]})";
+    writeFile("EquipmentSaveData", equipment);
+    writeFile("ToolItemSaveData", stacks);
+    items->_weaponList.clear();
+    items->_armorList.clear();
+    items->_toolList.clear();
+    makeLoader();
+    world.step(2);
+    EXPECT_TRUE(weapons->getBag().empty());
+    EXPECT_EQ(equipFile(), equipment);
+    EXPECT_EQ(toolFile(), stacks);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_START_EQUIPMENT), 0);  // not given, not marked
+    EXPECT_TRUE(bk::Log::contains("the item content is not loaded"));
+}
+
+TEST_F(BagFixture, StartingGearGoesOnlyIntoAnEmptyBagAndTogetherWithItsMark) {
+    // The preferences were lost (a new game's mark of 0) but the bag holds a sword.
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 0);
+    writeFile("EquipmentSaveData", R"({"_equipmentList":[{"_index":0,"_durable":20,"_kind":0}]})");
+    const int commits = bk::Commit::commitCount();
+    makeLoader();
+    world.step(3);
+    EXPECT_EQ(durables(*weapons), (std::vector<int>{20}));  // no second sword
+    EXPECT_EQ(durables(*armours), (std::vector<int>{15}));  // the empty armour bag gets its piece
+    EXPECT_EQ(equipFile(), R"({"_equipmentList":[{"_index":0,"_durable":20,"_kind":0},)"
+                           R"({"_index":0,"_durable":15,"_kind":1}]})");
+    EXPECT_EQ(bk::Commit::commitCount(), commits + 1);  // the piece and the mark in one commit
+    EXPECT_FALSE(bk::Prefs::dirty());
+    restart();
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_START_EQUIPMENT), 1);
 }
 
 TEST_F(BagFixture, DurabilityUpdateNamesWhatIsMissing) {

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/io/commit.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
@@ -17,8 +21,10 @@
 #include "game/foundation/player_stats.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/bag_list.h"
+#include "game/inventory/equipment_save_data.h"
 #include "game/inventory/item_list.h"
 #include "game/inventory/item_stats.h"
+#include "game/inventory/tool_item_save_data.h"
 #include "game/shops/composition_shop.h"
 #include "game/shops/product_window.h"
 #include "game/shops/shop_confirm.h"
@@ -649,6 +655,107 @@ TEST_F(ShopWindowTest, TheFreeShopGivesToolsAwayWithNoCoins) {
     press(w, "Dialog/Panel/ConfirmButton");
     EXPECT_EQ(stack(potion, Kind::TOOL), 5);
     EXPECT_EQ(stats->getHasCoin(), 0);
+}
+
+// Every deal of the shops is one commit: the coins (and the equip position, the craft count)
+// in the preferences and the items in their store reach the disk together, and at once.
+TEST_F(ShopWindowTest, EveryDealReachesTheDiskAsOneCommitAtOnce) {
+    const std::string dir = bk::Files::dataDir();
+    auto onDisk = [&](const char* store) {
+        return bk::Files::readText(dir + "/" + store + ".json").value_or("(none)");
+    };
+    auto coinsOnDisk = [&] {
+        auto j = bk::parseJson(bk::Files::readText(bk::Prefs::path()).value_or("{}"));
+        return j ? j->value("ints", bk::Json::object()).value(DataKey::DATAKEY_INT_PLAYER_COIN, -1)
+                 : -1;
+    };
+    struct Deal {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Deal deals[] = {
+        {"purchase",
+         [&] {
+             bk::GameObject* w = window(shop_windows::Kind::Weapon, 1);
+             choose(w, 0);
+             press(w, "Frame/OkButton");
+             press(w, "Dialog/Panel/ConfirmButton");
+             bk::destroyImmediate(w);
+         }},
+        {"single sale",
+         [&] {
+             bk::GameObject* w = window(shop_windows::Kind::Pawn, 1);
+             choose(w, 0);
+             press(w, "Frame/OkButton");
+             press(w, "SellDialog/Panel/ConfirmButton");
+             bk::destroyImmediate(w);
+         }},
+        {"repair",
+         [&] {
+             bk::GameObject* w = window(shop_windows::Kind::Smith, 1);
+             choose(w, 0);
+             press(w, "Frame/OkButton");
+             press(w, "Dialog/Panel/ConfirmButton");
+             bk::destroyImmediate(w);
+         }},
+        {"craft",
+         [&] {
+             bk::GameObject* w = window(shop_windows::Kind::Composition, 1);
+             choose(w, 0);
+             press(w, "Frame/OkButton");
+             press(w, "Dialog/Panel/ConfirmButton");
+             bk::destroyImmediate(w);
+         }},
+        {"equip",
+         [&] {
+             bk::GameObject* w = window(shop_windows::Kind::Bag, 0);
+             choose(w, 1);
+             press(w, "Frame/OkButton");
+             press(w, "Dialog/Panel/ConfirmButton");
+             bk::destroyImmediate(w);
+         }},
+    };
+    for (const Deal& d : deals) {
+        SCOPED_TRACE(d.what);
+        weapons.initBagList();
+        materials.initBagList();
+        EquipmentSaveData::Instance()._equipmentList.clear();
+        ToolItemSaveData::Instance()._toolList.clear();
+        facade->addItem(sword, Kind::WEAPON, 2);
+        facade->addItem(ore, Kind::MATERIAL, 2);
+        facade->updateDurableItem(0, Kind::WEAPON, 30, 10);  // work for the smith
+        setCoins(1000);
+        ASSERT_TRUE(bk::Prefs::flush());
+        const std::string weaponsBefore = onDisk("EquipmentSaveData");
+        const int commits = bk::Commit::commitCount();
+        d.run();
+        EXPECT_EQ(bk::Commit::commitCount(), commits + 1);
+        EXPECT_FALSE(bk::Prefs::dirty());
+        EXPECT_EQ(coinsOnDisk(), stats->getHasCoin());
+        EXPECT_EQ(onDisk("EquipmentSaveData"), EquipmentSaveData::Instance().getJSONText());
+        if (std::string(d.what) != "equip") {
+            EXPECT_NE(stats->getHasCoin(), 1000);
+            EXPECT_NE(onDisk("EquipmentSaveData"), weaponsBefore);
+        } else {
+            EXPECT_EQ(bk::Prefs::getInt("EquipWeaponInventoryNum"), 1);
+        }
+    }
+}
+
+// The debugging coin button's coins are on disk at once too.
+TEST_F(ShopWindowTest, TheCoinButtonCommitsItsCoinsAtOnce) {
+    auto* g = bk::GameObject::create("AddCoins");
+    auto* money = g->addComponent<MoneyChangeButton>();
+    auto* label = bk::GameObject::create("Amount", &g->transform())->addComponent<bk::Text>();
+    label->setText("1000");
+    money->_paymentText = label;
+    setCoins(5);
+    ASSERT_TRUE(bk::Prefs::flush());
+    money->clickUpButton();
+    EXPECT_FALSE(bk::Prefs::dirty());
+    EXPECT_NE(bk::Files::readText(bk::Prefs::path())
+                  ->find("\"" + DataKey::DATAKEY_INT_PLAYER_COIN + "\": 1005"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,395 @@
+// The renderer's shortcuts must not change the picture: what opaque art hides, what it leaves
+// showing, sprites shown at another size, and redrawing only what changed.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/pixel_rects.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/screen.h"
+#include "engine/world/sprite.h"
+
+using namespace bk;
+
+namespace {
+
+// ---- geometry ---------------------------------------------------------------------------------
+
+TEST(PixelRects, SubtractLeavesExactlyWhatTheCoverMisses) {
+    struct Case {
+        PixelRect r;
+        PixelRect cover;
+        size_t pieces;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {20, 20, 5, 5}, 1},    // apart: the rectangle itself
+        {{0, 0, 10, 10}, {-1, -1, 12, 12}, 0},  // covered whole
+        {{0, 0, 10, 10}, {3, 3, 4, 4}, 4},      // a hole in the middle
+        {{0, 0, 10, 10}, {5, -2, 10, 20}, 1},   // the right half
+        {{0, 0, 10, 10}, {-5, 4, 8, 2}, 3},     // a notch from the left
+    };
+    for (const Case& c : cases) {
+        std::vector<PixelRect> out;
+        subtract(c.r, c.cover, out);
+        EXPECT_EQ(out.size(), c.pieces);
+        // Every pixel of r is either under the cover or in exactly one piece.
+        for (int y = c.r.y; y < c.r.bottom(); ++y) {
+            for (int x = c.r.x; x < c.r.right(); ++x) {
+                const PixelRect px{x, y, 1, 1};
+                int in = 0;
+                for (const PixelRect& p : out) {
+                    in += p.contains(px) ? 1 : 0;
+                }
+                EXPECT_EQ(in, c.cover.contains(px) ? 0 : 1) << x << "," << y;
+            }
+        }
+    }
+}
+
+// Alpha of a 40 x 30 card: corners cut, a see-through shadow row at the bottom.
+std::vector<uint8_t> cardAlpha() {
+    std::vector<uint8_t> a(40 * 30, 255);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int dx = std::min(x, 39 - x);
+            const int dy = std::min(y, 29 - y);
+            if (dx + dy < 5 || y == 29) {
+                a[static_cast<size_t>(y * 40 + x)] = y == 29 ? 90 : 0;
+            }
+        }
+    }
+    return a;
+}
+
+TEST(PixelRects, OpaqueInteriorHoldsOnlyOpaquePixelsAndMostOfThem) {
+    const std::vector<uint8_t> alpha = cardAlpha();
+    const PixelRect r = opaqueInterior(alpha.data(), 40, 30, 1);
+    ASSERT_FALSE(r.empty());
+    for (int y = r.y; y < r.bottom(); ++y) {
+        for (int x = r.x; x < r.right(); ++x) {
+            EXPECT_EQ(alpha[static_cast<size_t>(y * 40 + x)], 255) << x << "," << y;
+        }
+    }
+    EXPECT_GT(r.area(), 40 * 30 / 2);
+
+    const std::vector<uint8_t> clear(16, 0);
+    EXPECT_TRUE(opaqueInterior(clear.data(), 4, 4, 1).empty());
+    const std::vector<uint8_t> solid(16, 255);
+    EXPECT_EQ(opaqueInterior(solid.data(), 4, 4, 1), (PixelRect{0, 0, 4, 4}));
+}
+
+TEST(PixelRects, ResampleKeepsAPictureAtItsOwnSizeAndBlendsBetweenPixels) {
+    auto s = Sprites::make("two", 2, 1);
+    s->setPixel(0, 0, Color::black());
+    s->setPixel(1, 0, Color::white());
+    EXPECT_EQ(resampleLinear(*s, {0, 0, 2, 1}, 2, 1), toArgb(*s));
+    const std::vector<uint32_t> wide = resampleLinear(*s, {0, 0, 2, 1}, 8, 1);
+    ASSERT_EQ(wide.size(), 8u);
+    EXPECT_EQ(wide.front(), 0xFF000000u);  // the ends keep their colour
+    EXPECT_EQ(wide.back(), 0xFFFFFFFFu);
+    for (size_t i = 1; i < wide.size(); ++i) {
+        EXPECT_GE(wide[i] & 0xFF, wide[i - 1] & 0xFF);  // and the middle rises between them
+    }
+    EXPECT_GT(wide[4] & 0xFF, 0x40u);
+    EXPECT_LT(wide[3] & 0xFF, 0xC0u);
+}
+
+// ---- frames on the headless renderer -----------------------------------------------------------
+
+Uint32 rgbAt(SDL_Surface* s, int x, int y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    Uint32 raw = 0;
+    std::memcpy(&raw, row + x * s->format->BytesPerPixel, 4);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(raw, s->format, &r, &g, &b, &a);
+    return (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | b;
+}
+
+// Close enough: the renderer may round blends a few steps differently from SDL.
+bool near(Uint32 a, Uint32 b, int tolerance = 6) {
+    for (int shift : {0, 8, 16}) {
+        const int da = static_cast<int>((a >> shift) & 0xFF);
+        const int db = static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(da - db) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class RendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        BackendConfig config;
+        config.headless = true;
+        ASSERT_TRUE(Backend::open(config));
+        canvas = GameObject::create("Canvas");
+        canvas->addComponent<Canvas>();
+    }
+    void TearDown() override {
+        for (SDL_Surface* s : shots_) {
+            SDL_FreeSurface(s);
+        }
+        Backend::close();
+    }
+    // An image on the canvas, centred at `pos` from the screen's centre (reference units).
+    Image* image(const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size,
+                 Color color = Color::white()) {
+        auto* g = GameObject::create(name, &canvas->transform());
+        rectOf(*g).setSizeDelta(size);
+        rectOf(*g).setAnchoredPosition(pos);
+        auto* img = g->addComponent<Image>();
+        img->sprite = std::move(sprite);
+        img->color = color;
+        return img;
+    }
+    // The next frame as a picture (owned by the fixture).
+    SDL_Surface* shot() {
+        const std::string png = (std::filesystem::path(world.dataDir()) /
+                                 ("shot" + std::to_string(shots_.size()) + ".png"))
+                                    .string();
+        EXPECT_TRUE(Backend::captureScreen(png));
+        world.step(1);
+        SDL_Surface* s = IMG_Load(png.c_str());
+        EXPECT_NE(s, nullptr);
+        shots_.push_back(s);
+        return s;
+    }
+
+    testkit::TestWorld world;
+    GameObject* canvas = nullptr;
+
+  private:
+    std::vector<SDL_Surface*> shots_;
+};
+
+// A 200 x 200 card (green unless told) with see-through corners (the corner triangles 40
+// pixels deep).
+SpritePtr card(Color color = Color::rgb8(0, 200, 0), const std::string& name = "card") {
+    auto s = Sprites::make(name, 200, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const int dx = std::min(x, 199 - x);
+            const int dy = std::min(y, 199 - y);
+            if (dx + dy >= 40) {
+                s->setPixel(x, y, color);
+            }
+        }
+    }
+    return Sprites::add(s);
+}
+
+TEST_F(RendererTest, OpaqueArtHidesWhatItCoversAndNothingElse) {
+    // Red behind everything; a blue square wholly under the card's opaque middle; the card;
+    // a half see-through white strip across the card's top.
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(255, 0, 0));
+    image("Under", nullptr, {0, 0}, {60, 60}, Color::rgb8(0, 0, 255));
+    image("Card", card(), {0, 0}, {200, 200});
+    image("Veil", nullptr, {0, 80}, {200, 20}, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    world.step(3);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    // The card's centre is at screen (320, 568); y grows downwards in the picture.
+    EXPECT_EQ(rgbAt(s, 320, 568), 0x00C800u);              // the card hides the blue square
+    EXPECT_EQ(rgbAt(s, 222, 470), 0xFF0000u);              // its see-through corner shows red
+    EXPECT_EQ(rgbAt(s, 100, 568), 0xFF0000u);              // beside it, red
+    EXPECT_TRUE(near(rgbAt(s, 320, 488), 0x80E380u));      // the veil over the card
+    EXPECT_TRUE(near(rgbAt(s, 222 + 4, 488), 0xFF8080u));  // the veil over a corner: red shows
+    EXPECT_GE(Backend::renderStats().hidden, 1);           // the blue square was not drawn
+}
+
+TEST_F(RendererTest, TintedArtKeepsItsTintInItsOpaqueMiddleAndItsRim) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(0, 0, 0));
+    image("Card", card(Color::white(), "white card"), {0, 0}, {200, 200}, Color::rgb8(255, 128, 0));
+    world.step(3);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(rgbAt(s, 320, 568), 0xFF8000u));  // the middle, copied unblended
+    EXPECT_TRUE(near(rgbAt(s, 320, 470), 0xFF8000u));  // the top edge, in the blended rim
+}
+
+TEST_F(RendererTest, SpriteShownAtAnotherSizeIsResampledOnceAndNotEveryFrame) {
+    // Four colours in a 2 x 2 sprite, shown 200 x 200: each quarter keeps its colour.
+    auto s = Sprites::make("quads", 2, 2);
+    s->setPixel(0, 0, Color::rgb8(255, 0, 0));
+    s->setPixel(1, 0, Color::rgb8(0, 255, 0));
+    s->setPixel(0, 1, Color::rgb8(0, 0, 255));
+    s->setPixel(1, 1, Color::rgb8(255, 255, 255));
+    Image* img = image("Quads", Sprites::add(s), {0, 0}, {200, 200});
+    world.step(3);
+    const int made = Backend::renderStats().resamples;
+    EXPECT_EQ(made, 1);
+    SDL_Surface* pic = shot();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(rgbAt(pic, 230, 478), 0xFF0000u);
+    EXPECT_EQ(rgbAt(pic, 410, 478), 0x00FF00u);
+    EXPECT_EQ(rgbAt(pic, 230, 658), 0x0000FFu);
+    EXPECT_EQ(rgbAt(pic, 410, 658), 0xFFFFFFu);
+    world.step(10);
+    EXPECT_EQ(Backend::renderStats().resamples, made);
+    // A size that changes every frame is stretched as it goes, not copied at every size.
+    for (int i = 0; i < 10; ++i) {
+        rectOf(img->gameObject()).setSizeDelta({200.0f + 3.0f * static_cast<float>(i), 200.0f});
+        world.step(1);
+    }
+    EXPECT_EQ(Backend::renderStats().resamples, made);
+    world.step(2);  // and once it rests, its last size is copied
+    EXPECT_EQ(Backend::renderStats().resamples, made + 1);
+}
+
+TEST_F(RendererTest, ArtWithAPainterIsPaintedAtTheSizeItIsShown) {
+    // White on the left half, black on the right, at any size: a hard edge in the middle.
+    SpritePtr split = Sprites::addPainted("split", 10, 10, [](Sprite& s) {
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                s.setPixel(x, y, x < s.width / 2 ? Color::white() : Color::black());
+            }
+        }
+    });
+    image("Split", split, {0, 0}, {200, 200});
+    world.step(3);
+    EXPECT_EQ(Backend::renderStats().repaints, 1);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    // Shown 20 times its size from x = 220: stretched, the edge would blur over 20 pixels.
+    EXPECT_EQ(rgbAt(s, 319, 568), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(s, 320, 568), 0x000000u);
+}
+
+TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndThePictureFollowsEveryChange) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(40, 40, 40));
+    Image* box = image("Box", nullptr, {-100, 0}, {100, 100}, Color::rgb8(255, 0, 0));
+    Image* top = image("Top", card(), {100, 0}, {200, 200});
+    world.step(3);
+    EXPECT_EQ(Backend::renderStats().redrawnPixels, 0);  // nothing moved: nothing drawn
+
+    box->color = Color::rgb8(0, 0, 255);
+    world.step(1);
+    const int64_t redrawn = Backend::renderStats().redrawnPixels;
+    EXPECT_GT(redrawn, 0);
+    EXPECT_LT(redrawn, 640 * 1136 / 10);  // about the box, not the screen
+    top->gameObject().setActive(false);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(rgbAt(s, 220, 568), 0x0000FFu);  // the box's new colour
+    EXPECT_EQ(rgbAt(s, 420, 568), 0x282828u);  // where the card was, the background again
+}
+
+}  // namespace
+
+// ---- a window of another shape -----------------------------------------------------------------
+
+TEST(WindowShape, PictureKeepsItsShapeWithBarsAndThePointerIsMappedThroughIt) {
+    struct Case {
+        int w, h;
+        bool barsLeftRight;
+    };
+    for (const Case& c : {Case{800, 800, true}, Case{400, 1000, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        testkit::TestWorld world;
+        BackendConfig config;
+        config.headless = true;
+        config.width = c.w;
+        config.height = c.h;
+        ASSERT_TRUE(Backend::open(config));
+        // The game sees a screen of its own portrait shape, centred in the window.
+        const int sw = Screen::width();
+        const int sh = Screen::height();
+        EXPECT_NEAR(static_cast<float>(sh) / static_cast<float>(sw), 1136.0f / 640.0f, 0.02f);
+        if (c.barsLeftRight) {
+            EXPECT_EQ(sh, c.h);
+            EXPECT_LT(sw, c.w);
+        } else {
+            EXPECT_EQ(sw, c.w);
+            EXPECT_LT(sh, c.h);
+        }
+        // A round red dot in the middle of a white picture.
+        auto* canvas = GameObject::create("Canvas");
+        canvas->addComponent<Canvas>();
+        auto* back = GameObject::create("Back", &canvas->transform());
+        rectOf(*back).stretchToParent();
+        back->addComponent<Image>();
+        auto dot = Sprites::make("dot", 101, 101);
+        for (int y = 0; y < 101; ++y) {
+            for (int x = 0; x < 101; ++x) {
+                if ((x - 50) * (x - 50) + (y - 50) * (y - 50) <= 50 * 50) {
+                    dot->setPixel(x, y, Color::rgb8(255, 0, 0));
+                }
+            }
+        }
+        auto* d = GameObject::create("Dot", &canvas->transform());
+        rectOf(*d).setSizeDelta({200.0f, 200.0f});
+        d->addComponent<Image>()->sprite = Sprites::add(dot);
+        world.step(3);
+        const std::string png = (std::filesystem::path(world.dataDir()) / "shape.png").string();
+        ASSERT_TRUE(Backend::captureScreen(png));
+        world.step(1);
+
+        SDL_Surface* s = IMG_Load(png.c_str());
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, c.w);
+        ASSERT_EQ(s->h, c.h);
+        // Where the picture lies: the first non-black pixels across the middle.
+        int left = 0;
+        while (left < c.w && rgbAt(s, left, c.h / 2) == 0x000000u) {
+            ++left;
+        }
+        int top = 0;
+        while (top < c.h && rgbAt(s, c.w / 2, top) == 0x000000u) {
+            ++top;
+        }
+        if (c.barsLeftRight) {
+            EXPECT_NEAR(left, (c.w - sw) / 2, 2);  // bars on both sides, about even
+            EXPECT_EQ(top, 0);
+        } else {
+            EXPECT_NEAR(top, (c.h - sh) / 2, 6);
+            EXPECT_EQ(left, 0);
+        }
+        EXPECT_EQ(rgbAt(s, left + 5, top + 5), 0xFFFFFFu);
+        EXPECT_EQ(rgbAt(s, left + sw - 5, top + sh - 5), 0xFFFFFFu);
+        if (left + sw < c.w) {
+            EXPECT_EQ(rgbAt(s, left + sw + 1, c.h / 2), 0x000000u);
+        }
+        if (top + sh < c.h) {
+            EXPECT_EQ(rgbAt(s, c.w / 2, top + sh + 1), 0x000000u);
+        }
+        // The dot in the picture's middle is as wide as it is tall.
+        const int cx = left + sw / 2;
+        const int cy = top + sh / 2;
+        auto reach = [&](int dx, int dy) {
+            int n = 0;
+            while (rgbAt(s, cx + dx * (n + 1), cy + dy * (n + 1)) == 0xFF0000u) {
+                ++n;
+            }
+            return n;
+        };
+        EXPECT_GT(reach(1, 0), 20);
+        EXPECT_NEAR(reach(1, 0), reach(0, 1), 2);
+        EXPECT_NEAR(reach(-1, 0), reach(0, -1), 2);
+        SDL_FreeSurface(s);
+
+        // A press at the window point of the picture's pixel (10, 20) from its lower-left.
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = left + 10;
+        e.button.y = top + sh - 20;
+        SDL_PushEvent(&e);
+        Backend::pumpEvents();
+        world.step(1);
+        EXPECT_NEAR(Pointer::position().x, 10.0f, 1.0f);
+        EXPECT_NEAR(Pointer::position().y, 20.0f, 1.0f);
+        Backend::close();
+    }
+}

@@ -1,0 +1,115 @@
+// Building from the hub, driven headless by the scripts beside this file: a new game builds
+// its first house, and a game at rank 4 with coins and materials adds a storey.
+// What the scripts see on screen they check themselves; this test checks the disk.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/host.h"
+#include "app/options.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/testing/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string sourceDir() {
+    const char* dir = std::getenv("BK_SOURCE_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+struct ConstructionRun {
+    bk::testkit::TestWorld world;
+    fs::path data;
+    fs::path shots;
+    ConstructionRun() {
+        data = fs::path(world.dataDir()) / "game";
+        fs::create_directories(data);
+        const char* keep = std::getenv("BK_SCREENSHOT_DIR");
+        shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
+    }
+    int play(const std::string& script, const std::string& scene) {
+        app::Options o;
+        o.headless = true;
+        o.dataDir = data.string();
+        o.scene = scene;
+        o.lang = "zh-CN";
+        o.script = sourceDir() + "/tests/scenarios/" + script;
+        o.screenshotDir = shots.string();
+        o.seed = 7;
+        return app::run(o);
+    }
+    std::string read(const std::string& file) const {
+        return bk::Files::readText((data / file).string()).value_or("");
+    }
+    void write(const std::string& file, const std::string& text) const {
+        std::ofstream(data / file) << text;
+    }
+    bk::Json prefs() const {
+        auto p = bk::parseJson(read("prefs.json"));
+        return p.has_value() ? (*p)["ints"] : bk::Json();
+    }
+};
+
+TEST(ConstructionScenario, ANewGameBuildsItsFirstHouseAndTheBuildReachesTheDisk) {
+    ConstructionRun run;
+    ASSERT_EQ(run.play("construction_house.txt", ""), 0);
+
+    // The house on floor 1, slot 4, due one rent interval after the build; its entry built.
+    auto rooms = bk::parseJson(run.read("RoomSaveData.json"));
+    ASSERT_TRUE(rooms.has_value());
+    ASSERT_EQ((*rooms)["_roomList"].size(), 1u);
+    const bk::Json& house = (*rooms)["_roomList"][0];
+    EXPECT_EQ(house["_floor"], 1);
+    EXPECT_EQ(house["_number"], 4);
+    EXPECT_EQ(house["_level"], 1);
+    EXPECT_EQ(house["_kind"], 0);
+    EXPECT_GT(house["_updateTime"].get<int64_t>(), 0);
+    EXPECT_EQ(run.read("BuildSaveData.json"),
+              R"({"_buildList":[{"_rank":1,"_index":0,"_build":true}]})");
+    EXPECT_EQ(run.prefs()["TovaniDatakeyIntPlayerCoin"], 50);
+
+    for (const char* shot : {"construction_list", "construction_placed", "construction_complete"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
+TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials) {
+    ConstructionRun run;
+    // Rank 4 with 1000 coins, the first house built, 5 wood and 3 stone in the material bag.
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
+              R"("TovaniDatakeyIntPlayerRank":4,"TovaniDatakeyIntPlayerCoin":1000,)"
+              R"("TovaniDatakeyIntPlayerHp":45,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntStartEquipment":1},)"
+              R"("floats":{},"strings":{}})");
+    run.write("BuildSaveData.json", R"({"_buildList":[{"_rank":1,"_index":0,"_build":true}]})");
+    run.write("ToolItemSaveData.json",
+              R"({"_toolList":[{"_index":2,"_num":5,"_kind":1},{"_index":1,"_num":3,"_kind":1}]})");
+    ASSERT_EQ(run.play("construction_storey.txt", "MansionScene"), 0);
+
+    const bk::Json ints = run.prefs();
+    EXPECT_EQ(ints["TovaniDatakeyIntMansionFloor"], 2);
+    EXPECT_EQ(ints["TovaniDatakeyIntMansionEntranceLevel"], 1);
+    EXPECT_EQ(ints["TovaniDatakeyIntPlayerCoin"], 400);
+    EXPECT_NE(run.read("BuildSaveData.json").find(R"({"_rank":4,"_index":0,"_build":true})"),
+              std::string::npos)
+        << run.read("BuildSaveData.json");
+    // Two wood left; the stone is used up.
+    EXPECT_NE(run.read("ToolItemSaveData.json").find(R"({"_index":2,"_num":2,"_kind":1})"),
+              std::string::npos)
+        << run.read("ToolItemSaveData.json");
+    EXPECT_EQ(run.read("ToolItemSaveData.json").find(R"("_index":1,)"), std::string::npos);
+    EXPECT_EQ(run.read("RoomSaveData.json").find("_floor\":2"), std::string::npos);
+    for (const char* shot : {"construction_storey_rising", "construction_two_floors"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
+}  // namespace
