@@ -251,7 +251,7 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     m.window->setActive(false);
     shade(*m.window, "Shade");
     GameObject* frame =
-        panel(*m.window, "Frame", windowSprite(580, 580), {0.0f, 70.0f}, {580.0f, 580.0f});
+        panel(*m.window, "Frame", windowSprite(580, 580), {0.0f, -102.0f}, {580.0f, 580.0f});
     label(*frame, "Title", tr("UI_MISSION_WINDOW_TITLE_TEXT", "ミッション"), 36, Color::white(),
           {0.0f, 246.0f}, {300.0f, 60.0f});
     label(*frame, "SubTitle", tr("UI_MISSION_TITLE_TEXT", "今のランクのミッション"), 26,
@@ -316,7 +316,7 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     window->setActive(false);
     shade(*window, "Shade");
     GameObject* frame =
-        panel(*window, "Frame", windowSprite(540, 560), {0.0f, 60.0f}, {540.0f, 560.0f});
+        panel(*window, "Frame", windowSprite(540, 560), {0.0f, -102.0f}, {540.0f, 560.0f});
     label(*frame, "Title", "RANK UP!", 40, pal::gold, {0.0f, 236.0f}, {400.0f, 60.0f});
     bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 10.0f},
                                     {420.0f, 420.0f});
@@ -472,14 +472,20 @@ Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText
     GameObject* step = build::stretched(manager, name);
     auto* actor = step->addComponent<Actor>();
     for (size_t i = 0; i < text.pages.size(); ++i) {
-        // Over the menu, under the mission and rank-up windows, so neither hides the other.
-        GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 0.0f},
-                                       {0.0f, 286.0f}, {600.0f, 180.0f});
-        page->addComponent<bk::Image>()->setSprite(windowSprite(600, 180));
+        // Under the status display, over the mission and rank-up windows and clear of the
+        // construction's placement controls and of the menu below.
+        GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 1.0f},
+                                       {0.0f, -292.0f}, {600.0f, 180.0f});
+        // Only its control takes taps: the windows and rows under the panel stay usable.
+        auto* face = page->addComponent<bk::Image>();
+        face->setSprite(windowSprite(600, 180));
+        face->raycastTarget = false;
         label(*page, "Title", tr(text.titleKey, text.titleFallback), 30, Color::white(),
-              {0.0f, 46.0f}, {520.0f, 50.0f});
+              {0.0f, 46.0f}, {520.0f, 50.0f})
+            ->raycastTarget = false;
         label(*page, "Text", sceneLabel(text.pages[i]), 26, pal::ink, {-60.0f, -30.0f},
-              {420.0f, 120.0f});
+              {420.0f, 120.0f})
+            ->raycastTarget = false;
         bk::Button* next =
             button(*page, "NextButton", sceneLabel("确定"), {200.0f, -30.0f}, {160.0f, 64.0f});
         next->onClick.bindMessage(actor, "nextTutorial");

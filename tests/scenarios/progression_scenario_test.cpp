@@ -58,8 +58,8 @@ struct ProgressionRun {
 
 TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentOnce) {
     ProgressionRun run;
-    // Past the title, a house built (its mission at its goal, not yet stamped) and due to pay,
-    // three pieces of wood in the bag and 1000 coins held.
+    // Past the title, a house due to pay on slot 1, three pieces of wood in the bag and 1000
+    // coins held.
     run.write("prefs.json",
               R"({"ints":{"TovaniDatakeyIntGameVersion":100,"TovaniDatakeyIntPlayerRank":1,)"
               R"("TovaniDatakeyIntPlayerCoin":1000,"TovaniDatakeyIntPlayerHp":30,)"
@@ -71,9 +71,6 @@ TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentO
     run.write("RoomSaveData.json", R"({"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,)"
                                    R"("_updateTime":)" +
                                        std::to_string(T - 10) + "}]}");
-    run.write("MissionSaveData.json",
-              R"({"_missionList":[{"_rank":1,"_index":0,"_maxNum":1,"_num":1,"_clear":false,)"
-              R"("_tempClear":false}]})");
     run.write("ToolItemSaveData.json", R"({"_toolList":[{"_index":2,"_num":3,"_kind":1}]})");
 
     ASSERT_EQ(run.play("progression_first_minutes.txt"), 0);
@@ -109,7 +106,9 @@ TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentO
     }
     EXPECT_EQ(run.json("ToolItemSaveData.json").dump(),
               R"({"_toolList":[{"_index":2,"_num":3,"_kind":1},{"_index":4,"_num":3,"_kind":0}]})");
-    EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerCoin", 0), 1020);
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerCoin", 0), 970);  // less the house, plus rent
+    EXPECT_NE(run.json("RoomSaveData.json").dump().find(R"({"_floor":1,"_number":4,"_level":1,)"),
+              std::string::npos);
 }
 
 TEST(ProgressionScenario, TheDebugToolsSetTheRankAndTheWipeBringsANewGameOnce) {
