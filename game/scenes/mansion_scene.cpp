@@ -18,6 +18,7 @@
 #include "game/scenes/mansion_construction.h"
 #include "game/scenes/mansion_menus.h"
 #include "game/scenes/mansion_room_tools.h"
+#include "game/scenes/progression_windows.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 
@@ -120,6 +121,7 @@ void buildMansionScene(bk::Scene& /*scene*/) {
     bk::GameObject* notices = build::canvas("Canvas", 9);
     buildFullHealWindow(*notices);
     buildReviewWindow(*notices);
+    buildProgressionWindows();
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 

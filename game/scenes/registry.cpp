@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/scenes/advert_scenes.h"
 #include "game/scenes/dungeon_scene.h"
+#include "game/scenes/progression_windows.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_test_scene.h"
 #include "game/scenes/store_scenes.h"
@@ -14,6 +15,7 @@ constexpr const char* kSplash = "SplashScene";
 }
 
 void registerGameScenes(const SceneOptions& options) {
+    setProgressionDebugTools(options.debug);
     // Build indexes follow this order; the splash comes first, the rest load by name.
     bk::SceneManager::registerScene(kSplash, 0, buildSplashScene);
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);

@@ -1,0 +1,149 @@
+#pragma once
+// The mission window and the mission evaluator.
+//
+// The window shows one row per mission of the player's rank: its text, its progress
+// ("<num>/<goal>") and, once cleared, a stamp. The evaluator is told of builds, room level-ups
+// and rent collection; it advances the first open mission that the event counts for, marks a
+// mission whose goal is reached as pending and shows its stamp. The stamp's animation clears
+// the mission for good (and the store is saved then), with the "hanko" sound at its end. When
+// every row of the rank is cleared and neither the evaluator, the mission window nor the
+// rank-up window is showing, the rank-up window opens.
+//
+// Where the objects sit is the scene's choice (game/scenes/progression_windows.cpp):
+//   MissionCreator   on its own object: enabling it rebuilds the rows of the current rank; its
+//                    show/hide list then hides the builder's object again.
+//   MissionClear     on its own object, made active by whoever tells it of an event; its
+//                    show/hide list hides it again after each scan.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "game/foundation/effect_animation.h"
+#include "game/foundation/ui_components.h"
+#include "game/progression/mission_data.h"
+#include "game/progression/mission_rows.h"
+#include "game/progression/mission_rules.h"
+
+// How far apart the rows stand.
+inline constexpr float MISSION_ROW_SPACE = -120.0f;
+
+// Children of the mission row template.
+namespace mission_row {
+inline constexpr const char* TEXT = "MissionText";
+inline constexpr const char* NUM_TEXT = "MissionNumText";
+inline constexpr const char* CLEAR_IMAGE = "ClearImage";
+}  // namespace mission_row
+
+class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator> {
+  public:
+    MissionClear();
+
+    const MissionRankList* _rankList = nullptr;
+    bk::Ref<bk::GameObject> _missionWindow;
+    bk::Ref<BaseTempData> _tempData;  // the MissionTempData holding the rows
+    bk::Ref<bk::GameObject> _missionAttentionLabel;
+    bk::Ref<VisibleGameObject> _visible;
+    // The per-kind rules on the same object, taken when created.
+    bk::Ref<BuildMissionClear> _buildMissionClear;
+    bk::Ref<CollectMissionClear> _collectMissionClear;
+    bk::Ref<LevelUpMissionClear> _levelUpMissionClear;
+
+    // One confirmed build of a room (or storey) of `kind`: true when a goal was reached or a
+    // pending stamp shown. The store is saved.
+    bool updateBuildClear(int kind) override;
+    // A room of `kind` now stands at `level`.
+    bool updateLevelUpClear(int kind, int level) override;
+    // Rent was collected: the collect missions are counted again in the next frame (message
+    // "updateCoinClear"; the caller makes this object active first).
+    void updateCoinClear();
+    bk::Routine searchMissionClear(int kind);
+    // One scan over the rows (see the evaluator's rules in the .cpp).
+    bool searchMissionsClear(int detailKind, int newLevel);
+    // Shows the row's stamp; a pending one animates once its window shows.
+    void missionClear(bk::GameObject* row);
+
+    void awake() override;
+    void onEnable() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    MissionTempData* rows() const;
+    const BaseMissionData* missionOf(const MissionSaveData::MissionData& record) const;
+    void afterScan();
+};
+
+class MissionCreator : public bk::ComponentT<MissionCreator> {
+  public:
+    const MissionRankList* _rankList = nullptr;
+    bk::Ref<bk::GameObject> _missionPrefab;
+    bk::Ref<bk::GameObject> _missionParent;
+    bk::Ref<BaseTempData> _tempData;
+    bk::Ref<bk::GameObject> _lastMessage;
+    bk::Ref<bk::GameObject> _animeParent;
+    bk::Ref<MissionClear> _missionClear;
+    int _rank = 0;
+    bk::Ref<VisibleGameObject> _visible;
+
+    void awake() override;
+    // Each enabling rebuilds the rows of the rank the preferences hold.
+    void onEnable() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+    void createMissions(const MissionRankList::MissionListData& entry);
+    // The row's record, made (not saved) when the store has none yet.
+    void addSaveMissionDataToClear(MissionRealData& real, int index, const BaseMissionData& m);
+    static void updateMissionText(bk::GameObject& row, const BaseMissionData& mission,
+                                  const MissionSaveData::MissionData& record);
+};
+
+// Each frame: the rank-up window opens when every row of the current rank is cleared and
+// nothing else is showing. Never at the top rank, and never for rows of another rank.
+class MissionAllClear : public bk::ComponentT<MissionAllClear> {
+  public:
+    bk::Ref<bk::GameObject> _missionClear;
+    bk::Ref<bk::GameObject> _missionWindow;
+    bk::Ref<bk::GameObject> _rankUpWindow;
+    bk::Ref<BaseTempData> _tempData;
+
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+    // Whether every row holds a cleared record of `rank` (false with no rows).
+    static bool allCleared(const MissionTempData& rows, int rank);
+};
+
+// On a row's "ClearImage": plays the stamp of a pending mission, clears the mission when the
+// stamp starts, and puts the stamp back on its row with the "hanko" sound when it ends. While
+// it animates it sits under `_animeParent`, which keeps the window from closing.
+class MissionClearImageAccessor : public bk::ComponentT<MissionClearImageAccessor> {
+  public:
+    bk::Ref<bk::GameObject> _animeParent;
+    bk::Ref<MissionRealData> _realData;
+    bk::Ref<EffectAnimation> _effectAnimation;
+    bk::Ref<bk::GameObject> _baseParent;
+    bool _animeNow = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    bk::Routine waitRecord();
+};
+
+class MissionCloseButton : public bk::ComponentT<MissionCloseButton> {
+  public:
+    MissionCloseButton();
+    bk::Ref<bk::GameObject> _animeParent;
+    bk::Ref<VisibleGameObject> _visible;
+
+    // Closes only while no stamp is animating.
+    void clickCloseButton();
+    void awake() override;
+    void remapRefs(const bk::RefRemap& remap) override;
+};
+
+// Children of `g` that are not being destroyed.
+int liveChildCount(const bk::GameObject& g);

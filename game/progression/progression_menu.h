@@ -1,0 +1,25 @@
+#pragma once
+// The entry points the mansion's menu calls to open the progression's windows.
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+class ProgressionMenu : public bk::ComponentT<ProgressionMenu> {
+  public:
+    ProgressionMenu();
+
+    bk::Ref<bk::GameObject> _missionWindow;
+    bk::Ref<bk::GameObject> _missionCreator;  // enabling it rebuilds the rows
+    bk::Ref<bk::GameObject> _missionAttentionLabel;
+    bk::Ref<bk::GameObject> _achievementWindow;
+    bk::Ref<bk::GameObject> _tutorialManager;
+
+    // Rows of the current rank, then the window; the mission badge goes out.
+    void openMissionWindow();
+    void openAchievementWindow();
+    // After the title's start: the tutorial's manager is switched on (it waits while the
+    // title has not been passed).
+    void startTutorial();
+    void remapRefs(const bk::RefRemap& remap) override;
+};
