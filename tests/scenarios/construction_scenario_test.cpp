@@ -71,9 +71,12 @@ TEST(ConstructionScenario, ANewGameBuildsItsFirstHouseAndTheBuildReachesTheDisk)
     EXPECT_EQ(house["_level"], 1);
     EXPECT_EQ(house["_kind"], 0);
     EXPECT_GT(house["_updateTime"].get<int64_t>(), 0);
+    // Built, and the rank-up that the first mission brought opened rank 2's entry.
     EXPECT_EQ(run.read("BuildSaveData.json"),
-              R"({"_buildList":[{"_rank":1,"_index":0,"_build":true}]})");
+              R"({"_buildList":[{"_rank":1,"_index":0,"_build":true},)"
+              R"({"_rank":2,"_index":0,"_build":false}]})");
     EXPECT_EQ(run.prefs()["TovaniDatakeyIntPlayerCoin"], 50);
+    EXPECT_EQ(run.prefs()["TovaniDatakeyIntPlayerRank"], 2);
 
     for (const char* shot : {"construction_list", "construction_placed", "construction_complete"}) {
         EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
