@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include "battle_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/world/sprite_renderer.h"
 #include "game/text/localizer.h"
 
 namespace {
@@ -41,6 +43,8 @@ TEST_F(BattleTurns, AVictoryCountsTheEnemyDropsAndHandsBackTheChoice) {
     monster->SupplyRate = 100;
     monster->_dropItem = {herb};
     monster->_dropRate = {1.0f};
+    bk::GameObject* tutorial = child(bk::GameObject::create("Canvas_Tutorial"), "Tutorial2");
+    tutorial->setActive(false);
     attack();
 
     EXPECT_EQ(bk::Prefs::getInt("TovaniDatakeyIntAchieveEnemyNum", 0), 1);
@@ -57,6 +61,7 @@ TEST_F(BattleTurns, AVictoryCountsTheEnemyDropsAndHandsBackTheChoice) {
     EXPECT_EQ(weapons->getBag()[0].Durable(), 9) << "one hit, one point of wear";
     EXPECT_EQ(hero->_HP, 30) << "a fallen monster does not strike back";
     EXPECT_EQ(bk::Prefs::getInt("isFirstBattleFinish", 0), 1);
+    EXPECT_TRUE(tutorial->activeSelf()) << "the first victory's tutorial";
     EXPECT_EQ(host->PoisonVaccine, -1);
 }
 
@@ -231,6 +236,136 @@ TEST_F(BattleTurns, TheBarAndTheFrameFollowTheHitPoints) {
     EXPECT_EQ(colourOf(armorWindow, "Frame"), bk::Color::red());
     EXPECT_EQ(colourOf(message, "Text"), bk::Color::red());
     EXPECT_EQ(colourOf(message, "Frame"), bk::Color::red());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battle_test;
+
+class BattleActions : public BattleTurns {};
+
+TEST_F(BattleActions, AnAttackToolHitsAsMagicAfterItsCopyIsGoneAndNeverWearsTheWeapon) {
+    addWeapon(10);
+    stage(30, 500, 1);
+    monster->_defence = 40;  // magic: R(30 - 10) = 20; a weapon blow would do R(30 - 20) = 10
+    hero->_isParalyzed = true;
+    hero->_isConfusion = true;
+    host->_heroConfusionCount = 4;
+    // The temporary copy that received "UseTool" goes before the action ends.
+    bk::GameObject* copy = bk::GameObject::create("ToolCopy");
+    auto* tool = copy->addComponent<AttackToolStats>();
+    tool->_power = 30;
+    tool->_elementType = WeaponStats::ElementType::WATER;
+    monster->_elementType_Defence = MonsterStats::ElementType::FIRE;  // water beats fire
+    bk::Random::script({0.5f, 0.0f, 0.5f});  // the hit's spread; the monster's bite
+    host->battleOwner().startRoutine(host->AttackHeroToMonster(true, tool, true));
+    bk::destroy(copy);
+    world.advance(4.0);
+    EXPECT_EQ(monster->_HP, 500 - 40) << "20 doubled; no paralysis or confusion test";
+    EXPECT_EQ(weapons->getBag()[0].Durable(), 10);
+    EXPECT_EQ(host->_heroConfusionCount, 3) << "a tool attack counts as an action";
+    EXPECT_EQ(host->_heroLastParalyzedNum, 1);
+    EXPECT_NE(std::find(host->effectsAsked.begin(), host->effectsAsked.end(), "UseItem"),
+              host->effectsAsked.end());
+    EXPECT_EQ(hero->transform().find("Fx") != nullptr, true) << "the UseItem copy is the hero's";
+}
+
+TEST_F(BattleActions, AWeaponThatPoisonsAnnouncesItOnceAndThePoisonBitesEachPhase) {
+    addWeapon(10);
+    stage(30, 500, 0);
+    WeaponStats* w = sword->getComponent<WeaponStats>();
+    w->_isPoisonAttack = true;
+    w->_poisonEffectRate = 100;
+    const std::string poisoned = Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_5", "");
+    // Each turn: the blow's spread, the poison's chance, the bite's choice and spread.
+    bk::Random::script({0.5f, 0.0f, 0.0f, 0.5f});
+    host->Attack_Hero();
+    EXPECT_NE(messageText().find("Slime" + poisoned), std::string::npos) << messageText();
+    world.advance(4.0);
+    EXPECT_TRUE(monster->_isPoison);
+    EXPECT_EQ(monster->_HP, 500 - 40 - 3) << "the blow, then the poison's 3 in its phase";
+    bk::Random::script({0.5f, 0.0f, 0.0f, 0.5f});
+    host->Attack_Hero();
+    EXPECT_EQ(messageText().find(poisoned), std::string::npos) << "a second poisoning is no news";
+    world.advance(4.0);
+    EXPECT_EQ(monster->_HP, 500 - 2 * (40 + 3));
+}
+
+TEST_F(BattleActions, BreakingWeaponAndArmourSaySoAndFallBackToTheDefaults) {
+    addWeapon(1);
+    addArmor(1);
+    stage(30, 500, 1);
+    host->Attack_Hero();
+    world.advance(1.0);
+    EXPECT_EQ(messageText(), Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_8", ""));
+    world.advance(4.0);
+    EXPECT_TRUE(weapons->getBag().empty());
+    EXPECT_TRUE(armours->getBag().empty());
+    EXPECT_EQ(hero->_equipWeapon.get(), fist);
+    EXPECT_EQ(hero->_equipArmor.get(), body);
+    EXPECT_EQ(messageText(), Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_34", ""));
+    for (const char* fx : {"WeaponBreakEffect", "ArmorBreakEffect"}) {
+        EXPECT_NE(std::find(host->effectsAsked.begin(), host->effectsAsked.end(), fx),
+                  host->effectsAsked.end())
+            << fx;
+    }
+}
+
+TEST_F(BattleActions, TheSameSeedFightsTheSameBattle) {
+    auto fight = [&](uint64_t seed) {
+        bk::Random::seed(seed);
+        stage(30, 120, 6);
+        std::vector<std::pair<int, int>> log;
+        for (int turn = 0; turn < 40 && host->monster && host->defeatExits == 0; ++turn) {
+            attack();
+            log.emplace_back(hero->_HP, host->monster ? monster->_HP : -999);
+        }
+        bk::destroy(&hero->gameObject());
+        bk::destroy(&host->gameObject());
+        world.step();
+        return log;
+    };
+    const auto first = fight(77);
+    const auto second = fight(77);
+    EXPECT_EQ(first, second);
+    EXPECT_GT(first.size(), 3u);
+}
+
+class MonsterFlashes : public BattleStage {};
+
+TEST_F(MonsterFlashes, FlashesLungeAndFadeRunTheirCourse) {
+    MonsterStats* m = makeMonster("Slime", 40, 3);
+    auto* sprite = m->gameObject().addComponent<bk::SpriteRenderer>();
+    m->transform().setPosition({1.5f, 0.3f, 0.0f});
+
+    bk::RoutineHandle flash = m->startRoutine("DamageFlash");
+    EXPECT_EQ(sprite->color, (bk::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    world.advance(0.4);
+    EXPECT_TRUE(flash.finished());
+    EXPECT_EQ(sprite->color, bk::Color::white());
+
+    bk::RoutineHandle poison = m->startRoutine("PoisonFlash");
+    EXPECT_EQ(sprite->color, (bk::Color{0, 1, 0, 1}));
+    world.advance(0.9);
+    EXPECT_FALSE(poison.finished()) << "the status flashes run twice, about 1.03 s";
+    world.advance(0.3);
+    EXPECT_TRUE(poison.finished());
+
+    bk::RoutineHandle lunge = m->startRoutine("AttackMove");
+    world.advance(0.1);
+    EXPECT_LT(m->transform().position().x, 1.5f);
+    world.advance(0.2);
+    EXPECT_TRUE(lunge.finished());
+    EXPECT_EQ(m->transform().position().x, 1.5f);
+
+    bk::RoutineHandle fade = m->startRoutine("DestroyFade");
+    world.advance(0.5);
+    EXPECT_GT(sprite->color.a, 0.0f);
+    world.advance(0.6);
+    EXPECT_TRUE(fade.finished());
+    EXPECT_EQ(sprite->color, bk::Color::clear());
 }
 
 }  // namespace
