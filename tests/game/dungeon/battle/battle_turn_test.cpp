@@ -79,6 +79,16 @@ TEST_F(BattleTurns, ADropIntoAFullBagSaysSoAndStillMarksTheBook) {
     EXPECT_EQ(host->choicePhases, 1);
 }
 
+TEST_F(BattleTurns, AMonsterWithoutDropsDropsNothingWhateverItsRate) {
+    addWeapon(10);
+    stage(30, 10, 1);
+    monster->SupplyRate = 100;
+    attack();
+    EXPECT_TRUE(host->itemsGot.empty());
+    EXPECT_FALSE(bk::Prefs::hasKey("Slime_Drop0"));
+    EXPECT_EQ(host->choicePhases, 1);
+}
+
 TEST_F(BattleTurns, ADefeatLeadsToExactlyOneExit) {
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 99);
     stage(3, 500, 60);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -181,6 +183,11 @@ TEST_F(Monsters, ReadJsonFillsEveryBattleField) {
     std::vector<std::string> problems;
     MonsterStats* s = MonsterStats::readJson(*t, *j, res, problems, "Koronuts");
     EXPECT_TRUE(problems.empty()) << problems.front();
+    // The list loader refuses keys it does not know; every key read here must be on the list.
+    const auto& known = MonsterStats::jsonKeys();
+    for (auto it = j->begin(); it != j->end(); ++it) {
+        EXPECT_NE(std::find(known.begin(), known.end(), it.key()), known.end()) << it.key();
+    }
     EXPECT_EQ(s->_HP, 24);
     EXPECT_EQ(s->_defence, 3);
     EXPECT_EQ(s->_elementType_Defence, MonsterStats::ElementType::WOOD);
