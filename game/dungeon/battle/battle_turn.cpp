@@ -202,6 +202,20 @@ void BattleTurn::showHeroHP() {
     CheckFrameColorWithHP();
 }
 
+void BattleTurn::BattleUIActivate(bool isActive) {
+    bk::GameObject* ui = battleScreen().battleUI.get();
+    if (ui == nullptr) {
+        return;
+    }
+    for (const char* button : {"Button_Tool", "Button_Attack", "Button_Equip"}) {
+        if (bk::Transform* t = ui->transform().find(button)) {
+            if (auto* image = t->gameObject().getComponent<bk::Image>()) {
+                image->setEnabled(isActive);
+            }
+        }
+    }
+}
+
 int32_t BattleTurn::CalDamage(int32_t Attack, int32_t Defense, bool IsMagicAttack) const {
     return battle_rules::CalDamage(Attack, Defense, IsMagicAttack,
                                    battle_rules::CalElementRate(_attackElement, _defenceElement));

@@ -62,6 +62,8 @@ class BattleTurn : public BattleHost {
     // Writes the hero's hit points to the status keeper and shows them (gauge, "hp / max"),
     // then the frame colour.
     void showHeroHP();
+    // Enables or disables the images of "Button_Tool", "Button_Attack" and "Button_Equip".
+    void BattleUIActivate(bool isActive);
 
   protected:
     BattleTurn() = default;

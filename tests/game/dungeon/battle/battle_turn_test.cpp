@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/dungeon/battle/battle_button_click_se.h"
 #include "game/text/localizer.h"
 
 namespace {
@@ -376,6 +377,29 @@ TEST_F(MonsterFlashes, FlashesLungeAndFadeRunTheirCourse) {
     world.advance(0.6);
     EXPECT_TRUE(fade.finished());
     EXPECT_EQ(sprite->color, bk::Color::clear());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battle_test;
+
+class BattleButtons : public BattleTurns {};
+
+TEST_F(BattleButtons, ClicksSoundThroughTheRunControllerAndImagesCanBeSwitched) {
+    bk::GameObject* button = child(battleUI, "Button_Attack");
+    auto* image = button->addComponent<bk::Image>();
+    auto* click = button->addComponent<BattleButtonClickSE>();
+    click->PlayClickSE();  // no run controller yet: silent, and no fault
+    stage(30, 100, 1);
+    const int before = host->sounds;
+    button->sendMessage("PlayClickSE");
+    EXPECT_EQ(host->sounds, before + 1);
+    host->BattleUIActivate(false);
+    EXPECT_FALSE(image->enabled());
+    host->BattleUIActivate(true);
+    EXPECT_TRUE(image->enabled());
 }
 
 }  // namespace
