@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
 #include "battle_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -249,12 +250,6 @@ TEST_F(BattleTurns, TheBarAndTheFrameFollowTheHitPoints) {
     EXPECT_EQ(colourOf(message, "Frame"), bk::Color::red());
 }
 
-}  // namespace
-
-namespace {
-
-using namespace battle_test;
-
 class BattleActions : public BattleTurns {};
 
 TEST_F(BattleActions, AnAttackToolHitsAsMagicAfterItsCopyIsGoneAndNeverWearsTheWeapon) {
@@ -378,12 +373,6 @@ TEST_F(MonsterFlashes, FlashesLungeAndFadeRunTheirCourse) {
     EXPECT_TRUE(fade.finished());
     EXPECT_EQ(sprite->color, bk::Color::clear());
 }
-
-}  // namespace
-
-namespace {
-
-using namespace battle_test;
 
 class BattleButtons : public BattleTurns {};
 
