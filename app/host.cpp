@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/data_folder.h"
 #include "app/script_driver.h"
 #include "engine/backend/backend.h"
 #include "engine/backend/sdl_audio.h"
@@ -15,6 +16,7 @@
 #include "engine/io/prefs.h"
 #include "engine/platform/system_language.h"
 #include "game/scenes/registry.h"
+#include "game/services/service_startup.h"
 
 namespace app {
 
@@ -37,7 +39,12 @@ int run(const Options& o) {
     if (!o.dataDir.empty()) {
         bk::Files::setDataDir(o.dataDir);
     }
-    bk::Files::makeDirs(bk::Files::dataDir());
+    // Nothing is loaded before the saves are known to have somewhere to go.
+    if (const std::string problem = dataFolderProblem(bk::Files::dataDir()); !problem.empty()) {
+        std::fprintf(stderr, "brightkeep: cannot write to the data folder %s (%s)\n",
+                     bk::Files::dataDir().c_str(), problem.c_str());
+        return 1;
+    }
     applyLanguage(o.lang);
     if (o.seed) {
         bk::Random::seed(*o.seed);
@@ -69,6 +76,7 @@ int run(const Options& o) {
     audio.open();
 
     scenes::registerGameScenes({o.debug});
+    pellorks::installStartupServices();
     std::string first = o.scene.empty() ? scenes::firstSceneName() : o.scene;
     int exitCode = 0;
     if (!bk::SceneManager::loadSceneNow(first)) {

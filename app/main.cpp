@@ -1,16 +1,22 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/host.h"
+#include "app/install_paths.h"
 #include "app/options.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/room_catalogue.h"
 
 namespace {
 // Loads every piece of content and text table and lists what is wrong with it.
 int checkContentAndReport() {
     const std::string dir = contentDir();
     auto problems = checkContent(dir);
+    for (auto& p : checkRoomContent(dir)) {
+        problems.push_back(std::move(p));
+    }
     if (problems.empty()) {
         std::printf("content in %s: no problems\n", dir.c_str());
         return 0;
@@ -24,6 +30,10 @@ int checkContentAndReport() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An installed game reads the content installed with it, not a source tree.
+    if (std::string installed = app::contentBesideProgram(); !installed.empty()) {
+        setContentDir(std::move(installed));
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::parseOptions(args, error);

@@ -94,7 +94,8 @@ std::optional<ScriptDriver> ScriptDriver::parse(const std::string& text, const s
             if (n != 1 || !parseLong(sl.args[0], lv) || lv < 0) {
                 return bad("frames takes a count");
             }
-        } else if (v == "tap" || v == "screenshot" || v == "expect-scene") {
+        } else if (v == "tap" || v == "screenshot" || v == "expect-scene" || v == "expect-object" ||
+                   v == "expect-no-object") {
             if (n != 1) {
                 return bad(v + " takes one argument");
             }
@@ -201,6 +202,13 @@ ScriptDriver::Status ScriptDriver::beforeFrame() {
             if (now != l.args[0]) {
                 return fail(l, "expect-scene " + l.args[0] + ": the active scene is " +
                                    (now.empty() ? "(none)" : now));
+            }
+        } else if (v == "expect-object" || v == "expect-no-object") {
+            const bool there = bk::GameObject::find(l.args[0]) != nullptr;
+            if (there != (v == "expect-object")) {
+                return fail(l, v + " " + l.args[0] +
+                                   (there ? ": an active object is at that path"
+                                          : ": no active object at that path"));
             }
         } else if (v == "expect-text") {
             bk::GameObject* g = bk::GameObject::find(l.args[0]);

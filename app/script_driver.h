@@ -8,6 +8,7 @@
 //   screenshot NAME           write the next frame to NAME.png in the screenshot folder
 //   expect-scene MansionScene the active scene is that one
 //   expect-text PATH TEXT     the text on (or under) the object at PATH reads TEXT exactly
+//   expect-object PATH        an active object is at PATH (expect-no-object: none is)
 //   set-clock +3600           move the device clock by that many seconds
 //   pause / resume / focus    application events: to the background (focus lost, paused),
 //                             back (unpaused and focused in one frame), focus gained

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -108,10 +110,31 @@ std::vector<std::string> wrapLine(const std::string& text, int width,
         }
         return prev == ' ' || isWide(cur) || isWide(prev);
     };
+    // The text of characters [from, to) without trailing spaces.
+    auto lineText = [&](size_t from, size_t to) {
+        std::string line = text.substr(chars[from].begin, chars[to - 1].end - chars[from].begin);
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        return line;
+    };
+    // A line of one character looks stranded, above all at the end of a speech bubble.
+    auto isLone = [&](size_t from, size_t to) {
+        int shown = 0;
+        for (size_t k = from; k < to; ++k) {
+            if (chars[k].cp != ' ') {
+                ++shown;
+            }
+        }
+        return shown == 1;
+    };
+
+    // First fit: as much on each line as it holds.
+    std::vector<std::pair<size_t, size_t>> spans;  // [from, to) per line, in characters
     size_t start = 0;
     while (start < chars.size()) {
         // Skip spaces at the start of a wrapped line.
-        while (start < chars.size() && chars[start].cp == ' ' && !lines.empty()) {
+        while (start < chars.size() && chars[start].cp == ' ' && !spans.empty()) {
             ++start;
         }
         if (start >= chars.size()) {
@@ -137,12 +160,88 @@ std::vector<std::string> wrapLine(const std::string& text, int width,
                 end = lastBreak;
             }
         }
-        std::string line = text.substr(chars[start].begin, chars[end - 1].end - chars[start].begin);
-        while (!line.empty() && line.back() == ' ') {
-            line.pop_back();
-        }
-        lines.push_back(line);
+        spans.emplace_back(start, end);
         start = end;
+    }
+    bool stranded = false;
+    for (const auto& [from, to] : spans) {
+        stranded = stranded || isLone(from, to);
+    }
+
+    // A stranded character: lay the same number of lines out again at the allowed breaks,
+    // with as few lone lines as possible and then the widest line as narrow as possible, so
+    // the lines come out even. Kept as it was when no such layout exists (a word cut to fit).
+    if (stranded && spans.size() > 1) {
+        const size_t n = chars.size();
+        const size_t count = spans.size();
+        struct Cost {
+            int lone = 0;
+            int widest = 0;
+            bool operator<(const Cost& o) const {
+                return lone != o.lone ? lone < o.lone : widest < o.widest;
+            }
+        };
+        // best[j][s]: laying characters [s, n) out in exactly j lines; next[j][s] ends the first.
+        std::vector<std::vector<std::optional<Cost>>> best(count + 1,
+                                                           std::vector<std::optional<Cost>>(n + 1));
+        std::vector<std::vector<size_t>> next(count + 1, std::vector<size_t>(n + 1, 0));
+        best[0][n] = Cost{};
+        std::vector<size_t> starts = {0};
+        for (size_t k = 1; k < n; ++k) {
+            if (canBreakBefore(k)) {
+                starts.push_back(k);
+            }
+        }
+        // The lines that fit from each start, longest last.
+        struct Fit {
+            size_t to;
+            int width;
+            bool lone;
+        };
+        std::vector<std::vector<Fit>> fits(n + 1);
+        for (size_t si = 0; si < starts.size(); ++si) {
+            const size_t s = starts[si];
+            for (size_t ei = si + 1; ei <= starts.size(); ++ei) {
+                const size_t e = ei < starts.size() ? starts[ei] : n;
+                const int w = measure(lineText(s, e));
+                if (w > width) {
+                    break;
+                }
+                fits[s].push_back({e, w, isLone(s, e)});
+            }
+        }
+        for (size_t j = 1; j <= count; ++j) {
+            for (size_t s : starts) {
+                // Longest first line first: of equal layouts the fuller top line wins.
+                for (auto it = fits[s].rbegin(); it != fits[s].rend(); ++it) {
+                    const std::optional<Cost>& rest = best[j - 1][it->to];
+                    if (!rest) {
+                        continue;
+                    }
+                    Cost c{rest->lone + (it->lone ? 1 : 0), std::max(rest->widest, it->width)};
+                    if (!best[j][s] || c < *best[j][s]) {
+                        best[j][s] = c;
+                        next[j][s] = it->to;
+                    }
+                }
+            }
+        }
+        int greedyLone = 0;
+        for (const auto& [from, to] : spans) {
+            greedyLone += isLone(from, to) ? 1 : 0;
+        }
+        if (best[count][0] && best[count][0]->lone < greedyLone) {
+            spans.clear();
+            size_t s = 0;
+            for (size_t j = count; j > 0; --j) {
+                spans.emplace_back(s, next[j][s]);
+                s = next[j][s];
+            }
+        }
+    }
+
+    for (const auto& [from, to] : spans) {
+        lines.push_back(lineText(from, to));
     }
     if (lines.empty()) {
         lines.push_back("");

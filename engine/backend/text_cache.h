@@ -25,7 +25,9 @@ std::string findCjkFont(const std::string& preferred = "");
 
 // Splits a paragraph into lines no wider than `width` pixels as measured by `measure`. Breaks
 // after spaces and between CJK characters, never before closing punctuation; a word longer
-// than the line is cut. Paragraphs are split at "\n" by the caller.
+// than the line is cut. Lines are filled first; when that leaves a line holding one lone
+// character and the same number of lines can avoid it, the lines are evened out instead. Paragraphs
+// are split at "\n" by the caller.
 std::vector<std::string> wrapLine(const std::string& text, int width,
                                   const std::function<int(const std::string&)>& measure);
 

@@ -18,11 +18,25 @@
 #define BK_CONTENT_DIR_DEFAULT "content"
 #endif
 
+namespace {
+std::string& chosenContentDir() {
+    static std::string dir;
+    return dir;
+}
+}  // namespace
+
 std::string contentDir() {
     if (const char* env = std::getenv("BK_CONTENT_DIR"); env != nullptr && *env != '\0') {
         return env;
     }
+    if (!chosenContentDir().empty()) {
+        return chosenContentDir();
+    }
     return BK_CONTENT_DIR_DEFAULT;
+}
+
+void setContentDir(std::string dir) {
+    chosenContentDir() = std::move(dir);
 }
 
 namespace {

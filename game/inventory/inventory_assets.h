@@ -20,8 +20,11 @@ struct ContentResources {
     std::function<bk::GameObject*(const std::string&)> effect;
 };
 
-// content/ beside the sources unless BK_CONTENT_DIR says otherwise.
+// Where the content is read from: BK_CONTENT_DIR when set, else the folder the program found
+// beside itself (setContentDir; an installed game), else content/ in the source tree (a
+// developer's build).
 std::string contentDir();
+void setContentDir(std::string dir);
 
 class InventoryAssets {
   public:

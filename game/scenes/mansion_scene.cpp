@@ -1,8 +1,11 @@
-// The mansion hub's shell. The kept objects (status keeper, music manager, fader) come with the
-// first mansion; the copies a later load brings step aside by themselves.
+// The mansion hub: the building over the yard, the hero's status, music and sounds. The kept
+// objects (status keeper, music manager, fader) come with the first mansion; the copies a later
+// load brings step aside by themselves.
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "game/art/mansion_sprites.h"
 #include "game/art/paint.h"
 #include "game/art/sounds.h"
 #include "game/art/sprites.h"
@@ -11,7 +14,7 @@
 #include "game/foundation/player_stats.h"
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
-#include "game/scenes/hub_music.h"
+#include "game/scenes/mansion_building.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 
@@ -41,7 +44,6 @@ void buildSound() {
     auto* sm = hub->addComponent<SoundManager>();
     sm->_mSE = se;
     sm->_mBGM = music->getComponent<BGMManager>();
-    hub->addComponent<MansionMusicStart>();
 }
 
 }  // namespace
@@ -95,10 +97,22 @@ void buildStatusDisplay() {
 }
 
 void buildMansionScene(bk::Scene& /*scene*/) {
-    build::hubBase();
+    art::registerMansionSprites();
+    // The yard fills the lower screen; above it the camera's sky, with the sun.
+    if (bk::Image* yard = build::hubBase("bg_mansion_yard")) {
+        bk::GameObject* back = &yard->gameObject();
+        bk::RectTransform& r = bk::rectOf(*back);
+        r.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        r.setPivot({0.5f, 0.0f});
+        r.setSizeDelta({0.0f, 620.0f});
+        r.setAnchoredPosition({0.0f, 0.0f});
+        build::image(back->transform().parent()->gameObject(), "Sun", "mansion_sun", {0.0f, 1.0f},
+                     {110.0f, -330.0f}, {150.0f, 150.0f});
+    }
 
     buildStatusDisplay();
     buildSound();
+    buildMansionBuilding(buildInventory());
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_test_scene.h"
+#include "game/scenes/store_scenes.h"
 
 namespace scenes {
 
@@ -16,6 +17,11 @@ void registerGameScenes(const SceneOptions& options) {
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
     bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
     registerShopTestScene(options);
+    registerStoreTestScene();
+    registerStoreDialog();
+    if (options.debug) {
+        bk::SceneManager::registerScene("IconSheetScene", 92, buildIconSheetScene);
+    }
 }
 
 std::string firstSceneName() {

@@ -21,6 +21,7 @@
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 #include "game/shops/shop_windows.h"
+#include "game/text/scene_labels.h"
 
 namespace scenes {
 
@@ -90,23 +91,6 @@ class ShopTestMenu : public bk::ComponentT<ShopTestMenu> {
     }
 };
 
-BagHandler* buildInventory() {
-    InventoryAssets& assets = InventoryAssets::Instance();
-    auto* g = bk::GameObject::create("BagHandler");
-    g->setActive(false);
-    g->addComponent<EquipmentBagHandler>();
-    g->addComponent<MultipleBagHandler>();
-    auto* handler = g->addComponent<BagHandler>();
-    handler->_bagList = assets.bags();
-    auto* load = g->addComponent<BagDataLoad>();
-    load->_bags = assets.bags();
-    load->_itemList = &assets._itemList;
-    load->_firstWeapon = assets._firstWeapon;
-    load->_firstArmor = assets._firstArmor;
-    g->setActive(true);
-    return handler;
-}
-
 bk::Button* menuButton(bk::GameObject& menu, const std::string& name, const std::string& label,
                        bk::Vec2 pos, bk::Vec2 size) {
     auto* img = build::image(menu, name, "ui_button", kCentre, pos, size);
@@ -173,7 +157,8 @@ void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
         state->windows[i] = shop_windows::build(kind, *shopCanvas, sources);
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
         const float y = 150.0f - 110.0f * static_cast<float>(i / 2);
-        menuButton(*menu, std::string("Open") + kinds[i].second, labels[i], {x, y}, {250.0f, 86.0f})
+        menuButton(*menu, std::string("Open") + kinds[i].second, sceneLabel(labels[i]), {x, y},
+                   {250.0f, 86.0f})
             ->onClick.bindMessage(state, "Open", static_cast<int>(kind));
     }
 
@@ -183,7 +168,7 @@ void buildShopTestScene(bk::Scene& /*scene*/, bool debug) {
                                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 0.0f}, {1.0f, 1.0f});
     money->_paymentText = amount;
     coins->onClick.bindMessage(money, "clickUpButton");
-    menuButton(*menu, "Wear", "磨损装备", {140.0f, -320.0f}, {250.0f, 80.0f})
+    menuButton(*menu, "Wear", sceneLabel("磨损装备"), {140.0f, -320.0f}, {250.0f, 80.0f})
         ->onClick.bindMessage(state, "Wear");
 }
 

@@ -69,15 +69,16 @@ bk::GameObject* eventSystem() {
     return go;
 }
 
-void hubBase() {
+bk::Image* hubBase(const std::string& backdropSprite) {
     art::registerUiSprites();
     art::registerHubSprites();
     mainCamera(art::palette::skyTop);
     eventSystem();
     auto* back = canvas("BackCanvas", -10);
     auto* backdrop = stretched(*back, "Backdrop")->addComponent<bk::Image>();
-    backdrop->setSprite("bg_mansion");
+    backdrop->setSprite(backdropSprite);
     backdrop->raycastTarget = false;
+    return backdrop;
 }
 
 }  // namespace scenes::build

@@ -25,7 +25,8 @@ bk::Text* text(bk::GameObject& parent, const std::string& name, const std::strin
 // A main camera (tagged "MainCamera") with the aspect fitter.
 bk::GameObject* mainCamera(bk::Color background);
 bk::GameObject* eventSystem();
-// The camera, event system and mansion backdrop that the hub and the shop test scene share.
-void hubBase();
+// The camera, event system and backdrop that the hub and the shop test scene share; gives the
+// backdrop (stretched over the screen).
+bk::Image* hubBase(const std::string& backdrop = "bg_mansion");
 
 }  // namespace scenes::build

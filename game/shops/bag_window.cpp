@@ -5,6 +5,7 @@
 #include "game/foundation/data_key.h"
 #include "game/inventory/item_stats.h"
 #include "game/shops/shop_rules.h"
+#include "game/text/scene_labels.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ void BagProductWindowCreator::createProducts() {
         if (s == nullptr) {
             continue;
         }
-        bk::GameObject* row = createRow(t, s->Name(), std::to_string(stack.Num()) + "个");
+        bk::GameObject* row =
+            createRow(t, s->Name(), std::to_string(stack.Num()) + sceneLabel("个"));
         if (row == nullptr) {
             return;
         }

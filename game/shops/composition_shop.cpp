@@ -8,6 +8,7 @@
 #include "game/shops/pawn_smith.h"
 #include "game/shops/shop_rules.h"
 #include "game/text/localizer.h"
+#include "game/text/scene_labels.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void CompositionProductWindowCreator::createProducts() {
         bk::GameObject* output = &r->CompositionObject()->gameObject();
         std::string name = itemName(output);
         if (r->CompositionNum() > 1) {
-            name += std::to_string(r->CompositionNum()) + "个";
+            name += std::to_string(r->CompositionNum()) + sceneLabel("个");
         }
         bk::GameObject* row = createRow(output, name, std::nullopt);
         if (row == nullptr) {
@@ -131,7 +132,8 @@ void CompositionMaterialWindowCreator::createMaterial(ConstData::ITEM_KIND /*unu
             texts[1]->setText(b);
         }
     };
-    addRow("金额", std::to_string(record != nullptr ? record->ProductValue() : 0) + "G");
+    addRow(sceneLabel("金额"),
+           std::to_string(record != nullptr ? record->ProductValue() : 0) + "G");
     if (comp == nullptr) {
         return;
     }

@@ -19,6 +19,7 @@
 #include "game/shops/product_window.h"
 #include "game/shops/shop_confirm.h"
 #include "game/text/localizer.h"
+#include "game/text/scene_labels.h"
 
 namespace shop_windows {
 
@@ -328,8 +329,8 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
     w.frame = &image(*w.root, "Frame", "shop_window", {0.0f, -84.0f}, {600.0f, 900.0f}, true)
                    ->gameObject();
     GameObject& f = *w.frame;
-    const std::string title =
-        spec.titleKey.empty() ? spec.titleFallback : tr(spec.titleKey, spec.titleFallback);
+    const std::string title = spec.titleKey.empty() ? sceneLabel(spec.titleFallback)
+                                                    : tr(spec.titleKey, spec.titleFallback);
     image(f, "TitlePlate", "shop_plate", {0.0f, 414.0f}, {300.0f, 64.0f});
     text(f, "Title", title, 34, Color::white(), TextAnchor::MiddleCenter, {0.0f, 416.0f},
          {300.0f, 60.0f});
@@ -365,8 +366,10 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
     w.info->_parent = w.content;
 
     // Buttons under the list.
-    w.okButton = button(f, "OkButton", spec.okLabel, {-136.0f, -384.0f}, {240.0f, 84.0f});
-    auto* closeButton = button(f, "CloseButton", "离开", {136.0f, -384.0f}, {240.0f, 84.0f});
+    w.okButton =
+        button(f, "OkButton", sceneLabel(spec.okLabel), {-136.0f, -384.0f}, {240.0f, 84.0f});
+    auto* closeButton =
+        button(f, "CloseButton", sceneLabel("离开"), {136.0f, -384.0f}, {240.0f, 84.0f});
     closeButton->onClick.bindMessage(switcher(closeButton, {}, {w.root}), "changeVisible");
 
     // The after-state notice.
@@ -378,7 +381,8 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
             image(*w.complete, "Panel", "shop_dialog", {0.0f, 0.0f}, {500.0f, 320.0f}, true);
         text(panel->gameObject(), "Message", tr(spec.completeKey, spec.completeFallback), 32,
              pal::ink, TextAnchor::MiddleCenter, {0.0f, 50.0f}, {440.0f, 150.0f}, true);
-        auto* ok = button(panel->gameObject(), "OkButton", "确定", {0.0f, -90.0f}, {220.0f, 84.0f});
+        auto* ok = button(panel->gameObject(), "OkButton", sceneLabel("确定"), {0.0f, -90.0f},
+                          {220.0f, 84.0f});
         ok->onClick.bindMessage(switcher(ok, {}, {w.complete}), "changeVisible");
         w.complete->setActive(false);
     }
@@ -585,8 +589,8 @@ ShopConfirmCounterOver* counter(GameObject& panel, ProductTempData* temp, BagHan
 }
 
 void ownedCount(GameObject& panel, ProductTempData* temp, BagHandler* bags, float y) {
-    text(panel, "OwnedLabel", "持有", 26, pal::woodDark, TextAnchor::MiddleRight, {120.0f, y},
-         {100.0f, 40.0f});
+    text(panel, "OwnedLabel", sceneLabel("持有"), 26, pal::woodDark, TextAnchor::MiddleRight,
+         {120.0f, y}, {100.0f, 40.0f});
     auto* num = text(panel, "Owned", "0", 28, pal::ink, TextAnchor::MiddleLeft, {215.0f, y},
                      {60.0f, 40.0f});
     auto* has = num->gameObject().addComponent<ShopHasItemNumText>();
@@ -598,14 +602,15 @@ void ownedCount(GameObject& panel, ProductTempData* temp, BagHandler* bags, floa
 // Confirm and cancel at the foot of a dialog; the confirm switches to the notice.
 bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, float y,
                           const std::string& confirmLabel) {
-    auto* confirm = button(panel, "ConfirmButton", confirmLabel, {-120.0f, y}, {220.0f, 84.0f});
+    auto* confirm =
+        button(panel, "ConfirmButton", sceneLabel(confirmLabel), {-120.0f, y}, {220.0f, 84.0f});
     std::vector<GameObject*> show;
     if (w.complete != nullptr) {
         show.push_back(w.complete);
     }
     switcher(confirm, show, {&dialog});
-    auto* cancel =
-        button(panel, "CancelButton", "取消", {120.0f, y}, {220.0f, 84.0f}, "ui_button_disabled");
+    auto* cancel = button(panel, "CancelButton", sceneLabel("取消"), {120.0f, y}, {220.0f, 84.0f},
+                          "ui_button_disabled");
     cancel->onClick.bindMessage(switcher(cancel, {}, {&dialog}), "changeVisible");
     return confirm;
 }
@@ -817,6 +822,10 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
     auto* creator = creatorOf<CompositionProductWindowCreator>(w);
     creator->_materialCreator = summary;
     addTabs(w, creator, nullptr, false);
+    // A tab change drops the choice, so the summary of the recipe chosen before goes with it.
+    for (ShopProductKindTabButton* tab : w.tabs) {
+        tab->_prefabParentList.push_back(summaryRows);
+    }
 
     // The bag-full notice.
     auto* full = GameObject::create("FullWindow", &w.root->transform());
@@ -825,18 +834,18 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
     auto* fullPanel = image(*full, "Panel", "shop_dialog", {0.0f, 0.0f}, {500.0f, 320.0f}, true);
     text(fullPanel->gameObject(), "Message", tr("UI_FULLBAG_MESSAGE_TEXT", "背包已经满了！"), 30,
          pal::ink, TextAnchor::MiddleCenter, {0.0f, 50.0f}, {440.0f, 150.0f}, true);
-    auto* fullOk =
-        button(fullPanel->gameObject(), "OkButton", "确定", {0.0f, -90.0f}, {220.0f, 84.0f});
+    auto* fullOk = button(fullPanel->gameObject(), "OkButton", sceneLabel("确定"), {0.0f, -90.0f},
+                          {220.0f, 84.0f});
     fullOk->onClick.bindMessage(switcher(fullOk, {}, {full}), "changeVisible");
     full->setActive(false);
 
     // The craft dialog with its material panel.
     GameObject* panel = nullptr;
     auto* dialog = dialogShell(w, "Dialog", 660.0f, &panel);
-    text(*panel, "NeedLabel", "需要", 24, pal::woodDark, TextAnchor::MiddleCenter, {120.0f, 170.0f},
-         {90.0f, 34.0f});
-    text(*panel, "HaveLabel", "持有", 24, pal::woodDark, TextAnchor::MiddleCenter, {200.0f, 170.0f},
-         {90.0f, 34.0f});
+    text(*panel, "NeedLabel", sceneLabel("需要"), 24, pal::woodDark, TextAnchor::MiddleCenter,
+         {120.0f, 170.0f}, {90.0f, 34.0f});
+    text(*panel, "HaveLabel", sceneLabel("持有"), 24, pal::woodDark, TextAnchor::MiddleCenter,
+         {200.0f, 170.0f}, {90.0f, 34.0f});
     auto* materialRows = rect(*panel, "Materials", {0.0f, 130.0f}, {480.0f, 40.0f});
     materialRows->addComponent<WindowContentDelete>();
     auto* materialTemplate = GameObject::createTemplate("MaterialRow");
@@ -901,10 +910,10 @@ GameObject* bagWindow(GameObject& canvas, const Sources& s) {
     // The comparison: the piece worn now beside the chosen one.
     GameObject* panel = nullptr;
     auto* dialog = dialogShell(w, "Dialog", 600.0f, &panel);
-    text(*panel, "Old", "现在", 26, pal::woodDark, TextAnchor::MiddleCenter, {40.0f, 140.0f},
-         {120.0f, 40.0f});
-    text(*panel, "New", "更换", 26, pal::woodDark, TextAnchor::MiddleCenter, {180.0f, 140.0f},
-         {120.0f, 40.0f});
+    text(*panel, "Old", sceneLabel("现在"), 26, pal::woodDark, TextAnchor::MiddleCenter,
+         {40.0f, 140.0f}, {120.0f, 40.0f});
+    text(*panel, "New", sceneLabel("更换"), 26, pal::woodDark, TextAnchor::MiddleCenter,
+         {180.0f, 140.0f}, {120.0f, 40.0f});
     auto* attackLabel = text(*panel, "AttackLabel", tr("UI_ATTACK_TEXT", "攻击力"), 28, pal::ink,
                              TextAnchor::MiddleLeft, {-150.0f, 90.0f}, {180.0f, 44.0f});
     auto* defenceLabel = text(*panel, "DefenceLabel", tr("UI_EQUIPMENT_DEFENCE_TEXT", "防御力"), 28,

@@ -33,3 +33,12 @@ std::string Localizer::Translate(std::string_view key, std::string_view defaultV
     }
     return loctext->GetString(key, defaultValue);
 }
+
+Localizer::GameLanguage Localizer::TableLanguage() {
+    if (!loctext) {
+        Init(GameLanguage::Default);
+    }
+    return dynamic_cast<const LocTextZhTW*>(loctext.get()) != nullptr
+               ? GameLanguage::ChineseTraditional
+               : GameLanguage::ChineseSimplified;
+}

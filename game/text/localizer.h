@@ -33,6 +33,10 @@ class Localizer {
     // The argument of the last Init (Default before any, and after Init with Default).
     static GameLanguage CurrentLanguage() { return mCurrentLanguage; }
 
+    // The script of the table in use: ChineseTraditional or ChineseSimplified. Builds the table
+    // from the device language first when none exists, as Translate does.
+    static GameLanguage TableLanguage();
+
   private:
     static inline GameLanguage mCurrentLanguage = GameLanguage::Default;
     static inline std::unique_ptr<LocTextBase> loctext;

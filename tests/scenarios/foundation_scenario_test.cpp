@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/host.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
@@ -31,13 +33,21 @@ struct GameRun {
     fs::path data;
     fs::path shots;
     explicit GameRun(const std::string& name) {
-        data = fs::temp_directory_path() / ("brightkeep-" + name);
+        // One folder per process: checkouts tested side by side on one machine must not share it.
+        data =
+            fs::temp_directory_path() / ("brightkeep-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
         const char* dir = std::getenv("BK_SCREENSHOT_DIR");
         shots = dir != nullptr ? fs::path(dir) : data / "shots";
         fs::create_directories(shots);
     }
+    ~GameRun() {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
     int play(const std::string& script) {
         // A fresh world, as in a new process: nothing kept from an earlier run.
         bk::Engine::reset();
@@ -74,7 +84,8 @@ TEST(FoundationScenario, NewGameShowsTheSplashThenTheHub) {
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_SOUND), 1);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_NOTICE), 1);
     EXPECT_TRUE(bk::Prefs::hasKey(DataKey::DATAKEY_INT_CREATE_RENT_TIME));
-    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_START_EQUIPMENT, -1), 0);
+    // The hub's bags hand out the starting weapon and armour on their first load.
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_START_EQUIPMENT, -1), 1);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, -1), 0);
     EXPECT_FALSE(bk::Prefs::hasKey(DataKey::DATAKEY_INT_REVIEW_COUNT));
     // Full after the first start's credit; the keeper keeps writing its last frame.

@@ -7,11 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/host.h"
 #include "app/options.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "engine/platform/system_language.h"
 #include "engine/testing/test_world.h"
+#include "game/foundation/data_key.h"
+#include "game/text/localizer.h"
 
 namespace {
 
@@ -23,9 +29,11 @@ std::string sourceDir() {
 struct ShopRun {
     int exitCode = -1;
     std::string shotDir;
+    std::string dataDir;
 };
 
-ShopRun runScript(bk::testkit::TestWorld& world, const std::string& scriptPath, bool debug) {
+ShopRun runScript(bk::testkit::TestWorld& world, const std::string& scriptPath, bool debug,
+                  const std::string& lang = "") {
     ShopRun r;
     const char* keep = std::getenv("BK_SHOP_SHOT_DIR");
     r.shotDir =
@@ -33,6 +41,8 @@ ShopRun runScript(bk::testkit::TestWorld& world, const std::string& scriptPath, 
     app::Options o;
     o.headless = true;
     o.dataDir = (std::filesystem::path(world.dataDir()) / "game").string();
+    r.dataDir = o.dataDir;
+    o.lang = lang;
     o.scene = "ShopTestScene";
     o.script = scriptPath;
     o.screenshotDir = r.shotDir;
@@ -57,6 +67,50 @@ TEST(ShopsScenario, BuySellRepairAndCraftWithTheCoinsCheckedAtEachStep) {
             EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
         }
     }
+    // What the round left on disk: the repaired club and the armour, the new knife (weapon 10),
+    // every piece of wood used up, the knife worn, 825 coins and one craft.
+    EXPECT_EQ(bk::Files::readText(r.dataDir + "/EquipmentSaveData.json"),
+              "{\"_equipmentList\":[{\"_index\":0,\"_durable\":20,\"_kind\":0},"
+              "{\"_index\":0,\"_durable\":10,\"_kind\":1},"
+              "{\"_index\":10,\"_durable\":26,\"_kind\":0}]}");
+    EXPECT_EQ(bk::Files::readText(r.dataDir + "/ToolItemSaveData.json"), "{\"_toolList\":[]}");
+    bk::Prefs::reset();
+    bk::Prefs::setPath(r.dataDir + "/prefs.json");
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 825);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_ACHIEVE_COMPOSITION_NUM), 1);
+    EXPECT_EQ(bk::Prefs::getInt("EquipWeaponInventoryNum", 999), 1);
+    bk::Prefs::reset();
+}
+
+// On a Traditional Chinese device the shops' own labels read Traditional beside the table's
+// greetings and names.
+TEST(ShopsScenario, TraditionalChineseShopsShowTraditionalLabels) {
+    bk::testkit::TestWorld world;
+    // As in a fresh process started with --lang zh-TW: the table is chosen at the first lookup.
+    bk::setSystemLanguageOverride(bk::SystemLanguage::ChineseTraditional);
+    Localizer::Init(Localizer::GameLanguage::Default);
+    const std::string path = (std::filesystem::path(world.dataDir()) / "tw.txt").string();
+    std::ofstream(path)
+        << "frames 2\n"
+           "expect-text MenuCanvas/ShopMenu/OpenPawn/Label 當鋪\n"
+           "tap MenuCanvas/ShopMenu/OpenWeapon\n"
+           "frames 2\n"
+           "expect-text ShopCanvas/WeaponShopWindow/Frame/Bubble/StartText "
+           "歡迎光臨武器店！\n"
+           "expect-text ShopCanvas/WeaponShopWindow/Frame/OkButton/Label 購買\n"
+           "expect-text ShopCanvas/WeaponShopWindow/Frame/CloseButton/Label 離開\n"
+           "tap ShopCanvas/WeaponShopWindow/Frame/CloseButton\n"
+           "tap MenuCanvas/ShopMenu/OpenBag\n"
+           "frames 2\n"
+           "tap ShopCanvas/BagWindow/Frame/List/Content/Row0\n"
+           "tap ShopCanvas/BagWindow/Frame/OkButton\n"
+           "expect-text ShopCanvas/BagWindow/Dialog/Panel/Old 現在\n"
+           "expect-text ShopCanvas/BagWindow/Dialog/Panel/New 更換\n"
+           "expect-text ShopCanvas/BagWindow/Dialog/Panel/ConfirmButton/Label 裝備\n"
+           "quit\n";
+    EXPECT_EQ(runScript(world, path, false, "zh-TW").exitCode, 0);
+    bk::setSystemLanguageOverride(std::nullopt);
+    Localizer::Init(Localizer::GameLanguage::Default);
 }
 
 TEST(ShopsScenario, TheFreeShopIsThereOnlyWithTheDebuggingTools) {

@@ -38,10 +38,40 @@ TEST(WrapTest, BreaksBetweenCjkCharactersAfterSpacesAndNotBeforeClosingMarks) {
         {"hello world", 1000, {"hello world"}},
         {"hello world", 30, {"hello", "world"}},
         {"是宝箱勇者", 36, {"是宝箱", "勇者"}},
-        // "！" may not begin a line: "箱" moves down with it.
-        {"是宝箱！勇者", 36, {"是宝", "箱！勇", "者"}},
+        // "！" may not begin a line: "箱" moves down with it (and "者" is not left alone).
+        {"是宝箱！勇者", 36, {"是宝", "箱！", "勇者"}},
         {"abcdefghij", 20, {"abcde", "fghij"}},
         {"", 20, {""}},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(wrapLine(k.text, k.width, measure), k.lines) << k.text << " / " << k.width;
+    }
+}
+
+TEST(WrapTest, NoLineHoldsALoneCharacterWhenTheSameLinesCanAvoidIt) {
+    auto measure = [](const std::string& s) { return static_cast<int>(s.size()) * 4; };
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        // Eleven to a line would strand "用": two even lines instead.
+        {"那边的空地上盖房子要用", 120, {"那边的空地上", "盖房子要用"}},
+        {"今天要去那边的空地上盖房子要用", 168, {"今天要去那边的空", "地上盖房子要用"}},
+        {"甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未未",
+         72,
+         {"甲乙丙丁戊", "己庚辛壬癸", "子丑寅卯辰", "巳午未未"}},
+        // The even split never puts the closing mark first.
+        {"甲乙丙丁戊！己", 72, {"甲乙丙丁", "戊！己"}},
+        // Lines that are full without a lone character stay as they were.
+        {"甲乙丙丁戊己庚辛", 72, {"甲乙丙丁戊己", "庚辛"}},
+        {"甲乙丙丁戊己。", 72, {"甲乙丙丁戊", "己。"}},
+        {"hello big world", 40, {"hello big", "world"}},
+        // Unavoidable: one character a line, or a word cut to fit.
+        {"甲乙", 12, {"甲", "乙"}},
+        {"abcdefghijk", 20, {"abcde", "fghij", "k"}},
+        {"aaaa b", 16, {"aaaa", "b"}},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(wrapLine(k.text, k.width, measure), k.lines) << k.text << " / " << k.width;

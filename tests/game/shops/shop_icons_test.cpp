@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -192,46 +190,6 @@ TEST(ShopIcons, AnUnknownItemGetsALookFromItsClassAndElement) {
         EXPECT_EQ(icon.tint, c.tint) << art::iconTintName(icon.tint);
         EXPECT_TRUE(bk::Sprites::has(shopIconSpriteFor(c.item)));
     }
-}
-
-// With BK_ICON_SHEET=<file.pam> set, writes every shipped item's icon on one sheet to look at.
-TEST(ShopIcons, ContactSheetOnRequest) {
-    const char* path = std::getenv("BK_ICON_SHEET");
-    if (path == nullptr) {
-        GTEST_SKIP() << "set BK_ICON_SHEET to write the sheet";
-    }
-    bk::testkit::TestWorld world;
-    const auto tags = allTags();
-    const int cols = 12;
-    const int cell = 68;
-    const int rows = (static_cast<int>(tags.size()) + cols - 1) / cols;
-    const int w = cols * cell;
-    const int h = rows * cell;
-    std::vector<uint8_t> sheet(static_cast<size_t>(w * h * 4), 0);
-    for (size_t i = 0; i < sheet.size(); i += 4) {
-        sheet[i] = 246, sheet[i + 1] = 226, sheet[i + 2] = 186, sheet[i + 3] = 255;
-    }
-    for (size_t n = 0; n < tags.size(); ++n) {
-        auto sprite = bk::Sprites::find(art::itemIconSprite(*shopIconForTag(tags[n])));
-        const int ox = static_cast<int>(n % cols) * cell + 2;
-        const int oy = static_cast<int>(n / cols) * cell + 2;
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const uint8_t* s = &sprite->pixels[static_cast<size_t>((y * 64 + x) * 4)];
-                uint8_t* d = &sheet[static_cast<size_t>(((oy + y) * w + ox + x) * 4)];
-                const int a = s[3];
-                for (int k = 0; k < 3; ++k) {
-                    d[k] = static_cast<uint8_t>((s[k] * a + d[k] * (255 - a)) / 255);
-                }
-            }
-        }
-    }
-    std::ofstream out(path, std::ios::binary);
-    out << "P7\nWIDTH " << w << "\nHEIGHT " << h
-        << "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
-    out.write(reinterpret_cast<const char*>(sheet.data()),
-              static_cast<std::streamsize>(sheet.size()));
-    EXPECT_TRUE(out.good());
 }
 
 }  // namespace

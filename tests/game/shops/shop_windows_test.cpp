@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -21,6 +23,7 @@
 #include "game/shops/product_window.h"
 #include "game/shops/shop_confirm.h"
 #include "game/shops/shop_windows.h"
+#include "game/text/localizer.h"
 
 namespace {
 
@@ -303,6 +306,78 @@ TEST_F(ShopWindowTest, CraftPaysAddsConsumesTheMostWornPieceAndCountsTheCraft) {
     EXPECT_EQ(bk::Prefs::getInt("EquipWeaponInventoryNum", 0), 999);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_ACHIEVE_COMPOSITION_NUM, 0), 1);
     EXPECT_TRUE(at(w, "Complete")->activeSelf());
+}
+
+// The summary under the recipe list belongs to the list on show: a tab change that drops the
+// choice drops the price and materials of the recipe chosen before.
+TEST_F(ShopWindowTest, CompositionSummaryFollowsTheTabOnShow) {
+    bk::GameObject* w = window(shop_windows::Kind::Composition, 1);
+    bk::Transform& summary = at(w, "Frame/Summary/Rows")->transform();
+    auto summaryTexts = [&] {
+        std::vector<std::string> out;
+        bk::Engine::flushDestroyed();
+        for (int i = 0; i < summary.childCount(); ++i) {
+            for (bk::Text* t : summary.child(i)->gameObject().getComponentsInChildren<bk::Text>()) {
+                out.push_back(t->text());
+            }
+        }
+        return out;
+    };
+    EXPECT_TRUE(summaryTexts().empty());
+    choose(w, 0);
+    const std::vector<std::string> bladeSummary = {"金额", "50G", "Sword", "1个", "Ore", "2个"};
+    EXPECT_EQ(summaryTexts(), bladeSummary);
+    at(w, "Frame/Tabs/TabArmor")->getComponent<bk::Toggle>()->setIsOn(true);
+    EXPECT_TRUE(summaryTexts().empty());
+    at(w, "Frame/Tabs/TabWeapon")->getComponent<bk::Toggle>()->setIsOn(true);
+    EXPECT_TRUE(summaryTexts().empty()) << "nothing is chosen in the rebuilt list";
+    choose(w, 0);
+    EXPECT_EQ(summaryTexts(), bladeSummary);
+}
+
+// On a Traditional Chinese device the windows' own labels (buttons, column heads, counter words)
+// are Traditional too, beside the Traditional greetings and item names.
+TEST_F(ShopWindowTest, InTraditionalChineseNoWindowShowsASimplifiedLabel) {
+    Localizer::Init(Localizer::GameLanguage::ChineseTraditional);
+    recipes._weaponList[0]._compositionNum = 3;
+    facade->addItem(ore, Kind::MATERIAL, 2);
+    // Characters written differently in Traditional Chinese, as the labels and texts use them.
+    const std::vector<std::string> simplifiedOnly = {
+        "购", "买", "离", "开", "卖", "装", "备", "确", "现", "换", "额", "个", "铺",
+        "当", "损", "费", "领", "认", "这", "欢", "临", "铁", "么", "尔", "级", "击"};
+    std::vector<std::string> shown;
+    for (auto kind :
+         {shop_windows::Kind::Weapon, shop_windows::Kind::Armor, shop_windows::Kind::Tool,
+          shop_windows::Kind::Composition, shop_windows::Kind::Pawn, shop_windows::Kind::Smith,
+          shop_windows::Kind::Bag, shop_windows::Kind::Free}) {
+        bk::GameObject* w = window(kind, 1);
+        if (kind == shop_windows::Kind::Composition) {
+            choose(w, 0);  // the yield "3個" and the summary "金額"
+            EXPECT_EQ(textAt(w, "Frame/List/Content/Row0/NameText"), "Blade3個");
+        }
+        if (kind == shop_windows::Kind::Pawn) {
+            at(w, "Frame/Tabs/TabMaterial")->getComponent<bk::Toggle>()->setIsOn(true);
+        }
+        for (bk::Text* t : w->getComponentsInChildren<bk::Text>(true)) {
+            shown.push_back(t->text());
+        }
+    }
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "離開"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "金額"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "現在"), shown.end());
+    // The material counts carry the table's own counter word ("ITEM_NUMS"), which is the
+    // table's to choose.
+    const std::string counter = Localizer::Translate("ITEM_NUMS", "");
+    for (std::string text : shown) {
+        if (text.size() > counter.size() && text.ends_with(counter) &&
+            std::isdigit(static_cast<unsigned char>(text[0])) != 0) {
+            text.resize(text.size() - counter.size());
+        }
+        for (const std::string& c : simplifiedOnly) {
+            EXPECT_EQ(text.find(c), std::string::npos) << text;
+        }
+    }
+    Localizer::Init(Localizer::GameLanguage::ChineseSimplified);
 }
 
 TEST_F(ShopWindowTest, MaterialVerdictIsDecidedAfreshAtEveryShowing) {

@@ -1,0 +1,79 @@
+#pragma once
+// The rooms that stand in the mansion: where each is (floor, leftmost slot), what it is, its
+// level and, for houses, the game-clock second its rent is next due. The building is rebuilt
+// from this store at every load of the mansion.
+//
+// File: "RoomSaveData.json", e.g.
+//   {"_roomList":[{"_floor":1,"_number":1,"_level":2,"_kind":1,"_updateTime":0}]}
+//
+// Invariants kept by the store's users (not checked here): rooms of one floor share no slot,
+// slots stay within 1..6, records are unique by (_floor, _number). The store hands out its own
+// records; callers change them in place and then call Save() once.
+//
+// A record that lacks one of its place, level or kind fields (or has one of the wrong type) is
+// kept exactly as it was read and written back unchanged; `complete()` tells the builder to skip
+// it rather than guess a room.
+
+#include <vector>
+
+#include "game/foundation/base_save_data.h"
+#include "game/foundation/const_data.h"
+
+struct RoomSaveDataRecord {
+    int _floor = 0;
+    int _number = 0;
+    int _level = 0;
+    ConstData::ROOM_KIND _kind = ConstData::ROOM_KIND::NORMAL_HOUSE;
+    int _updateTime = 0;
+
+    RoomSaveDataRecord() = default;
+    RoomSaveDataRecord(int floor, int number, int level, ConstData::ROOM_KIND kind, int time)
+        : _floor(floor),
+          _number(number),
+          _level(level),
+          _kind(kind),
+          _updateTime(time),
+          complete_(true) {}
+
+    int Floor() const { return _floor; }
+    void Floor(int v) { _floor = v; }
+    int Number() const { return _number; }
+    void Number(int v) { _number = v; }
+    int Level() const { return _level; }
+    void Level(int v) { _level = v; }
+    ConstData::ROOM_KIND Kind() const { return _kind; }
+    void Kind(ConstData::ROOM_KIND v) { _kind = v; }
+    int UpdateTime() const { return _updateTime; }
+    void UpdateTime(int v) { _updateTime = v; }
+
+    // Every field the building needs was read (or the record was made in the game).
+    bool complete() const { return complete_; }
+
+    void writeJson(bk::Json& j) const;
+    void readJson(const bk::Json& j);
+
+  private:
+    bool complete_ = true;
+    bk::Json asRead_;  // an incomplete record's own text, written back as it came
+};
+
+class RoomSaveData : public SaveDataStore<RoomSaveData, RoomSaveDataRecord> {
+  public:
+    using RoomData = RoomSaveDataRecord;
+
+    static constexpr const char* FILE_NAME = "RoomSaveData";
+    static constexpr const char* LIST_KEY = "_roomList";
+
+    std::vector<RoomData> _roomList;
+    std::vector<RoomData>& records() { return _roomList; }
+
+    // Appends a record and gives it; the caller saves.
+    RoomData* createRoomData(int floor, int number, int level, ConstData::ROOM_KIND kind, int time);
+    // The records of that floor, in store order (the store's own records).
+    std::vector<RoomData*> getRoomDatas(int floor);
+    // The first record at that floor and slot, or null.
+    RoomData* searchRoomData(int floor, int number);
+    int getRoomCount() const { return static_cast<int>(_roomList.size()); }
+
+    void reloadJson() override;
+};

@@ -1,0 +1,429 @@
+#include "game/scenes/mansion_building.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/art/mansion_sprites.h"
+#include "game/art/paint.h"
+#include "game/art/sounds.h"
+#include "game/art/sprites.h"
+#include "game/foundation/number_image_creator.h"
+#include "game/foundation/sound_player.h"
+#include "game/foundation/ui_components.h"
+#include "game/inventory/inventory_assets.h"
+#include "game/mansion/floor_creator.h"
+#include "game/mansion/floor_rules.h"
+#include "game/mansion/popup.h"
+#include "game/mansion/rent.h"
+#include "game/mansion/room.h"
+#include "game/mansion/room_catalogue.h"
+#include "game/scenes/ui_build.h"
+#include "game/shops/product_window.h"
+#include "game/shops/shop_windows.h"
+
+namespace scenes {
+
+namespace {
+
+using bk::GameObject;
+using bk::Vec2;
+using Kind = ConstData::ROOM_KIND;
+
+constexpr Vec2 kCentre = {0.5f, 0.5f};
+constexpr float kFloorWidth = 555.0f;  // six slots of 92.5
+constexpr float kFloorHeight = 111.0f;
+// A room's template x: its leftmost slot's centre, less the builder's gap for slot 1.
+constexpr float kRoomX = ConstData::POS_X_START_FLOOR - 1.5f;
+constexpr float kRoomY = 0.5f;  // on the slab, under the ceiling beam
+
+// A rectangle of `size` whose local position is measured from the parent's centre.
+GameObject* piece(const std::string& name, Vec2 size, Vec2 pos, GameObject* parent = nullptr) {
+    GameObject* g = parent != nullptr ? GameObject::create(name, &parent->transform())
+                                      : GameObject::createTemplate(name);
+    bk::RectTransform& r = bk::rectOf(*g);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(pos);
+    return g;
+}
+
+bk::Image* picture(GameObject& g, const std::string& sprite, bool hits = false) {
+    auto* img = g.addComponent<bk::Image>();
+    img->setSprite(sprite);
+    img->raycastTarget = hits;
+    return img;
+}
+
+// An empty container the size of the building, laid out from its lower-left corner.
+GameObject* container(const std::string& name) {
+    GameObject* g = GameObject::createTemplate(name);
+    bk::RectTransform& r = bk::rectOf(*g);
+    r.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    r.setPivot({0.0f, 0.0f});
+    r.setSizeDelta({640.0f, 1136.0f});
+    r.setAnchoredPosition({0.0f, 0.0f});
+    return g;
+}
+
+GameObject* storeyTemplate(const std::string& name, const std::string& sprite, Vec2 size, float y) {
+    GameObject* g = piece(name, size, {0.0f, y});
+    picture(*g, sprite);
+    // Every third storey flies a pennant from a pole on its left wall.
+    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-size.x / 2 - 14.0f, 12.0f}, g);
+    picture(*flag, "mansion_flag");
+    flag->transform().localScale = {-1.0f, 1.0f, 1.0f};
+    flag->setActive(false);
+    return g;
+}
+
+// A storey: beam, slab and pilasters, and six vacant flats that hide under rooms.
+GameObject* floorTemplate() {
+    GameObject* g = piece("MansionFloor", {kFloorWidth, kFloorHeight}, {0.0f, 0.0f});
+    auto* vacancy = g->addComponent<FloorVacancy>();
+    for (int i = 0; i < ConstData::NUM_FLOOR_ROOM; ++i) {
+        const float x = ConstData::POS_X_START_FLOOR +
+                        ConstData::SIZE_WIDTH_FLOOR * static_cast<float>(i) + 1.25f;
+        GameObject* flat = piece("Vacant" + std::to_string(i + 1), {89.0f, 96.0f}, {x, kRoomY}, g);
+        picture(*flat, "mansion_floor_vacant");
+        vacancy->_vacancyList.emplace_back(flat);
+    }
+    for (int i = 0; i <= ConstData::NUM_FLOOR_ROOM; ++i) {
+        const float x =
+            std::clamp(-kFloorWidth / 2 + ConstData::SIZE_WIDTH_FLOOR * static_cast<float>(i),
+                       -kFloorWidth / 2 + 2.0f, kFloorWidth / 2 - 2.0f);
+        picture(*piece("Pilaster", {4.0f, 96.0f}, {x, kRoomY}, g), "mansion_floor_pilaster");
+    }
+    picture(*piece("Beam", {kFloorWidth, 7.0f}, {0.0f, kFloorHeight / 2 - 3.5f}, g),
+            "mansion_floor_beam");
+    picture(*piece("Slab", {kFloorWidth, 8.0f}, {0.0f, -kFloorHeight / 2 + 4.0f}, g),
+            "mansion_floor_slab");
+    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-kFloorWidth / 2 - 14.0f, 12.0f}, g);
+    picture(*flag, "mansion_flag");
+    flag->transform().localScale = {-1.0f, 1.0f, 1.0f};
+    flag->setActive(false);
+    return g;
+}
+
+void addRoomComponent(GameObject& g, Kind kind, const RoomKindInfo& info,
+                      const RoomLevelInfo& level) {
+    BaseMansionRoom* room = nullptr;
+    switch (kind) {
+        case Kind::NORMAL_HOUSE:
+        case Kind::BIG_HOUSE:
+        case Kind::CELEB_HOUSE: {
+            auto* house = g.addComponent<MansionHouseRoom>();
+            house->_rent = level._rent;
+            house->_updateTimeSpace = level._updateTimeSpace;
+            auto* sound = g.addComponent<SoundPlayer>();
+            sound->_soundInfoList = {{SoundPlayer::MOVE_KIND::CLICK, "click"},
+                                     {SoundPlayer::MOVE_KIND::CLICK, "hanko"}};
+            house->_soundPlayer = sound;
+            room = house;
+            break;
+        }
+        case Kind::WEAPON:
+            room = g.addComponent<MansionWeaponRoom>();
+            break;
+        case Kind::ARMOR:
+            room = g.addComponent<MansionArmorRoom>();
+            break;
+        case Kind::TOOL:
+            room = g.addComponent<MansionToolRoom>();
+            break;
+        case Kind::COMPOSITION:
+            room = g.addComponent<MansionCompositionRoom>();
+            break;
+        case Kind::PAWN:
+            room = g.addComponent<MansionPawnshopRoom>();
+            break;
+        case Kind::SMITH:
+            room = g.addComponent<MansionSmithRoom>();
+            break;
+        case Kind::FLOOR:
+            return;
+    }
+    room->_kind = kind;
+    room->_level = level._level;
+    room->_width = info._width;
+    room->_houseName = info._houseName;
+    room->_languageNameTag = info._languageNameTag;
+    if (floor_rules::isShop(kind)) {
+        g.addComponent<MansionEnterAccessor>();
+    }
+    auto* changer = g.addComponent<MansionEnterWindowChanger>();
+    changer->_houseWindowSprite = bk::Sprites::get("mansion_popup_house");
+    changer->_shopWindowSprite = bk::Sprites::get("mansion_popup_shop");
+    changer->_houseNameSprite = bk::Sprites::get("mansion_plate_house");
+    changer->_shopNameSprite = bk::Sprites::get("mansion_plate_shop");
+    // The touch control.
+    auto* button = g.addComponent<bk::Button>();
+    button->onClick.bindMessage(room, "enterRoom");
+}
+
+GameObject* roomTemplate(const RoomKindInfo& info, const RoomLevelInfo& level) {
+    const Kind kind = info._kind;
+    const std::string name =
+        "Room_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(level._level);
+    GameObject* g = piece(name,
+                          {static_cast<float>(art::roomPixelWidth(info._width)),
+                           static_cast<float>(art::kRoomPixelHeight)},
+                          {kRoomX, kRoomY});
+    picture(*g, art::roomSprite(kind, level._level, info._width), true);
+    if (floor_rules::isHouse(kind)) {
+        // The coin bubble of a due house bobs over its roof line.
+        GameObject* label = piece("CoinLabel", {56.0f, 62.0f}, {0.0f, 56.0f}, g);
+        picture(*label, "mansion_coin_label");
+        auto bob = std::make_shared<bk::AnimationClip>("CoinLabelBob", 1.2f, true);
+        bob->position("", {{0.0f, {0.0f, 56.0f, 0.0f}},
+                           {0.6f, {0.0f, 62.0f, 0.0f}},
+                           {1.2f, {0.0f, 56.0f, 0.0f}}});
+        label->addComponent<bk::Animator>()->addState("CoinLabelBob", bob);
+        label->setActive(false);
+    }
+    addRoomComponent(*g, kind, info, level);
+    return g;
+}
+
+bk::Button* iconButton(GameObject& parent, const std::string& name, const std::string& sprite,
+                       Vec2 pos, bool working) {
+    GameObject* g = piece(name, {96.0f, 64.0f}, pos, &parent);
+    picture(*g, sprite, true);
+    auto* b = g->addComponent<bk::Button>();
+    // Level-up and moves open their own dialogs; until they are there the buttons stay grey.
+    b->setInteractable(working);
+    return b;
+}
+
+struct Popup {
+    GameObject* root = nullptr;
+    std::array<GameObject*, MansionRoomCreator::ENTER_OBJECT_COUNT> objects{};
+};
+
+Popup buildPopup() {
+    Popup p;
+    GameObject* canvas = build::canvas("EnterCanvas", 3);
+    GameObject* layer = GameObject::create("EnterManager", &canvas->transform());
+    bk::rectOf(*layer).stretchToParent();
+    auto* mover = layer->addComponent<MansionEnterMover>();
+
+    // A tap beside the window closes the popup.
+    GameObject* close = GameObject::create("CloseArea", &layer->transform());
+    bk::rectOf(*close).stretchToParent();
+    close->addComponent<bk::HitGraphic>()->raycastTarget = true;
+    auto* closeButton = close->addComponent<bk::Button>();
+    auto* closer = close->addComponent<VisibleGameObject>();
+    closer->addDisableObject(layer);
+    closeButton->onClick.bindMessage(closer, "changeVisible");
+
+    GameObject* window = piece("EnterWindow", {336.0f, 130.0f}, {0.0f, 0.0f}, layer);
+    GameObject* image = piece("WindowImage", {336.0f, 90.0f}, {0.0f, 0.0f}, window);
+    picture(*image, "mansion_popup_shop", true);  // taps on the window stay in it
+    GameObject* arrow = piece("Arrow", {40.0f, 24.0f}, {0.0f, -56.0f}, window);
+    picture(*arrow, "mansion_popup_arrow");
+    GameObject* plate = piece("NamePlate", {336.0f, 40.0f}, {0.0f, 57.5f}, window);
+    picture(*plate, "mansion_plate_shop");
+    build::text(*plate, "NameText", "", 26, bk::Color::white(), bk::TextAnchor::MiddleCenter,
+                kCentre, {0.0f, 1.0f}, {320.0f, 36.0f});
+
+    GameObject* gauge = piece("TimeGauge", {200.0f, 44.0f}, {0.0f, 52.0f}, window);
+    picture(*gauge, "mansion_time_gauge");
+    auto* timeText =
+        build::text(*gauge, "TimeText", "00:00", 28, art::palette::cream,
+                    bk::TextAnchor::MiddleCenter, kCentre, {16.0f, 0.0f}, {150.0f, 40.0f});
+    timeText->gameObject().addComponent<MansionEnterCoinTime>();
+
+    bk::Button* enter =
+        iconButton(*window, "EnterButton", "mansion_button_enter", {-108.0f, 0.0f}, true);
+    auto* enterVisible = enter->gameObject().addComponent<VisibleGameObject>();
+    enterVisible->addDisableObject(layer);
+    auto* enterButton = enter->gameObject().addComponent<MansionEnterButton>();
+    enter->onClick.bindMessage(enterButton, "clickEnterButton");
+    bk::Button* move =
+        iconButton(*window, "MoveButton", "mansion_button_move", {0.0f, 0.0f}, false);
+    bk::Button* levelUp =
+        iconButton(*window, "LevelUpButton", "mansion_button_levelup", {108.0f, 0.0f}, false);
+    GameObject* maxLevel = piece("MaxLevel", {96.0f, 40.0f}, {0.0f, 0.0f}, &levelUp->gameObject());
+    picture(*maxLevel, "mansion_max_level");
+    maxLevel->setActive(false);
+
+    mover->_enterManager = layer;
+    mover->_enterWindow = window;
+    mover->_enterArrow = arrow;
+    mover->_windowImage = image->getComponent<bk::Image>();
+    layer->setActive(false);
+
+    using R = MansionRoomCreator;
+    p.root = layer;
+    p.objects[R::POPUP_ROOT] = layer;
+    p.objects[R::ENTER_BUTTON] = &enter->gameObject();
+    p.objects[R::LEVEL_UP] = &levelUp->gameObject();
+    p.objects[R::LEVEL_MAX] = maxLevel;
+    p.objects[R::LEVEL_UP_OBJECT] = &levelUp->gameObject();
+    p.objects[R::MOVE_OBJECT] = &move->gameObject();
+    p.objects[R::WINDOW_IMAGE] = image;
+    p.objects[R::TIME_GAUGE] = gauge;
+    p.objects[R::NAME_PLATE] = plate;
+    return p;
+}
+
+// The pop-up that rises over a house that paid: the coin, "+" and the rent in golden digits.
+GameObject* coinPopupTemplate() {
+    GameObject* g = piece("HouseCoinWindow", {150.0f, 56.0f}, {0.0f, 40.0f});
+    picture(*g, "mansion_coin_popup");
+    g->addComponent<HouseCoinWindowAnime>();
+    auto rise = std::make_shared<bk::AnimationClip>("HouseCoinWindowAnimation", 1.2f);
+    rise->position(
+        "",
+        {{0.0f, {0.0f, 40.0f, 0.0f}}, {0.5f, {0.0f, 96.0f, 0.0f}}, {1.2f, {0.0f, 120.0f, 0.0f}}});
+    rise->alpha("", {{0.0f, 1.0f}, {0.8f, 1.0f}, {1.2f, 0.0f}});
+    rise->event(0.99f, "endAnimation");
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("HouseCoinWindowAnimation", rise);
+
+    GameObject* coin = piece("CoinImage", {40.0f, 40.0f}, {-48.0f, 0.0f}, g);
+    picture(*coin, "icon_coin");
+    auto spin = std::make_shared<bk::AnimationClip>("HouseCoinAnimation", 0.6f, true);
+    spin->scale(
+        "", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.3f, {0.1f, 1.0f, 1.0f}}, {0.6f, {1.0f, 1.0f, 1.0f}}});
+    coin->addComponent<bk::Animator>()->addState("HouseCoinAnimation", spin);
+
+    GameObject* digitTemplate = piece("Digit", {22.0f, 30.0f}, {0.0f, 0.0f});
+    picture(*digitTemplate, art::numberSpriteName(0));
+    GameObject* rent = piece("RentText", {100.0f, 30.0f}, {-22.0f, 0.0f}, g);
+    auto* digits = rent->addComponent<NumberImageCreator>();
+    for (int d = 0; d < 10; ++d) {
+        digits->_numberImageList.push_back(bk::Sprites::get(art::numberSpriteName(d)));
+    }
+    digits->_anotherImageList = {bk::Sprites::get("mansion_plus")};
+    digits->_prefab = digitTemplate;
+    digits->_space = -2.0f;
+    return g;
+}
+
+// The collect-all control and the back stage whose animation pays.
+MenuMoneyCollectButton* buildCollectAll() {
+    GameObject* canvas = build::canvas("MenuCanvas", 4);
+    GameObject* stage =
+        build::rect(*canvas, "MenuBackStage", {1.0f, 0.0f}, {-82.0f, 88.0f}, {130.0f, 130.0f});
+    auto* backStage = stage->addComponent<MansionMenuBackStage>();
+    auto* anim = stage->addComponent<bk::Animator>();
+    auto shake = std::make_shared<bk::AnimationClip>("MoneyCollect", 0.5f);
+    shake->scale("MoneyCollectButton", {{0.0f, {1.0f, 1.0f, 1.0f}},
+                                        {0.15f, {1.15f, 0.9f, 1.0f}},
+                                        {0.3f, {0.95f, 1.08f, 1.0f}},
+                                        {0.5f, {1.0f, 1.0f, 1.0f}}});
+    shake->event(0.6f, "moneyCollect");
+    anim->addState("Idle", nullptr);
+    anim->addState("MoneyCollect", shake);
+    GameObject* button =
+        build::rect(*stage, "MoneyCollectButton", kCentre, {0.0f, 0.0f}, {120.0f, 120.0f});
+    picture(*button, "mansion_collect_all", true);
+    auto* b = button->addComponent<bk::Button>();
+    auto* collect = button->addComponent<MenuMoneyCollectButton>();
+    auto* sound = button->addComponent<SoundPlayer>();
+    sound->_soundInfoList = {{SoundPlayer::MOVE_KIND::CLICK, "hanko"}};
+    collect->_backStageAnimator = anim;
+    collect->_soundPlayer = sound;
+    b->onClick.bindMessage(collect, "clickMoneyCollectButton");
+    backStage->_bMoneyCollect = collect;
+    return collect;
+}
+
+}  // namespace
+
+void buildMansionBuilding(BagHandler* bags) {
+    art::registerMansionSprites();
+    const RoomCatalogue& catalogue = RoomCatalogue::Instance();
+
+    // The stage: the building, and over it the coin pop-ups.
+    GameObject* canvas = build::canvas("MansionCanvas", 0);
+    GameObject* stage = build::stretched(*canvas, "MansionStage");
+    GameObject* building = GameObject::create("Building", &stage->transform());
+    {
+        bk::RectTransform& r = bk::rectOf(*building);
+        r.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        r.setPivot({0.0f, 0.0f});
+        r.setSizeDelta({640.0f, 1136.0f});
+        r.setAnchoredPosition({0.0f, 0.0f});
+    }
+    GameObject* coinHolder = build::stretched(*stage, "CoinPopups");
+
+    Popup popup = buildPopup();
+    MenuMoneyCollectButton* collect = buildCollectAll();
+
+    // The shops the rooms open, in kind order WEAPON to SMITH.
+    GameObject* shopCanvas = build::canvas("ShopCanvas", 5);
+    InventoryAssets& assets = InventoryAssets::Instance();
+    shop_windows::Sources sources;
+    sources.items = &assets._itemList;
+    sources.recipes = &assets._compositionList;
+    sources.bags = assets.bags();
+    sources.bagHandler = bags;
+
+    GameObject* system = GameObject::create("MansionSystem");
+    system->setActive(false);  // wired before it wakes
+    system->addComponent<MansionDataKeeper>();
+    auto* fader = system->addComponent<MansionBGMFader>();
+    fader->_mansionBGM = art::sound("mansion");
+    fader->_shopBGM = art::sound("shop");
+    auto* sweep = system->addComponent<HouseCoinUpdator>();
+    auto* coins = system->addComponent<CoinAnimationCreator>();
+    coins->_prefab = coinPopupTemplate();
+    coins->_parent = piece("HouseCoinContainer", {1.0f, 1.0f}, {0.0f, 0.0f});
+    coins->_parentParent = coinHolder;
+    auto* rooms = system->addComponent<MansionRoomCreator>();
+    auto* floors = system->addComponent<MansionFloorCreator>();
+
+    using shop_windows::Kind;
+    for (Kind k :
+         {Kind::Weapon, Kind::Armor, Kind::Tool, Kind::Composition, Kind::Pawn, Kind::Smith}) {
+        GameObject* window = shop_windows::build(k, *shopCanvas, sources);
+        rooms->_windowList.emplace_back(window);
+        rooms->_shopInfoList.emplace_back(window->getComponent<ProductWindowInfo>());
+        // Leaving a shop brings the hub's music back.
+        if (bk::Transform* t = window->transform().find("Frame/CloseButton")) {
+            auto* cancel = t->gameObject().addComponent<MansionShopBGMCancel>();
+            t->gameObject().getComponent<bk::Button>()->onClick.bindMessage(cancel,
+                                                                            "cancelShopBGM");
+        }
+    }
+    for (size_t i = 0; i < popup.objects.size(); ++i) {
+        rooms->_enterObjectList[i] = popup.objects[i];
+    }
+    rooms->_coinList = {&coins->gameObject(), &sweep->gameObject(), &collect->gameObject()};
+
+    // Room templates by kind and level, from the content.
+    for (const RoomKindInfo& info : catalogue.kinds()) {
+        MansionRoomCreator::Templates* list = rooms->templateList(info._kind);
+        if (list == nullptr) {
+            continue;
+        }
+        for (const RoomLevelInfo& level : info._levels) {
+            list->emplace_back(roomTemplate(info, level));
+        }
+    }
+
+    // Storeys.
+    floors->_floorObj = floorTemplate();
+    for (int level = 1; level <= 4; ++level) {
+        const std::string lv = std::to_string(level);
+        // The lobby's top and the roof's eaves overlap the storeys by the builder's 3 units.
+        floors->_entranceObjList[static_cast<size_t>(level - 1)] =
+            storeyTemplate("Entrance", "mansion_entrance_" + lv, {600.0f, 130.0f}, -9.5f);
+        floors->_roofTopObjList[static_cast<size_t>(level - 1)] =
+            storeyTemplate("RoofTop", "mansion_rooftop_" + lv, {600.0f, 150.0f}, 19.5f);
+    }
+    floors->_cloudParent = container("CloudParent");
+    floors->_effectParent = container("EffectParent");
+    floors->_oldmanParent = container("OldmanParent");
+    floors->Parent(building);
+    system->setActive(true);
+}
+
+}  // namespace scenes

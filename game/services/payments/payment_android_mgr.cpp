@@ -1,0 +1,364 @@
+#include "game/services/payments/payment_android_mgr.h"
+
+#include <exception>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "game/services/event_bus.h"
+#include "game/services/payments/payment_mgr.h"
+#include "game/services/payments/store_replies.h"
+
+namespace pellorks {
+
+namespace {
+// Shown to the player's fail callback when the Java side failed during a purchase; the
+// error itself goes to the log.
+constexpr const char* kJavaFailure = "Purchase Error";
+
+bool onAndroid() {
+    return bk::Application::platform() == bk::RuntimePlatform::Android;
+}
+
+// Records are for analytics only: a failing listener must not cost the player a purchase.
+void record(TGlobalEvents key, EventParams params) {
+    try {
+        GameEventMgr::Instance().Send(key, LayerEnum::PELLORKS_INTERNAL, params);
+    } catch (const std::exception& e) {
+        bk::Log::error("a listener of " + toString(key) + " failed: " + e.what());
+    }
+}
+}  // namespace
+
+// ---- configuration ----
+
+std::optional<QAndroidConfigFile> JsonReader<QAndroidConfigFile>::read(const bk::Json& j) {
+    if (!j.is_object()) {
+        return std::nullopt;
+    }
+    QAndroidConfigFile c;
+    bk::readField(j, "WXPAY_APP_ID", c.WXPAY_APP_ID);
+    bk::readField(j, "ALIPAY_APP_ID", c.ALIPAY_APP_ID);
+    bk::readField(j, "SUB_CHANNEL_ID", c.SUB_CHANNEL_ID);
+    bk::readField(j, "PRUCHASE_BASE_UR", c.PRUCHASE_BASE_UR);
+    bk::readField(j, "ACTIVE_ALIPAY", c.ACTIVE_ALIPAY);
+    bk::readField(j, "ACTIVE_WXPAY", c.ACTIVE_WXPAY);
+    bk::readField(j, "USE_DEBUG_MODE", c.USE_DEBUG_MODE);
+    return c;
+}
+
+QAndroidConfigFile PellorkPaymentAndroidMgr::AndroidConfig::Load(const std::string& text) {
+    const std::string clean = FrameworkUtils::stripByteOrderMarks(text);
+    if (store_replies::looksLikeJson(clean)) {
+        bk::Log::info("Load QAndroidConfigFile... ok");
+        if (auto c = FrameworkUtils::JsonDeserialize<QAndroidConfigFile>(clean).value) {
+            return *c;
+        }
+        bk::Log::error("QAndroidConfigFile cannot be read; defaults used");
+        return {};
+    }
+    bk::Log::info("Load QAndroidConfigFile... failed");
+    return {};
+}
+
+// ---- the one manager ----
+
+PellorkPaymentAndroidMgr::PellorkPaymentAndroidMgr() {
+    onPlatformReply("OnProcessPurchaseCallback",
+                    &PellorkPaymentAndroidMgr::OnProcessPurchaseCallback);
+    onPlatformReply("OnPurchaseFailedCallback",
+                    &PellorkPaymentAndroidMgr::OnPurchaseFailedCallback);
+    onPlatformReply("OnRestoreCallback", &PellorkPaymentAndroidMgr::OnRestoreCallback);
+    onPlatformReply("OnRequestPurchaseCallback",
+                    &PellorkPaymentAndroidMgr::OnRequestPurchaseCallback);
+    onPlatformReply("OnPriceGetCallback", &PellorkPaymentAndroidMgr::OnPriceGetCallback);
+}
+
+PellorkPaymentAndroidMgr* PellorkPaymentAndroidMgr::Instance() {
+    if (PellorkPaymentAndroidMgr* m = s_instance.get(); m != nullptr && !m->destroyed()) {
+        return m;
+    }
+    s_instance.reset();
+    auto* made = bk::GameObject::create(kObjectName)->addComponent<PellorkPaymentAndroidMgr>();
+    if (!s_instance) {
+        s_instance = made;  // an object made inactive wakes later
+    }
+    return s_instance.get();
+}
+
+bool PellorkPaymentAndroidMgr::Initialized() {
+    return Instance()->m_bInitialized;
+}
+
+void PellorkPaymentAndroidMgr::awake() {
+    if (PellorkPaymentAndroidMgr* other = s_instance.get();
+        other != nullptr && other != this && !other->destroyed()) {
+        bk::destroy(&gameObject());
+        return;
+    }
+    s_instance = this;
+    bk::Engine::keepAcrossScenes(&gameObject());
+    m_bInitialized = true;
+}
+
+void PellorkPaymentAndroidMgr::onEnable() {
+    if (!s_instance) {
+        s_instance = this;
+    }
+}
+
+void PellorkPaymentAndroidMgr::onDestroy() {
+    if (s_instance.get() == this) {
+        s_instance.reset();
+    }
+}
+
+// ---- the bridge ----
+
+bk::JavaObject PellorkPaymentAndroidMgr::bridge() {
+    bk::JavaObject cls(AndroidConfig::MGR_CLASS_NAME);
+    return cls.callStatic<bk::JavaObject>("GetInstance");
+}
+
+bool PellorkPaymentAndroidMgr::javaCall(const char* what, const std::function<void()>& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        bk::Log::error(std::string("PellorkPaymentAndroidMgr::") + what + " failed: " + e.what());
+    }
+    return false;
+}
+
+void PellorkPaymentAndroidMgr::Init() {
+    javaCall("Init", [this] {
+        bk::JavaObject instance = bridge();
+        instance.call("InitPlugin");
+        mPellorksInstance = instance;
+    });
+}
+
+void PellorkPaymentAndroidMgr::AddProducts(const GameStoreProduct& product) {
+    ProductMap& products = GetProductDictionary();
+    if (products.find(product.ProductID) == products.end()) {
+        bk::Log::info("[PellorksPaymentAndroidMgr]add product " + product.ProductID);
+        products[product.ProductID] = product;
+    }
+}
+
+ProductMap& PellorkPaymentAndroidMgr::GetProductDictionary() {
+    return PellorkPaymentMgr::Instance()->ProductDictionary;
+}
+
+void PellorkPaymentAndroidMgr::SetEnvironment() {
+    javaCall("SetEnvironment", [this] { mPellorksInstance.call("SetEnvironment"); });
+}
+
+void PellorkPaymentAndroidMgr::ShowSystemAlert(const std::string& title,
+                                               const std::string& description) {
+    bk::Log::warning(title + ":" + description);
+    javaCall("ShowSystemAlert",
+             [&] { mPellorksInstance.call("ShowAlartDialog", title, description); });
+}
+
+void PellorkPaymentAndroidMgr::SavePaymentState() {
+    javaCall("SavePaymentState", [] { bridge().call("SaveInventory"); });
+}
+
+std::string PellorkPaymentAndroidMgr::orderText(const GameStoreProduct& p) {
+    return p.ProductID + "," + p.ProductName + "," + p.ProductDesc + "," +
+           (p.Consumable ? "true" : "false") + ",";
+}
+
+// ---- purchase ----
+
+void PellorkPaymentAndroidMgr::BuyConsumable(const GameStorePurchaserOptions& options) {
+    consumableDelegate = options.consumableDelegate;
+    nonconsumableDelegate = options.nonconsumableDelegate;
+    failDelegate = options.failDelegate;
+    BuyProduct(options.product);
+}
+
+void PellorkPaymentAndroidMgr::clearPurchaseCallbacks() {
+    consumableDelegate = nullptr;
+    nonconsumableDelegate = nullptr;
+    failDelegate = nullptr;
+}
+
+void PellorkPaymentAndroidMgr::endWithFailure(const std::string& message) {
+    PaymentCallback fail = failDelegate;
+    clearPurchaseCallbacks();
+    isPurchasing = false;
+    fail(PaymentCallbackMsg(message));
+}
+
+void PellorkPaymentAndroidMgr::BuyProduct(const std::string& productId) {
+    if (isPurchasing) {
+        return;  // the open purchase's answer goes to the callbacks just stored
+    }
+    isPurchasing = true;
+    ProductMap& products = GetProductDictionary();
+    auto found = products.find(productId);
+
+    if (!onAndroid()) {
+        PaymentCallback picked;
+        PaymentCallbackMsg msg(productId);
+        if (found != products.end()) {
+            bk::Log::info("product found :" + productId);
+            picked = found->second.Consumable ? consumableDelegate : nonconsumableDelegate;
+        } else {
+            bk::Log::error("not product found :" + productId);
+            picked = failDelegate;
+            msg = PaymentCallbackMsg("Item not avaliable.");
+        }
+        clearPurchaseCallbacks();
+        isPurchasing = false;
+        picked(msg);
+        return;
+    }
+
+    bool online = false;
+    if (!javaCall("GetNetworkAndIMEI",
+                  [&] { online = bridge().call<bool>("GetNetworkAndIMEI"); })) {
+        endWithFailure(kJavaFailure);
+        return;
+    }
+    if (!online) {
+        ShowSystemAlert("错误", "当前网络不可用。\n请确认已开启网络或已获取网络权限");
+        endWithFailure("Network Error");
+        return;
+    }
+    if (found == products.end()) {
+        ShowSystemAlert("错误", "暂时无法购买指定的商品");
+        endWithFailure("Item not avaliable.");
+        return;
+    }
+    const GameStoreProduct product = found->second;
+    bk::Log::info("product=" + product.ProductID);
+    bk::Log::info(std::string("product.isConsumable=") + (product.Consumable ? "true" : "false"));
+    if (!javaCall("PurchaseItem", [&] { bridge().call("PurchaseItem", orderText(product)); })) {
+        endWithFailure(kJavaFailure);
+    }
+    // Sent: purchasing until the bridge answers; the callbacks stay stored.
+}
+
+void PellorkPaymentAndroidMgr::OnProcessPurchaseCallback(const std::string& text) {
+    isPurchasing = false;
+    bk::Log::warning("OnProcessPurchaseCallback" + text);
+    if (auto r = store_replies::parsePurchaseResult(text);
+        r && r->code == GamepayConst::RESULT_CODE_SUCCESS) {
+        ProductMap& products = GetProductDictionary();
+        if (auto p = products.find(r->productId); p != products.end()) {
+            const bool consumable = p->second.Consumable;
+            if (PellorkPaymentMgr::PriceDict.contains(r->productId)) {
+                OnRecordPurchaseSuccsee(r->orderId, r->productId);
+            }
+            bk::Log::warning((consumable ? "consumableDelegate" : "nonconsumableDelegate") + text);
+            PaymentCallback success = consumable ? consumableDelegate : nonconsumableDelegate;
+            if (success) {
+                clearPurchaseCallbacks();
+                success(PaymentCallbackMsg(text));
+                return;
+            }
+        }
+    }
+    // Not a success: another code, a short answer, an unknown product, or nobody to tell.
+    PaymentCallback fail = failDelegate;
+    fail(PaymentCallbackMsg(text));
+}
+
+void PellorkPaymentAndroidMgr::OnPurchaseFailedCallback(const std::string& text) {
+    isPurchasing = false;
+    bk::Log::warning("OnPurchaseFailedCallback");
+    PaymentCallback fail = failDelegate;
+    fail(PaymentCallbackMsg(text));
+}
+
+// ---- restore ----
+
+bool PellorkPaymentAndroidMgr::RestorePurchases(RestoreCallback callback) {
+    restoreDelegate = nullptr;
+    if (bk::Application::internetReachability() == bk::NetworkReachability::NotReachable) {
+        return false;
+    }
+    bk::Log::warning("RestorePurchases ");
+    restoreDelegate = std::move(callback);
+    if (!javaCall("RestorePurchases", [] { bridge().call("RestorePurchase"); })) {
+        restoreDelegate = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void PellorkPaymentAndroidMgr::OnRestoreCallback(const std::string& text) {
+    const std::vector<std::string> owned = store_replies::ownedProducts(text);
+    if (!restoreDelegate) {
+        bk::Log::warning("OnRestoreCallback delegate is null");
+        return;
+    }
+    bk::Log::warning("OnRestoreCallback:" + text);
+    RestoreCallback done = restoreDelegate;  // stays stored
+    done(owned);
+    SavePaymentState();
+}
+
+// ---- prices ----
+
+void PellorkPaymentAndroidMgr::GetPriceTable(PriceCallback callback) {
+    onPriceTableGet = std::move(callback);
+    // When the request cannot go out no answer comes, and the local prices stay.
+    javaCall("GetPriceTable", [] { bridge().call("GetPriceTable"); });
+}
+
+void PellorkPaymentAndroidMgr::OnPriceGetCallback(const std::string& text) {
+    bk::Log::warning("OnPriceGetCallback :" + text);
+    if (store_replies::looksLikeJson(text)) {
+        std::string error;
+        if (auto table = store_replies::readStringTable(text, &error)) {
+            PellorkPaymentMgr::PriceDict = std::move(*table);
+        } else if (!error.empty()) {
+            bk::Log::error(error);
+        } else {
+            bk::Log::error("OnPriceGetCallback: not a table of price texts; prices kept");
+        }
+    }
+    PriceCallback done = onPriceTableGet;
+    done(text);
+}
+
+// ---- records ----
+
+void PellorkPaymentAndroidMgr::OnRequestPurchaseCallback(const std::string& text) {
+    bk::Log::warning("OnRequestPurchaseCallback :" + text);
+    if (auto r = store_replies::parsePurchaseRequest(text)) {
+        OnRecordPurchaseRequest(r->orderId, r->productId, r->price, r->payMethod);
+    }
+}
+
+void PellorkPaymentAndroidMgr::OnRecordPurchaseRequest(const std::string& orderId,
+                                                       const std::string& productId,
+                                                       const std::string& price,
+                                                       const std::string& payMethod) {
+    record(TGlobalEvents::RECORD_PURCHASE_REQUEST,
+           {orderId, productId, store_replies::parsePrice(price), payMethod});
+}
+
+void PellorkPaymentAndroidMgr::OnRecordPurchaseSuccsee(const std::string& orderId,
+                                                       const std::string& productId) {
+    record(TGlobalEvents::RECORD_PURCHASE_PURCHASE_SUCCESS, {orderId, productId});
+}
+
+void PellorkPaymentAndroidMgr::OnRecordPurchaseFail(const std::string& orderId,
+                                                    const std::string& productId) {
+    record(TGlobalEvents::RECORD_PURCHASE_PURCHASE_FAIL, {orderId, productId});
+}
+
+void PellorkPaymentAndroidMgr::OnRecordPurchaseSuccessOnly(const std::string& tradeNo,
+                                                           const std::string& productId,
+                                                           const std::string& price,
+                                                           const std::string& tradeType) {
+    record(TGlobalEvents::RECORD_PURCHASE_PURCHASE_SUCCESSONLY,
+           {tradeNo, productId, store_replies::parsePrice(price), tradeType});
+}
+
+}  // namespace pellorks

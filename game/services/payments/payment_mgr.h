@@ -1,0 +1,54 @@
+#pragma once
+// The payment front the game talks to (the tip panel): it forwards every request to the
+// platform's payment manager, chosen once at Init:
+//  - on Android (and an iPhone) the manager over the publisher's Java payment bridge;
+//  - on the desktop the stub store, whose confirmation dialog the player answers.
+// A purchase is sent 0.5 s of game time after it is asked for.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/services/framework_utils.h"
+#include "game/services/payments/game_store.h"
+#include "game/services/singleton_mono.h"
+
+namespace pellorks {
+
+class PellorkPaymentMgr
+    : public bk::ComponentT<PellorkPaymentMgr, SingletonMono<PellorkPaymentMgr>> {
+  public:
+    static constexpr float kPurchaseDelay = 0.5f;
+
+    // The prices by product id, as texts; replaced whole by each price answer of the store.
+    static inline StringTable PriceDict;
+
+    ProductMap ProductDictionary;
+
+    // Once: picks and starts the platform manager.
+    void Init();
+    bool isInitialized() const { return isInit; }
+    void AddProducts(const GameStoreProduct& product);
+    void SetEnvironment();
+    void GetPriceTable(PriceCallback callback);
+    // Waits 0.5 s of game time, then BuyConsumable.
+    void BuyProduct(GameStorePurchaserOptions options);
+    void BuyConsumable(const GameStorePurchaserOptions& options);
+    // False when no answer will come (see IPaymentMgr).
+    bool RestorePurchases(RestoreCallback callback);
+    // The platform manager's products, or an empty map without one.
+    ProductMap& GetProductDictionary();
+    // The price text of a product, "0" when the table has none.
+    std::string GetLocalPrice(const std::string& productId) const;
+
+    // The chosen platform manager; null before Init or once it is gone.
+    IPaymentMgr* platform() const;
+
+  private:
+    bk::Routine buyAfterDelay(GameStorePurchaserOptions options);
+    bk::Ref<bk::Component> platformPayMgr;
+    bool isInit = false;
+    ProductMap none_;
+};
+
+}  // namespace pellorks

@@ -1,0 +1,108 @@
+// The mansion driven headless by the scripts beside this file: a saved game of three floors
+// with rooms of every kind (rooms, rent, popup, shop entry, collect-all), and a new game's hub.
+// The clock stands at a fixed second, so the due times below are exact.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/host.h"
+#include "app/options.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/testing/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string sourceDir() {
+    const char* dir = std::getenv("BK_SOURCE_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+struct MansionRun {
+    bk::testkit::TestWorld world;
+    fs::path data;
+    fs::path shots;
+    MansionRun() {
+        data = fs::path(world.dataDir()) / "game";
+        fs::create_directories(data);
+        const char* keep = std::getenv("BK_SCREENSHOT_DIR");
+        shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
+    }
+    int play(const std::string& script, const std::string& scene) {
+        app::Options o;
+        o.headless = true;
+        o.dataDir = data.string();
+        o.scene = scene;
+        o.lang = "zh-CN";
+        o.script = sourceDir() + "/tests/scenarios/" + script;
+        o.screenshotDir = shots.string();
+        o.seed = 7;
+        return app::run(o);
+    }
+    std::string read(const std::string& file) const {
+        return bk::Files::readText((data / file).string()).value_or("");
+    }
+    void write(const std::string& file, const std::string& text) const {
+        std::ofstream(data / file) << text;
+    }
+};
+
+constexpr int64_t T = bk::testkit::TestWorld::kStartClock;
+
+std::string room(int floor, int number, int level, int kind, int64_t time) {
+    return R"({"_floor":)" + std::to_string(floor) + R"(,"_number":)" + std::to_string(number) +
+           R"(,"_level":)" + std::to_string(level) + R"(,"_kind":)" + std::to_string(kind) +
+           R"(,"_updateTime":)" + std::to_string(time) + "}";
+}
+
+TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
+    MansionRun run;
+    const std::string unknown = room(3, 5, 1, 42, 0);
+    run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T - 10) + "," +
+                                       room(1, 2, 3, 1, 0) + "," + room(1, 4, 2, 7, T + 1000) +
+                                       "," + room(1, 6, 4, 3, 0) + "," + room(2, 1, 2, 2, 0) + "," +
+                                       room(2, 3, 5, 4, 0) + "," + room(2, 5, 1, 5, 0) + "," +
+                                       room(2, 6, 2, 6, 0) + "," + room(3, 1, 3, 8, T + 3725) +
+                                       "," + room(3, 4, 3, 0, T + 500) + "," + unknown + "]}");
+    const std::string now = std::to_string(T);
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
+              R"("TovaniDatakeyIntPlayerRank":1,"TovaniDatakeyIntPlayerCoin":100,)"
+              R"("TovaniDatakeyIntPlayerHp":30,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntMansionFloor":3,"TovaniDatakeyIntStartEquipment":1,)"
+              R"("TovaniDatakeyIntCreateRentTime":)" +
+                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + now + "}}");
+    ASSERT_EQ(run.play("mansion_visit.txt", "MansionScene"), 0);
+
+    // On disk: the coins, and every house re-armed from the second it was collected.
+    auto prefs = bk::parseJson(run.read("prefs.json"));
+    ASSERT_TRUE(prefs.has_value());
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 1380);
+    const std::string rooms = run.read("RoomSaveData.json");
+    const int64_t collected = T + 3725;
+    for (const std::string& r :
+         {room(1, 1, 1, 0, collected + 180), room(1, 4, 2, 7, collected + 420),
+          room(3, 1, 3, 8, collected + 600), room(3, 4, 3, 0, collected + 300), unknown,
+          room(1, 2, 3, 1, 0)}) {
+        EXPECT_NE(rooms.find(r), std::string::npos) << r << " in " << rooms;
+    }
+    for (const char* shot : {"mansion_saved", "mansion_popup_shop", "mansion_popup_house",
+                             "mansion_rent_paid", "mansion_weapon_shop", "mansion_all_due"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
+TEST(MansionScenario, ANewGameReachesAHubWithTheEntranceOneEmptyStoreyAndTheRoof) {
+    MansionRun run;
+    ASSERT_EQ(run.play("mansion_new_game.txt", ""), 0);
+    EXPECT_TRUE(fs::exists(run.shots / "mansion_new_game.png"));
+    EXPECT_FALSE(fs::exists(run.data / "RoomSaveData.json"));
+}
+
+}  // namespace
