@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/random.h"
+#include "game/dungeon/encounter_table.h"
 #include "game/foundation/data_key.h"
 
 namespace battle_rules {
@@ -77,34 +78,17 @@ int32_t monsterSelfStrikeDamage(int32_t monsterMaxHp) {
     return std::max(1, monsterMaxHp / 16);
 }
 
+// The encounter tables and the battle share one weighted choice.
 float chooseWithDraw(std::span<const float> weights, float u) {
-    if (weights.empty()) {
-        return 0.0f;
-    }
-    float total = 0.0f;
-    for (float w : weights) {
-        total += w;
-    }
-    float r = u * total;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (r < weights[i]) {
-            return static_cast<float>(i);
-        }
-        r -= weights[i];
-    }
-    return static_cast<float>(weights.size() - 1);
+    return encounter::Choose(weights, u);
 }
 
 float Choose(std::span<const float> weights) {
-    return chooseWithDraw(weights, bk::Random::value());
+    return encounter::Choose(weights);
 }
 
 int chosenIndex(float chosen, size_t size) {
-    if (size == 0) {
-        return 0;
-    }
-    const int32_t i = R(chosen);
-    return std::clamp(i, 0, static_cast<int>(size) - 1);
+    return encounter::chosenIndex(chosen, size);
 }
 
 bool chanceWithDraw(float percent, float u) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/text/localizer.h"
 
@@ -25,6 +26,31 @@ float pingPong(float t, float length) {
     const float wrapped = m < 0.0f ? m + 2.0f * length : m;
     return length - std::fabs(wrapped - length);
 }
+
+// What a flash colours: the first sprite renderer on the monster or its children; a monster
+// drawn on a stage canvas has none, and then its first image is coloured instead.
+class Tint {
+  public:
+    explicit Tint(bk::GameObject& monster) {
+        if (auto* s = monster.getComponentInChildren<bk::SpriteRenderer>()) {
+            sprite_ = s;
+        } else if (auto* g = monster.getComponentInChildren<bk::Graphic>()) {
+            graphic_ = g;
+        }
+    }
+    bool any() const { return sprite_ || graphic_; }
+    void set(bk::Color c) {
+        if (bk::SpriteRenderer* s = sprite_.get()) {
+            s->color = c;
+        } else if (bk::Graphic* g = graphic_.get()) {
+            g->color = c;
+        }
+    }
+
+  private:
+    bk::Ref<bk::SpriteRenderer> sprite_;
+    bk::Ref<bk::Graphic> graphic_;
+};
 
 // Reads one monster's fields, noting every fault with its place.
 class FieldReader {
@@ -174,48 +200,32 @@ std::string MonsterStats::Info() const {
 // ---- visual routines ----
 
 bk::Routine MonsterStats::DamageFlash() {
-    bk::SpriteRenderer* sprite = gameObject().getComponentInChildren<bk::SpriteRenderer>();
-    if (sprite == nullptr) {
+    Tint s(gameObject());
+    if (!s.any()) {
         co_return;
     }
-    bk::Ref<bk::SpriteRenderer> s(sprite);
-    s->color = kGrey;
+    s.set(kGrey);
     co_await bk::seconds(0.1333f);
-    if (s) {
-        s->color = bk::Color::white();
-    }
+    s.set(bk::Color::white());
     co_await bk::seconds(0.05f);
-    if (s) {
-        s->color = kGrey;
-    }
+    s.set(kGrey);
     co_await bk::seconds(0.15f);
-    if (s) {
-        s->color = bk::Color::white();
-    }
+    s.set(bk::Color::white());
 }
 
 bk::Routine MonsterStats::statusFlash(bk::Color c) {
-    bk::SpriteRenderer* sprite = gameObject().getComponentInChildren<bk::SpriteRenderer>();
-    if (sprite == nullptr) {
+    Tint s(gameObject());
+    if (!s.any()) {
         co_return;
     }
-    bk::Ref<bk::SpriteRenderer> s(sprite);
     for (int round = 0; round < 2; ++round) {
-        if (s) {
-            s->color = c;
-        }
+        s.set(c);
         co_await bk::seconds(0.2f);
-        if (s) {
-            s->color = bk::Color::white();
-        }
+        s.set(bk::Color::white());
         co_await bk::seconds(1.0f / 12.0f);
-        if (s) {
-            s->color = c;
-        }
+        s.set(c);
         co_await bk::seconds(0.2333f);
-        if (s) {
-            s->color = bk::Color::white();
-        }
+        s.set(bk::Color::white());
     }
 }
 
@@ -248,14 +258,11 @@ bk::Routine MonsterStats::AttackMove() {
 }
 
 bk::Routine MonsterStats::DestroyFade() {
-    bk::SpriteRenderer* sprite = gameObject().getComponentInChildren<bk::SpriteRenderer>();
-    bk::Ref<bk::SpriteRenderer> s(sprite);
+    Tint s(gameObject());
     float c = 0.0f;
     while (true) {
         c += bk::Time::deltaTime();
-        if (s) {
-            s->color = lerpColor(bk::Color::white(), bk::Color::clear(), bk::clamp01(c));
-        }
+        s.set(lerpColor(bk::Color::white(), bk::Color::clear(), bk::clamp01(c)));
         co_await bk::nextFrame();
         if (c >= 1.0f) {
             break;
