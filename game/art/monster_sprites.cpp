@@ -602,7 +602,7 @@ bool monsterIsBoss(const std::string& name) {
 }
 
 int monsterSpriteSize(const std::string& name) {
-    return monsterIsBoss(name) ? 300 : 220;
+    return monsterIsBoss(name) ? 270 : 200;
 }
 
 std::string monsterSprite(const std::string& name, int element) {

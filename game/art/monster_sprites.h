@@ -3,8 +3,8 @@
 // beetle, a nut, a boar, a bird, a serpent, a fish, a crab, a jellyfish, a golem, a wizard or
 // a spirit blob), the colour follows its element, and the details (eyes, spots, horns) are
 // seeded by the name, so two monsters of a kind still differ and every monster of the same
-// name looks the same in every run. "monster_<name>", 220 x 220; a dungeon's master is drawn
-// at 300 x 300, as it stands larger on the stage.
+// name looks the same in every run. "monster_<name>", 200 x 200 (the size it is shown at on the
+// stage); a dungeon's master is drawn at 270 x 270, as it stands larger.
 
 #include <string>
 

@@ -387,6 +387,21 @@ bk::Routine BattleTurn::AttackHeroToMonster(bool IsToolAttack, const WeaponStats
 
 // ---- the monster phase ----
 
+// Everything a victory leaves on disk, in one place: the enemy count, the book's drop flag and
+// the drop itself. The preferences are set first and the bag's save writes them together with
+// the item (the preferences are flushed whenever a bag is saved); without a drop they reach the
+// disk with the next save or at the exit.
+bool BattleTurn::recordVictory(const std::string& monsterName, bk::GameObject* item,
+                               int dropIndex) {
+    const std::string& key = battle_rules::enemyCountKey();
+    bk::Prefs::setInt(key, bk::Prefs::getInt(key, 0) + 1);
+    if (item == nullptr) {
+        return false;
+    }
+    bk::Prefs::setInt(battle_rules::monsterDropKey(monsterName, dropIndex), 1);
+    return GetItem(item);
+}
+
 bk::Routine BattleTurn::AfterHeroAction() {
     bk::Ref<MonsterStats> monster(battleMonster());
     bk::Ref<HeroBattleStats> hero(battleHero());
@@ -431,9 +446,7 @@ bk::Routine BattleTurn::AfterHeroAction() {
     }
 
     if (monster && monster->_HP < 1) {
-        // Victory.
-        const std::string key = battle_rules::enemyCountKey();
-        bk::Prefs::setInt(key, bk::Prefs::getInt(key, 0) + 1);
+        // Victory. Its result is written in one place, recordVictory, once the drop is known.
         playBattleSound(monster->_destroySE);
         co_await monster->startRoutine("DestroyFade");
         if (monster) {
@@ -448,22 +461,25 @@ bk::Routine BattleTurn::AfterHeroAction() {
             }
         }
         const int32_t roll = battle_rules::dropRollWithDraw(bk::Random::value());
+        bk::GameObject* item = nullptr;
+        int dropIndex = -1;
         if (monster && battle_rules::dropHappens(roll, monster->SupplyRate) &&
             !monster->_dropItem.empty()) {
-            const int i = battle_rules::chosenIndex(battle_rules::Choose(monster->_dropRate),
-                                                    monster->_dropItem.size());
-            if (bk::GameObject* item = monster->_dropItem[static_cast<size_t>(i)].get()) {
-                bk::Prefs::setInt(battle_rules::monsterDropKey(monster->gameObject().name(), i), 1);
-                const bool full = GetItem(item);
-                const BaseItemStats* stats = item->getComponent<BaseItemStats>();
-                appendMessage(formatPlaces(tr(Keys::ATTACK_TEXT_27, "勇者は『{0}』をみつけた！"),
-                                           {stats != nullptr ? stats->Name() : item->name()}));
-                if (full) {
-                    appendMessage("\n" + tr(Keys::ATTACK_TEXT_28, "しかしもう持てない ") +
-                                  tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
-                } else {
-                    appendMessage("\n" + tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
-                }
+            dropIndex = battle_rules::chosenIndex(battle_rules::Choose(monster->_dropRate),
+                                                  monster->_dropItem.size());
+            item = monster->_dropItem[static_cast<size_t>(dropIndex)].get();
+        }
+        const bool full =
+            recordVictory(monster ? monster->gameObject().name() : std::string(), item, dropIndex);
+        if (item != nullptr) {
+            const BaseItemStats* stats = item->getComponent<BaseItemStats>();
+            appendMessage(formatPlaces(tr(Keys::ATTACK_TEXT_27, "勇者は『{0}』をみつけた！"),
+                                       {stats != nullptr ? stats->Name() : item->name()}));
+            if (full) {
+                appendMessage("\n" + tr(Keys::ATTACK_TEXT_28, "しかしもう持てない ") +
+                              tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
+            } else {
+                appendMessage("\n" + tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
             }
         }
         if (monster) {

@@ -71,6 +71,9 @@ class BattleTurn : public BattleHost {
     BattleTurn& operator=(const BattleTurn&) = default;
 
   private:
+    // A victory's writes: the enemy count, and with a drop the book's flag and the item in its
+    // bag. True when the bag refused the item.
+    bool recordVictory(const std::string& monsterName, bk::GameObject* item, int dropIndex);
     void setMessage(const std::string& text);
     void appendMessage(const std::string& text);
     void showBattleButtons(bool on);
