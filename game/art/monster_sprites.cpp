@@ -206,9 +206,10 @@ void paintBlob(const Look& m) {
 
 void paintBug(const Look& m) {
     m.shadow(90);
-    // Six legs.
-    for (int i = 0; i < 3; ++i) {
-        const float x = 70.0f + static_cast<float>(i) * 40.0f;
+    // Six legs, eight for the spider.
+    const int legs = m.name == "Tararantula" ? 4 : 3;
+    for (int i = 0; i < legs; ++i) {
+        const float x = 70.0f + static_cast<float>(i) * (120.0f / static_cast<float>(legs));
         m.poly({{x - 4, 150}, {x - 26, 202}, {x - 18, 204}, {x + 4, 152}}, m.outline);
     }
     // Abdomen, thorax, head.
@@ -287,6 +288,10 @@ void paintPlant(const Look& m) {
     }
     m.eyes(110, 128, 2, 15, 38, m.d.next() > 0.3f);
     m.mouth(110, 160, 18);
+    if (m.name == "Papanuts") {  // the father nut's moustache
+        m.ellipse(94, 148, 18, 7, m.outline);
+        m.ellipse(126, 148, 18, 7, m.outline);
+    }
 }
 
 void paintBeast(const Look& m) {
@@ -329,6 +334,13 @@ void paintBeast(const Look& m) {
         m.poly({{hx - 10, hy - 36}, {hx, hy - 80}, {hx + 10, hy - 36}}, Color::rgb8(230, 60, 150));
     }
     m.eyes(hx + 4, hy - 8, 2, 11, 26, true);
+    if (m.name == "SaruDMonkey") {  // a monkey's long curled tail and pale face
+        m.poly({{190, 120}, {214, 40}, {204, 36}, {182, 118}}, m.dark);
+        m.circle(209, 38, 10, m.dark);
+        m.ellipse(hx + 4, hy + 4, 26, 22, withAlpha(Color::rgb8(250, 220, 190), 0.8f));
+        m.eyes(hx + 4, hy - 2, 2, 10, 24, false);
+        return;
+    }
     // Tail.
     m.poly({{196, 120}, {216, 92}, {208, 128}}, m.dark);
 }
@@ -613,7 +625,8 @@ std::string monsterSprite(const std::string& name, int element) {
     const int size = monsterSpriteSize(name);
     paintSprite(sprite, size, size, [&](Painter& p) {
         Dice d(name);
-        const Color body = bodyColour(element, d);
+        // A shade of its own, so two monsters of one kind and element never share a hide.
+        const Color body = shade(bodyColour(element, d), 0.8f + 0.4f * d.next());
         const Look look{p,
                         d,
                         static_cast<float>(size) / 220.0f,
