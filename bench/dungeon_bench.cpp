@@ -2,9 +2,13 @@
 // the hero walking from wave to wave while the ground, the decorations and the far background
 // scroll and chain their tiles. Waves are kept empty so that every frame is a walking frame.
 //
-// Reported: the median frame time of the walk and of a bare frame (clear and present, nothing
-// drawn) measured in the same run, and their ratio. The machine may be shared, so only the
-// ratio is comparable across runs. Targets: a median of at most 2 ms, at most 15x the bare one.
+// A battle frame: the first monster of a new game on stage with its bar, the hero with his
+// gauge and the battle buttons, and a hit effect always playing over the monster.
+//
+// Reported: the median frame time of the walk (or the battle) and of a bare frame (clear and
+// present, nothing drawn) measured in the same run, and their ratio. The machine may be shared, so
+// only the ratio is comparable across runs. Targets: a median of at most 2 ms, at most 15x the bare
+// one.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 #include "engine/core/scene.h"
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
+#include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/scenes/registry.h"
 
@@ -82,6 +87,55 @@ void BM_DungeonWalk(benchmark::State& state) {
     bk::Backend::close();
 }
 BENCHMARK(BM_DungeonWalk)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BM_DungeonBattle(benchmark::State& state) {
+    bk::Backend::useDummyDrivers();
+    bk::testkit::TestWorld world;
+    bk::BackendConfig config;
+    config.headless = true;
+    if (!bk::Backend::open(config)) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    std::vector<double> bare;
+    for (int i = 0; i < 300; ++i) {
+        bare.push_back(timeFrame());
+    }
+
+    // A new game: the first encounter is always a monster.
+    scenes::registerGameScenes({});
+    bk::SceneManager::loadSceneNow("DungeonScene1");
+    auto* ctrl = bk::findObjectOfType<DungeonCtrl>();
+    if (ctrl == nullptr) {
+        state.SkipWithError("no dungeon");
+        bk::Backend::close();
+        return;
+    }
+    world.step(300);  // the area entry and the meeting
+    if (ctrl->state() != DungeonCtrl::RunState::Battle || ctrl->battleMonster() == nullptr) {
+        state.SkipWithError("no battle");
+        bk::Backend::close();
+        return;
+    }
+    const bk::GameObject* hit = ctrl->battleEffect("HitEffect_Fire");
+    bk::Ref<bk::GameObject> playing;
+
+    std::vector<double> battle;
+    for (auto _ : state) {
+        if (!playing && hit != nullptr) {
+            playing = bk::GameObject::instantiate(*hit, nullptr);
+            playing->transform().setPosition(ctrl->battleMonster()->transform().position());
+        }
+        battle.push_back(timeFrame());
+    }
+    const double battleMedian = medianOf(battle);
+    const double bareMedian = medianOf(bare);
+    state.counters["median_ms"] = battleMedian;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio_to_bare"] = bareMedian > 0.0 ? battleMedian / bareMedian : 0.0;
+    bk::Backend::close();
+}
+BENCHMARK(BM_DungeonBattle)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace
 

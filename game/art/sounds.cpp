@@ -239,6 +239,8 @@ const std::map<std::string, Entry>& catalogue() {
         {"hanko", {false, stamp}},
         {"click", {false, [] { return click(1320.0f); }}},
         {"click2", {false, [] { return click(880.0f); }}},
+        {"hit", {false, [] { return hammer(1.7f); }}},
+        {"monster_down", {false, [] { return hammer(0.6f); }}},
     };
     return c;
 }
@@ -277,8 +279,8 @@ const std::vector<std::string>& musicNames() {
 }
 
 const std::vector<std::string>& effectNames() {
-    static const std::vector<std::string> names = {"tonkachi", "tonkachi2", "sound_rankup",
-                                                   "hanko",    "click",     "click2"};
+    static const std::vector<std::string> names = {
+        "tonkachi", "tonkachi2", "sound_rankup", "hanko", "click", "click2", "hit", "monster_down"};
     return names;
 }
 

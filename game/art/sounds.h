@@ -4,7 +4,8 @@
 // Music: "mansion", "shop", "dungeon", "battle_intro" (plays once) and "battle" (loops on from
 // the intro's last sample), "pedlar", and the jingles "win" and "lose".
 // Effects: "tonkachi", "tonkachi2" (hammer strokes), "sound_rankup", "hanko" (a stamp),
-// "click" and "click2" (button press and release).
+// "click" and "click2" (button press and release), "hit" (a blow in battle) and "monster_down"
+// (a monster falls).
 
 #include <string>
 #include <vector>

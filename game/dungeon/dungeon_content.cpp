@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
-#include "game/dungeon/monster_stats.h"
+#include "game/dungeon/battle/monster_stats.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/text/loc_text_zh_cn.h"
 #include "game/text/loc_text_zh_tw.h"
@@ -23,13 +23,6 @@ std::unique_ptr<DungeonAssets>& instanceSlot() {
 
 constexpr int kMaxWaves = 20;
 constexpr int kMaxCoins = 99'999'999;
-
-const std::map<std::string, MonsterStats::ElementType> kElements = {
-    {"NORMAL", MonsterStats::ElementType::NORMAL},
-    {"FIRE", MonsterStats::ElementType::FIRE},
-    {"WATER", MonsterStats::ElementType::WATER},
-    {"WOOD", MonsterStats::ElementType::WOOD},
-};
 
 // Reads one content file and notes every fault with the file and the place in it.
 class Reader {
@@ -269,6 +262,8 @@ bool DungeonAssets::load(const std::string& dir, const InventoryAssets& items,
                          std::vector<std::string>& problems) {
     bool ok = true;
     Reader mr("monsters.json", problems);
+    MonsterContentResources resources;
+    resources.item = [&items](const std::string& tag) { return items.findTemplate(tag); };
     if (auto root = mr.parse(bk::Files::join(dir, "monsters.json"))) {
         mr.onlyKeys(*root, "", {"_monsterList"});
         const bk::Json* list = mr.field(*root, "", "_monsterList");
@@ -283,24 +278,12 @@ bool DungeonAssets::load(const std::string& dir, const InventoryAssets& items,
                 mr.problem(where, "is not an object");
                 continue;
             }
-            mr.onlyKeys(e, where,
-                        {"name", "_name", "_languageNameTag", "_info", "_elementType_Defence",
-                         "EncountArea"});
+            std::set<std::string> allowed(MonsterStats::jsonKeys().begin(),
+                                          MonsterStats::jsonKeys().end());
+            allowed.insert("name");
+            mr.onlyKeys(e, where, allowed);
             const std::string name = mr.text(e, where, "name");
             where += " (" + name + ")";
-            MonsterStats s;
-            s._name = mr.text(e, where, "_name");
-            s._languageNameTag = mr.text(e, where, "_languageNameTag");
-            s._info = mr.text(e, where, "_info");
-            const std::string element = mr.text(e, where, "_elementType_Defence");
-            if (auto it = kElements.find(element); it != kElements.end()) {
-                s._elementType_Defence = it->second;
-            } else if (!element.empty()) {
-                mr.problem(where, "_elementType_Defence has no value " + element);
-            }
-            for (int a : mr.integers(e, where, "EncountArea", 0, 1, encounter::kAreaCount)) {
-                s.EncountArea.push_back(a);
-            }
             if (name.empty()) {
                 continue;
             }
@@ -309,7 +292,11 @@ bool DungeonAssets::load(const std::string& dir, const InventoryAssets& items,
                 continue;
             }
             bk::GameObject* g = bk::GameObject::createTemplate(name);
-            g->addComponentClone(s);
+            std::vector<std::string> found;
+            MonsterStats::readJson(*g, e, resources, found, where);
+            for (const std::string& f : found) {
+                mr.problem(where, f.substr(std::min(f.size(), where.size() + 2)));
+            }
             monsters_.emplace_back(g);
         }
     }
@@ -425,6 +412,20 @@ std::vector<std::string> checkDungeonContent(const std::string& dir) {
                 problems.push_back(std::string(name) + ": monster " + t->name() + " (" +
                                    s->_languageNameTag + ") lacks its _name or _info text");
             }
+            for (const auto& a : s->_actionList) {
+                if (a && map.find(a->_languageNameTag) == nullptr) {
+                    problems.push_back(std::string(name) + ": monster " + t->name() +
+                                       " has an attack without a text (" + a->_languageNameTag +
+                                       ")");
+                }
+            }
+        }
+    }
+    // A monster that drops nothing gives a fight nothing to win.
+    for (const auto& t : assets.monsters()) {
+        const MonsterStats* s = t.get() != nullptr ? t->getComponent<MonsterStats>() : nullptr;
+        if (s != nullptr && s->_dropItem.empty()) {
+            problems.push_back("monsters.json: " + t->name() + " drops nothing");
         }
     }
     // Every monster of the book should be met somewhere.

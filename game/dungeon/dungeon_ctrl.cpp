@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
 #include "engine/ui/event_system.h"
+#include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_texts.h"
-#include "game/dungeon/monster_stats.h"
 #include "game/dungeon/scenery.h"
 #include "game/foundation/bgm_manager.h"
 #include "game/foundation/player_stats.h"
@@ -102,6 +102,13 @@ DungeonCtrl::DungeonCtrl() {
     onMessage("GetPedlarItem", &DungeonCtrl::GetPedlarItem);
     onMessage("CanclePedlarItem", &DungeonCtrl::CanclePedlarItem);
     onMessage("SetChoiceUI", &DungeonCtrl::SetChoiceUI);
+    onMessage("SetBattleUI", &DungeonCtrl::SetBattleUI);
+    registerMessage("Attack_Hero", [](bk::Component& c, const bk::MessageArg&) {
+        auto& ctrl = static_cast<DungeonCtrl&>(c);
+        if (ctrl.state() == RunState::Battle) {
+            ctrl.Attack_Hero();
+        }
+    });
 }
 
 void DungeonCtrl::remapRefs(const bk::RefRemap& remap) {
@@ -189,22 +196,10 @@ void DungeonCtrl::findDisplayObjects() {
 }
 
 void DungeonCtrl::refreshHpDisplay() {
-    HeroBattleStats* h = hero();
-    if (h == nullptr) {
-        return;
-    }
     if (!_playerHPGauge || !_playerHPNum) {
         findDisplayObjects();
     }
-    if (bk::Image* gauge = _playerHPGauge.get()) {
-        gauge->fillAmount =
-            h->_MaxHP > 0 ? bk::clamp01(static_cast<float>(h->_HP) / static_cast<float>(h->_MaxHP))
-                          : 0.0f;
-    }
-    if (bk::Text* t = _playerHPNum.get()) {
-        t->setText(std::to_string(h->_HP) + " / " + std::to_string(h->_MaxHP));
-    }
-    CheckFrameColorWithHP();
+    showHeroHP();
 }
 
 bool DungeonCtrl::weaponBagEmpty() const {
@@ -383,8 +378,9 @@ bk::Routine DungeonCtrl::CheckEncounterCoroutine() {
             bk::Prefs::setInt("isFirstBattleStart", 1);
             show(_firstBattleTutorial, true);
         }
+        // From here the battle holds control, until a victory calls enterChoicePhase or a
+        // defeat WithdrawDungeon.
         setState(RunState::Battle);
-        beginBattle();
         co_return;
     }
     if (_treasureBox) {

@@ -6,19 +6,23 @@
 //   dungeon_ctrl.encounters.cpp  drawing and placing encounters; box, priest and pedlar
 //   dungeon_ctrl.exit.cpp        warp gates, the end-of-walk check, the goal and every exit
 //   dungeon_ctrl.scenery.cpp     the scrolling layers during the walk
-//   dungeon_ctrl.battle.cpp      the hand-over to the battle when a monster is met
+//   dungeon_ctrl.battle.cpp      the battle's host: what the turn routines ask of the run
 //
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
 // the player can do. Every reference to a stage object is a weak handle: "is there a monster"
-// means "is the handle alive".
+// means "is the handle alive". The battle's turn (BattleTurn) is part of this object: its
+// routines run as routines of this component, it hands control back in the choice phase or
+// through the defeat exit.
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
-// "PedlarConfirm/Button_No"; the message reads at "Canvas_UI/MessageWindow/Text".
+// "PedlarConfirm/Button_No", "BattleUI/Button_Attack"; the message reads at
+// "Canvas_UI/MessageWindow/Text".
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -28,15 +32,16 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/sprite.h"
+#include "game/dungeon/battle/battle_turn.h"
+#include "game/dungeon/battle/hero_battle_stats.h"
 #include "game/dungeon/encounter_table.h"
-#include "game/dungeon/hero_battle_stats.h"
 #include "game/dungeon/player_inventory.h"
 #include "game/foundation/dungeon_run_presence.h"
 
-class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public IDungeonRunPresence {
+class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
+                    public IDungeonRunPresence,
+                    public BattleTurn {
   public:
-    enum class ElementType { Normal = 0, Fire = 1, Water = 2, Wood = 3 };
-
     // What the run is doing, and so what the player can do.
     enum class RunState {
         Entry,        // entering an area: nothing (input off at run start)
@@ -107,6 +112,8 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public IDungeonRunPresen
     bk::Ref<bk::GameObject> _endGateTemplate;      // "EndGate"
     bk::Ref<bk::GameObject> _areaClearTutorial;    // "Canvas_Tutorial/AreaClear"
     bk::Ref<bk::GameObject> _firstBattleTutorial;  // "Canvas_Tutorial/Tutorial1"
+    // The battle's effects ("PoisonEffect", "UseItem", "HitEffect_Fire", ...), found by name.
+    std::vector<bk::Ref<bk::GameObject>> _battleEffects;
 
     // ---- looked up at run start ----
     bk::Ref<bk::Text> _messageText;
@@ -155,15 +162,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public IDungeonRunPresen
     bk::Ref<bk::RectTransform> BGObject;
     bk::Ref<bk::RectTransform> InstBGObject;
 
-    // ---- battle state (the battle's own) ----
-    ElementType _defenceElement = ElementType::Normal;
-    ElementType _attackElement = ElementType::Normal;
-    int _heroLastParalyzedNum = 1;
-    int _heroConfusionCount = 0;
-    int _monsterConfusionCount = 0;
-    int PoisonVaccine = 0;
-    int ParalyzeVaccine = 0;
-    int ConfusionVaccine = 0;
+    // ---- battle state (the counters and vaccines are BattleTurn's) ----
     bk::Ref<bk::GameObject> WaitingItem;
     int WaitingItemIndex = 0;
 
@@ -190,7 +189,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public IDungeonRunPresen
     void SetPedlar(bool IsStartSetting);
     void SetPriest(bool IsStartSetting);
     // Puts a found item into its bag (saved at once); true when the bag refused it.
-    bool GetItem(bk::GameObject* item);
+    bool GetItem(bk::GameObject* item) override;
     void DestroyEncounter();
     bk::Routine PedlarTalks();
     // "Button_Yes" of the pedlar's panel: the whole purchase (coins and bag) happens here.
@@ -203,23 +202,31 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public IDungeonRunPresen
     void ConfirmFinishDungeon();
     void FinishDungeon();
     // The defeat check the battle makes after its turns.
-    void WithdrawDungeon();
+    void WithdrawDungeon() override;
     // The one exit routine every run ends in.
     bk::Routine BackToMansion(bool IsAlive);
 
     // ---- scenery (dungeon_ctrl.scenery.cpp) ----
     bk::Routine GainGround();
 
-    // ---- the battle (dungeon_ctrl.battle.cpp) ----
-    // Called when the hero meets a monster and the battle panel is shown.
-    void beginBattle();
-    // Refreshes the hit-point display's colour (the battle's rule).
-    void CheckFrameColorWithHP();
-    void SetMonsterHPBar();
+    // ---- the battle's host (dungeon_ctrl.battle.cpp) ----
+    bk::Component& battleOwner() override { return *this; }
+    HeroBattleStats* battleHero() override { return hero(); }
+    MonsterStats* battleMonster() override;
+    BattleScreen battleScreen() override;
+    bk::GameObject* battleEffect(const std::string& name) override;
+    void playBattleSound(const bk::AudioClipPtr& clip) override;
+    bk::AudioClipPtr victoryJingle() override { return _dungeonJingleWin; }
+    bk::AudioClipPtr dungeonMusic() override { return _dungeonBGM; }
+    // After a victory (and wherever the run hands the player the choice): input on, the choice
+    // panel shown, the choice phase in force.
+    void enterChoicePhase() override;
+    // Closes the tool and equipment windows: back to the choice panel in the choice phase,
+    // else back to the battle buttons.
+    void SetBattleUI();
 
   private:
     void setState(RunState next);
-    void enterChoicePhase();
     void setMessage(const std::string& text);
     void appendMessage(const std::string& text);
     void show(const bk::Ref<bk::GameObject>& object, bool on);

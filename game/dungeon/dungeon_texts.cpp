@@ -34,6 +34,7 @@ std::string label(Label which) {
         {"不买", "不買"},                                                      // Decline
         {"遇到怪物了！准备战斗吧", "遇到怪物了！準備戰鬥吧"},                  // FirstBattleHint
         {"区域的尽头：继续前进，或者回家", "區域的盡頭：繼續前進，或者回家"},  // AreaClearHint
+        {"攻击", "攻擊"},                                                      // Attack
     };
     const bool traditional =
         Localizer::CurrentLanguage() == Localizer::GameLanguage::ChineseTraditional ||

@@ -16,7 +16,17 @@ std::string format(std::string pattern, const std::string& a0, const std::string
 inline constexpr std::string_view kBreak = "\n";
 
 // Labels without a key, in the current language (Simplified or Traditional Chinese).
-enum class Label { GoNext, BackHome, Yes, No, Buy, Decline, FirstBattleHint, AreaClearHint };
+enum class Label {
+    GoNext,
+    BackHome,
+    Yes,
+    No,
+    Buy,
+    Decline,
+    FirstBattleHint,
+    AreaClearHint,
+    Attack
+};
 std::string label(Label which);
 
 }  // namespace dungeon_texts

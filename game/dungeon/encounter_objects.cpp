@@ -6,6 +6,15 @@
 #include "engine/ui/pointer.h"
 #include "game/inventory/item_stats.h"
 
+void StageEffect::awake() {
+    if (transform().parent() != nullptr) {
+        return;
+    }
+    if (bk::GameObject* stage = bk::GameObject::find("Stage")) {
+        transform().setParent(&stage->transform(), false);
+    }
+}
+
 void TreasureBoxDelete::awake() {
     _targetColor = bk::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }

@@ -40,6 +40,15 @@ class StageEffectDestroy : public bk::ComponentT<StageEffectDestroy> {
     bk::Routine waitAndDestroy();
 };
 
+// Joins a battle effect to the stage. The battle places its effects at a point with no parent;
+// the stage is a canvas in stage units, so a loose effect would neither draw nor be sized like
+// the hero and the monster. On its creation the effect becomes a child of "Stage", keeping the
+// template's local size; the battle then sets its world position.
+class StageEffect : public bk::ComponentT<StageEffect> {
+  public:
+    void awake() override;
+};
+
 // Sends the hero's animator back to "Idle" (the end event of his one-shot states).
 class BackToIdle : public bk::ComponentT<BackToIdle> {
   public:

@@ -18,17 +18,18 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "game/art/battle_sprites.h"
 #include "game/art/dungeon_sprites.h"
 #include "game/art/monster_sprites.h"
 #include "game/art/paint.h"
 #include "game/art/sounds.h"
 #include "game/art/sprites.h"
+#include "game/dungeon/battle/hero_battle_stats.h"
+#include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_content.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_texts.h"
 #include "game/dungeon/encounter_objects.h"
-#include "game/dungeon/hero_battle_stats.h"
-#include "game/dungeon/monster_stats.h"
 #include "game/dungeon/player_inventory.h"
 #include "game/dungeon/scenery.h"
 #include "game/foundation/bgm_manager.h"
@@ -50,6 +51,22 @@ using bk::Vec3;
 using dungeon_texts::Label;
 constexpr Vec2 kCentre = {0.5f, 0.5f};
 constexpr float kStageScale = 100.0f;  // reference pixels per stage unit
+
+// The scene's templates, kept for the process so that entering a dungeon again does not make
+// them anew (a fresh world forgets them).
+std::map<std::string, bk::Ref<bk::GameObject>>& templateCache() {
+    static std::map<std::string, bk::Ref<bk::GameObject>> cache;
+    return cache;
+}
+
+template <class F>
+bk::GameObject* cached(const std::string& key, F&& make) {
+    bk::Ref<bk::GameObject>& slot = templateCache()[key];
+    if (!slot) {
+        slot = make();
+    }
+    return slot.get();
+}
 
 bk::ClipPtr clip(bk::AnimationClip c) {
     return std::make_shared<const bk::AnimationClip>(std::move(c));
@@ -93,6 +110,80 @@ bk::Image* stageImage(bk::GameObject& parent, const std::string& name, const std
     return img;
 }
 
+// The hero's battle moves: one-shot states that hand back to "Idle" at their end. The body
+// rests at (0, 0.9) inside the hero (its stretched rectangle's centre).
+void addBattleStates(bk::Animator& anim) {
+    const Vec3 rest = {0.0f, 0.9f, 0.0f};
+    auto at = [rest](float dx, float dy) { return Vec3{rest.x + dx, rest.y + dy, 0.0f}; };
+    auto s = [](const char* n) { return bk::Sprites::get(n); };
+    anim.addState("Attack",
+                  clip(named("Attack", 0.45f)
+                           .sprite("Body", {{0.0f, s("hero_walk_1")}, {0.3f, s("hero_idle_0")}})
+                           .position("Body", {{0.0f, rest},
+                                              {0.15f, at(0.9f, 0.1f)},
+                                              {0.25f, at(1.1f, 0.0f)},
+                                              {0.45f, rest}})
+                           .event(1.0f, "ToIdle")));
+    anim.addState("UseItem", clip(named("UseItem", 0.5f)
+                                      .scale("Body", {{0.0f, {1.0f, 1.0f, 1.0f}},
+                                                      {0.2f, {1.08f, 1.08f, 1.0f}},
+                                                      {0.5f, {1.0f, 1.0f, 1.0f}}})
+                                      .event(1.0f, "ToIdle")));
+    anim.addState(
+        "Damage",
+        clip(named("Damage", 0.45f)
+                 .position("Body",
+                           {{0.0f, at(-0.25f, 0.0f)}, {0.2f, at(-0.15f, 0.0f)}, {0.45f, rest}})
+                 .color("Body", {{0.0f, bk::Color::rgb8(255, 110, 110)},
+                                 {0.1f, bk::Color::white()},
+                                 {0.2f, bk::Color::rgb8(255, 110, 110)},
+                                 {0.3f, bk::Color::white()}})
+                 .event(1.0f, "ToIdle")));
+    anim.addState("Paralyze", clip(named("Paralyze", 0.6f)
+                                       .position("Body", {{0.0f, at(-0.04f, 0.0f)},
+                                                          {0.1f, at(0.04f, 0.0f)},
+                                                          {0.2f, at(-0.04f, 0.0f)},
+                                                          {0.3f, at(0.04f, 0.0f)},
+                                                          {0.6f, rest}})
+                                       .color("Body", {{0.0f, bk::Color::rgb8(255, 240, 120)},
+                                                       {0.6f, bk::Color::white()}})
+                                       .event(1.0f, "ToIdle")));
+    anim.addState(
+        "Confuse",
+        clip(named("Confuse", 0.6f)
+                 .rotation(
+                     "Body",
+                     {{0.0f, 0.0f}, {0.15f, 12.0f}, {0.3f, -12.0f}, {0.45f, 8.0f}, {0.6f, 0.0f}})
+                 .event(1.0f, "ToIdle")));
+    anim.addState("Poison", clip(named("Poison", 0.5f)
+                                     .color("Body", {{0.0f, bk::Color::rgb8(190, 120, 230)},
+                                                     {0.25f, bk::Color::white()},
+                                                     {0.35f, bk::Color::rgb8(190, 120, 230)},
+                                                     {0.5f, bk::Color::white()}})
+                                     .event(1.0f, "ToIdle")));
+}
+
+// The status plate over the hero's head: three slots and the three icons the hero lays out.
+void addConditionFrame(bk::GameObject& hero) {
+    bk::Image* frame =
+        stageImage(hero, "ConditonFrame", "ui_condition_frame", {0.0f, 1.95f}, {1.7f, 0.6f});
+    for (auto [name, x] : {std::pair<const char*, float>{"Slot_Left", -0.55f},
+                           {"Slot_Middle", 0.0f},
+                           {"Slot_Right", 0.55f}}) {
+        auto* slot = bk::GameObject::create(name, &frame->transform());
+        bk::rectOf(*slot).setSizeDelta({0.48f, 0.48f});
+        slot->transform().localPosition = {x, 0.06f, 0.0f};
+    }
+    for (auto [name, sprite] : {std::pair<const char*, const char*>{"Poison", "icon_status_poison"},
+                                {"Paralyze", "icon_status_paralyze"},
+                                {"Confuse", "icon_status_confuse"}}) {
+        stageImage(frame->gameObject(), name, sprite, {0.0f, 0.06f}, {0.48f, 0.48f})
+            ->gameObject()
+            .setActive(false);
+    }
+    frame->gameObject().setActive(false);
+}
+
 bk::GameObject* heroTemplate() {
     bk::GameObject* g = stageTemplate("Hero", {1.5f, 1.8f}, "hero_idle_0", {-1.6f, 0.3f, 0.0f});
     g->addComponent<HeroBattleStats>();
@@ -120,18 +211,30 @@ bk::GameObject* heroTemplate() {
     anim->addState("Down", clip(named("Down", 0.9f)
                                     .sprite("Body", {{0.0f, s("hero_down")}})
                                     .alpha("Body", {{0.0f, 1.0f}, {0.9f, 0.7f}})));
+    addBattleStates(*anim);
+    addConditionFrame(*g);
     return g;
 }
 
 bk::GameObject* monsterTemplate(const bk::GameObject& content) {
     const MonsterStats* stats = content.getComponent<MonsterStats>();
     const int element = stats != nullptr ? static_cast<int>(stats->_elementType_Defence) : 0;
+    // A dungeon's master stands taller than the monsters of its waves.
+    const bool boss = art::monsterIsBoss(content.name());
+    const float size = boss ? 2.7f : 2.0f;
     // Named exactly like the content's template: the monster's preference keys are its name.
-    bk::GameObject* g =
-        stageTemplate(content.name(), {2.0f, 2.0f}, art::monsterSprite(content.name(), element),
-                      {dungeon_stage::kMeetX, dungeon_stage::kGroundY, 0.0f});
+    bk::GameObject* g = stageTemplate(
+        content.name(), {size, size}, art::monsterSprite(content.name(), element),
+        {dungeon_stage::kMeetX + (boss ? 0.3f : 0.0f), dungeon_stage::kGroundY, 0.0f});
+    // The hit-point bar floats over the head.
+    auto* bar = bk::GameObject::create("BarPosition", &g->transform());
+    bar->transform().localPosition = {0.0f, size + 0.25f, 0.0f};
     if (stats != nullptr) {
-        g->addComponentClone(*stats);
+        auto* mine = static_cast<MonsterStats*>(g->addComponentClone(*stats));
+        mine->_barPosition = bar;
+        if (!mine->_destroySE) {
+            mine->_destroySE = art::sound("monster_down");
+        }
     }
     auto* anim = g->addComponent<bk::Animator>();
     anim->addState("Idle", clip(named("Idle", 1.2f, true)
@@ -139,6 +242,108 @@ bk::GameObject* monsterTemplate(const bk::GameObject& content) {
                                                     {0.6f, {1.04f, 0.96f, 1.0f}},
                                                     {1.2f, {1.0f, 1.0f, 1.0f}}})));
     return g;
+}
+
+// A battle effect: a picture that pops up over a point of the stage and fades, then removes
+// itself. `size` in stage units; it stands on the point it is placed at.
+bk::GameObject* effectTemplate(const std::string& name, const std::string& sprite, float size,
+                               float seconds, bool rises) {
+    bk::GameObject* g = stageTemplate(name, {size, size}, sprite, {});
+    g->addComponent<StageEffect>();
+    const Vec3 rest = {0.0f, size * 0.5f, 0.0f};
+    auto* anim = g->addComponent<bk::Animator>();
+    bk::AnimationClip c =
+        named(name.c_str(), seconds)
+            .scale("Body", {{0.0f, {0.5f, 0.5f, 1.0f}},
+                            {seconds * 0.3f, {1.1f, 1.1f, 1.0f}},
+                            {seconds, {1.0f, 1.0f, 1.0f}}})
+            .alpha("Body", {{0.0f, 1.0f}, {seconds * 0.6f, 1.0f}, {seconds, 0.0f}});
+    if (rises) {
+        c.position("Body", {{0.0f, rest}, {seconds, {rest.x, rest.y + 0.5f, 0.0f}}});
+    }
+    anim->addState(name, clip(std::move(c)));
+    g->addComponent<StageEffectDestroy>();
+    return g;
+}
+
+// The effects the battle asks for by name, and the hit effects the weapons and attacks name.
+std::vector<bk::Ref<bk::GameObject>> battleEffects() {
+    struct Spec {
+        const char* name;
+        const char* sprite;
+        float size;
+        float seconds;
+        bool rises;
+    };
+    static const Spec kSpecs[] = {
+        {"HitEffect_Normal", "effect_hit_0", 1.6f, 0.4f, false},
+        {"HitEffect_Fire", "effect_hit_1", 1.7f, 0.45f, false},
+        {"HitEffect_Water", "effect_hit_2", 1.7f, 0.45f, false},
+        {"HitEffect_Wood", "effect_hit_3", 1.7f, 0.45f, false},
+        {"PoisonEffect", "effect_poison", 1.5f, 0.8f, true},
+        {"ParalyzeEffect", "effect_paralyze", 1.5f, 0.7f, false},
+        {"ConfusionEffect", "effect_confusion", 1.5f, 0.8f, true},
+        {"WeaponBreakEffect", "effect_break", 1.6f, 0.9f, false},
+        {"ArmorBreakEffect", "effect_break", 1.8f, 0.9f, false},
+        {"UseItem", "effect_useitem", 0.9f, 0.5f, true},
+    };
+    std::vector<bk::Ref<bk::GameObject>> out;
+    for (const Spec& e : kSpecs) {
+        out.emplace_back(cached(std::string("effect:") + e.name, [&e] {
+            return effectTemplate(e.name, e.sprite, e.size, e.seconds, e.rises);
+        }));
+    }
+    return out;
+}
+
+bk::GameObject* findEffect(const std::vector<bk::Ref<bk::GameObject>>& effects,
+                           const std::string& name) {
+    for (const auto& e : effects) {
+        if (e && e->name() == name) {
+            return e.get();
+        }
+    }
+    return nullptr;
+}
+
+// The content names its hit effects and sounds; the scene holds them. Weapons, attack tools
+// and the monsters' attacks get theirs here, as an editor would have linked them.
+void linkBattleResources(const std::vector<bk::Ref<bk::GameObject>>& effects) {
+    InventoryAssets& assets = InventoryAssets::Instance();
+    auto linkWeapon = [&effects](bk::GameObject* g) {
+        WeaponStats* w = g != nullptr ? g->getComponent<WeaponStats>() : nullptr;
+        if (w == nullptr) {
+            return;
+        }
+        if (!w->_weaponEffect && !w->_weaponEffectName.empty()) {
+            w->_weaponEffect = findEffect(effects, w->_weaponEffectName);
+        }
+        if (!w->_weaponSE) {
+            w->_weaponSE = art::sound("hit");
+        }
+    };
+    for (const auto& list : {&assets._itemList._weaponList, &assets._itemList._toolList}) {
+        for (const auto& t : *list) {
+            linkWeapon(t.get());
+        }
+    }
+    linkWeapon(assets._defaultWeapon.get());
+    for (const auto& t : DungeonAssets::Instance().monsters()) {
+        const MonsterStats* m = t ? t->getComponent<MonsterStats>() : nullptr;
+        if (m == nullptr) {
+            continue;
+        }
+        for (const auto& a : m->_actionList) {
+            if (MonsterBattleAction* act = a.get()) {
+                if (!act->_attackEffect && !act->_attackEffectName.empty()) {
+                    act->_attackEffect = findEffect(effects, act->_attackEffectName);
+                }
+                if (!act->_attackSE) {
+                    act->_attackSE = art::sound("hit");
+                }
+            }
+        }
+    }
 }
 
 bk::GameObject* boxTemplate() {
@@ -392,8 +597,20 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
         .setActive(false);
     choose->setActive(false);
 
-    // The battle's panel, its tool and equipment windows: the battle fills them.
-    for (const char* name : {"BattleUI", "ToolWindow", "ToolConfirm", "EquipWindow"}) {
+    // The battle's buttons. Tools and equipment arrive with the in-dungeon panels: shown, but
+    // not yet usable. Their windows stay empty until then.
+    auto* battle = build::rect(ui, "BattleUI", kCentre, {0.0f, -510.0f}, {620.0f, 110.0f});
+    auto* attack = button(*battle, "Button_Attack", dungeon_texts::label(Label::Attack),
+                          {-150.0f, 0.0f}, {300.0f, 100.0f}, ctrl, "Attack_Hero");
+    attack->gameObject().getComponent<bk::Image>()->setSprite("ui_battle_attack");
+    button(*battle, "Button_Tool", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
+           {80.0f, 0.0f}, {140.0f, 100.0f}, ctrl, nullptr)
+        ->setInteractable(false);
+    button(*battle, "Button_Equip", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"),
+           {230.0f, 0.0f}, {140.0f, 100.0f}, ctrl, nullptr)
+        ->setInteractable(false);
+    battle->setActive(false);
+    for (const char* name : {"ToolWindow", "ToolConfirm", "EquipWindow"}) {
         build::rect(ui, name, kCentre, {0.0f, -510.0f}, {620.0f, 110.0f})->setActive(false);
     }
     for (auto [name, x] :
@@ -470,22 +687,6 @@ PlayerInventory* buildPlayerInventory() {
     return inv;
 }
 
-// The scene's templates, kept for the process so that entering a dungeon again does not make
-// them anew (a fresh world forgets them).
-std::map<std::string, bk::Ref<bk::GameObject>>& templateCache() {
-    static std::map<std::string, bk::Ref<bk::GameObject>> cache;
-    return cache;
-}
-
-template <class F>
-bk::GameObject* cached(const std::string& key, F&& make) {
-    bk::Ref<bk::GameObject>& slot = templateCache()[key];
-    if (!slot) {
-        slot = make();
-    }
-    return slot.get();
-}
-
 // The content's candidates swapped for this scene's monster templates of the same names.
 AreaEncountSetting stageMonsters(const AreaEncountSetting& content) {
     AreaEncountSetting out = content;
@@ -513,6 +714,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     const std::string look = data->_backdrop.empty() ? "forest" : data->_backdrop;
     art::registerUiSprites();
     art::registerDungeonSprites(look);
+    art::registerBattleSprites();
 
     build::mainCamera(bk::Color::rgb8(20, 18, 28));
     build::eventSystem();
@@ -534,11 +736,15 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     auto* stageCanvas = build::canvas("Canvas_Stage", 0);
     auto* stage = build::rect(*stageCanvas, "Stage", kCentre, {0.0f, -60.0f}, {6.4f, 11.36f});
     stage->transform().localScale = {kStageScale, kStageScale, 1.0f};
+    // The monster's bar: the battle scales "HPBarPivot" (pinned at the bar's left end) along x.
     auto* hpBar = build::image(*stageCanvas, "HPBar_Monster", "ui_gauge_frame", kCentre,
                                {160.0f, 200.0f}, {240.0f, 28.0f});
-    auto* hpFill = build::image(hpBar->gameObject(), "Fill", "ui_gauge_fill", kCentre, {0.0f, 0.0f},
-                                {228.0f, 18.0f});
-    hpFill->type = bk::Image::Type::Filled;
+    auto* pivot =
+        build::rect(hpBar->gameObject(), "HPBarPivot", kCentre, {-114.0f, 0.0f}, {228.0f, 18.0f});
+    bk::rectOf(*pivot).setPivot({0.0f, 0.5f});
+    auto* hpFill = build::stretched(*pivot, "Fill")->addComponent<bk::Image>();
+    hpFill->setSprite("ui_gauge_fill");
+    hpFill->raycastTarget = false;
     hpFill->color = bk::Color::rgb8(230, 70, 60);
     hpBar->gameObject().setActive(false);
 
@@ -601,6 +807,8 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
                              {dungeon_stage::kArrivalX, dungeon_stage::kGroundY, 0.0f}, false);
     });
     ctrl->_endGateTemplate = cached("gate", gateTemplate);
+    ctrl->_battleEffects = battleEffects();
+    linkBattleResources(ctrl->_battleEffects);
     ctrlObject->setActive(true);
 }
 

@@ -12,7 +12,7 @@
 
 #include "engine/io/json.h"
 #include "engine/testing/test_world.h"
-#include "game/dungeon/monster_stats.h"
+#include "game/dungeon/battle/monster_stats.h"
 #include "game/inventory/inventory_assets.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/dungeon/dungeon_rules.h"
 
-#include "game/dungeon/hero_battle_stats.h"
+#include "game/dungeon/battle/battle_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +129,11 @@ TEST(DungeonRules, AnEquippedPositionOutsideTheBagMeansNothingEquipped) {
     } cases[] = {{0, 3, 0},      {2, 3, 2},     {3, 3, 999}, {-1, 3, 999},
                  {-999, 3, 999}, {999, 3, 999}, {0, 0, 999}, {98, 99, 98}};
     for (const auto& c : cases) {
-        EXPECT_EQ(hero_rules::equippedPosition(c.position, c.bagSize), c.stored)
-            << c.position << " of " << c.bagSize;
+        const int32_t stored =
+            battle_rules::designatesEntry(c.position, static_cast<int32_t>(c.bagSize))
+                ? c.position
+                : battle_rules::kNothingEquipped;
+        EXPECT_EQ(stored, c.stored) << c.position << " of " << c.bagSize;
     }
 }
 

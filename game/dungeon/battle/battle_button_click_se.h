@@ -1,0 +1,16 @@
+#pragma once
+// The click sound of a battle button, played on the run controller's audio source. Outside a
+// dungeon (no run controller) the button is silent.
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+
+class BattleButtonClickSE : public bk::ComponentT<BattleButtonClickSE> {
+  public:
+    BattleButtonClickSE();
+
+    bk::AudioClipPtr _clickSE;
+
+    // Bound to the button's click.
+    void PlayClickSE();
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The battle's turn, as three routines of the run controller: the hero's action, the monster
+// phase that follows it, and the monster's attack. The run controller derives from this class,
+// answers the BattleHost questions, and calls:
+//
+//   SetMonsterHPBar()          when it meets a monster and shows the battle buttons
+//   Attack_Hero()              from "Button_Attack"
+//   AttackHeroToMonster(true, &toolStats, true)   from an attack tool (started, not awaited)
+//   AfterHeroAction()          awaited after a heal or repair tool in battle
+//   CheckFrameColorWithHP()    when it first runs and after the priest's heal
+//   showHeroHP()               after any other change of the hero's hit points
+//
+// A turn ends in one of three ways: both stand (buttons back, input on), the monster falls
+// (enterChoicePhase), or the hero falls (WithdrawDungeon, once). The counters and vaccines
+// below live as long as the run controller, so they last the whole run.
+
+#include <cstdint>
+
+#include "engine/core/routine.h"
+#include "game/dungeon/battle/battle_host.h"
+#include "game/dungeon/battle/battle_rules.h"
+
+class WeaponStats;
+
+class BattleTurn : public BattleHost {
+  public:
+    using ElementType = battle_rules::ElementType;
+
+    // Elements of the damage being worked out (set before each CalDamage).
+    ElementType _defenceElement = ElementType::Normal;
+    ElementType _attackElement = ElementType::Normal;
+    // The hero's paralysis divisor: 1 after every action, +1 after each action lost to it.
+    int32_t _heroLastParalyzedNum = 1;
+    // Lowered at the start of every attack action (weapon or attack tool) / every monster
+    // phase that finds the monster alive; 4 when the confusion begins.
+    int32_t _heroConfusionCount = 0;
+    int32_t _monsterConfusionCount = 0;
+    // Set to 1 by a vaccine tool; lowered at the end of every monster phase, without a floor.
+    int32_t PoisonVaccine = 0;
+    int32_t ParalyzeVaccine = 0;
+    int32_t ConfusionVaccine = 0;
+
+    // "Button_Attack": the hero attacks with the equipped weapon (the default when none).
+    void Attack_Hero();
+    // The hero's action. `AttackStats` is read when the routine starts (a tool's temporary copy
+    // may go away meanwhile); null does nothing.
+    bk::Routine AttackHeroToMonster(bool IsToolAttack, const WeaponStats* AttackStats,
+                                    bool IsMagicAttack);
+    // The monster phase: the monster's statuses, its defeat or its attack, the hero's poison,
+    // the defeat check, the vaccines.
+    bk::Routine AfterHeroAction();
+    // The monster's attack on the hero.
+    bk::Routine AttackMonsterToHero();
+
+    // Damage with the elements set in _attackElement and _defenceElement.
+    int32_t CalDamage(int32_t Attack, int32_t Defense, bool IsMagicAttack) const;
+
+    // Places the monster's bar at its bar anchor and sizes it to the monster's hit points.
+    void SetMonsterHPBar();
+    // Red at 30 % or less of the maximum, green (gauge) and white (texts, frames) above.
+    void CheckFrameColorWithHP();
+    // Writes the hero's hit points to the status keeper and shows them (gauge, "hp / max"),
+    // then the frame colour.
+    void showHeroHP();
+    // Enables or disables the images of "Button_Tool", "Button_Attack" and "Button_Equip".
+    void BattleUIActivate(bool isActive);
+
+  protected:
+    BattleTurn() = default;
+    BattleTurn(const BattleTurn&) = default;
+    BattleTurn& operator=(const BattleTurn&) = default;
+
+  private:
+    // A victory's writes: the enemy count, and with a drop the book's flag and the item in its
+    // bag. True when the bag refused the item.
+    bool recordVictory(const std::string& monsterName, bk::GameObject* item, int dropIndex);
+    void setMessage(const std::string& text);
+    void appendMessage(const std::string& text);
+    void showBattleButtons(bool on);
+    void updateMonsterBar(const MonsterStats& monster);
+    void hideMonsterBar();
+};

@@ -1,0 +1,44 @@
+#pragma once
+// One attack a monster can choose: its element, power, status chances, the effect shown on the
+// hero and the sound of the hit. Sits on a child object of the monster template; the monster's
+// `_actionList` points at these components in its weighted order.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+class MonsterBattleAction : public bk::ComponentT<MonsterBattleAction> {
+  public:
+    enum class ElementType { NORMAL = 0, FIRE = 1, WATER = 2, WOOD = 3 };
+
+    std::string ActionName;        // fallback display name
+    std::string _languageNameTag;  // the whole text key (no suffix)
+    ElementType _elementType_Attack = ElementType::NORMAL;
+    int32_t _power = 0;
+    bool _isPoisonAttack = false;
+    int32_t _poisonEffectRate = 0;
+    bool _isParalyzeAttack = false;
+    int32_t _paralyzeEffectRate = 0;
+    bool _isConfusionAttack = false;
+    int32_t _confusionEffectRate = 0;
+    // Optional effect template shown on the hero when the attack hits.
+    bk::Ref<bk::GameObject> _attackEffect;
+    bk::AudioClipPtr _attackSE;
+    // Resource names of the effect and the sound, as the content gives them.
+    std::string _attackEffectName;
+    std::string _attackSEName;
+
+    const std::string& LanguageNameTag() const { return _languageNameTag; }
+    // The translated name (the tag itself is the key), `ActionName` when there is none. An
+    // empty tag logs "error {0} has no languageNameTag" with the attack object's name.
+    std::string GetLocalizedActionName() const;
+
+    // Each draws anew: true when 100 x r <= the rate. The flags are the caller's to test.
+    bool IsPoisonAttackSuccess() const;
+    bool IsParalyzeAttackSuccess() const;
+    bool IsConfusionAttackSuccess() const;
+};
