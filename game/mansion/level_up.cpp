@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/foundation/bgm_manager.h"
+#include "game/foundation/save_deal.h"
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
 #include "game/mansion/floor_creator.h"
@@ -200,13 +201,18 @@ void MansionLevelUpConfirmButton::clickLevelUpButton() {
     if (BGMManager* music = BGMManager::InstanceBGMManager()) {
         music->PauseBGM(true);
     }
-    updatePayment(true);
-    for (const auto& m : comp->MaterialList()) {
-        if (m.Material() != nullptr) {
-            bags->removeItem(m.Material(), ConstData::ITEM_KIND::MATERIAL, m.Num(), -1);
+    int level = 0;
+    {
+        // Coins, materials and the room's stored level: one commit.
+        SaveDeal deal("level-up");
+        updatePayment(true);
+        for (const auto& m : comp->MaterialList()) {
+            if (m.Material() != nullptr) {
+                bags->removeItem(m.Material(), ConstData::ITEM_KIND::MATERIAL, m.Num(), -1);
+            }
         }
+        level = levelUpRoom(*base, *next);
     }
-    const int level = levelUpRoom(*base, *next);
     updateMission(level);
     if (VisibleGameObject* v = check->gameObject().getComponent<VisibleGameObject>()) {
         v->changeVisible();

@@ -12,6 +12,7 @@
 #include "game/dungeon/battle/monster_stats.h"
 #include "game/foundation/bgm_manager.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/item_stats.h"
 #include "game/text/loc_data.h"
 #include "game/text/localizer.h"
@@ -393,6 +394,8 @@ bk::Routine BattleTurn::AttackHeroToMonster(bool IsToolAttack, const WeaponStats
 // disk with the next save or at the exit.
 bool BattleTurn::recordVictory(const std::string& monsterName, bk::GameObject* item,
                                int dropIndex) {
+    // The enemy count, the drop's flag and the drop in the bag: one commit.
+    SaveDeal deal("victory");
     const std::string& key = battle_rules::enemyCountKey();
     bk::Prefs::setInt(key, bk::Prefs::getInt(key, 0) + 1);
     if (item == nullptr) {

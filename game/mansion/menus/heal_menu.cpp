@@ -6,6 +6,7 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void MansionCalcHeelNum::clickUseHeelButton() {
     }
     // The hit points first, so that the bag's save writes them in the same commit; if the
     // bottle cannot be taken after all (its stored record is missing), they go back untouched.
+    SaveDeal deal("heal bottle");
     const int32_t hp = PlayerStats::PLAYER_CURRENT_HP;
     const int storedHp = bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_HP, hp);
     PlayerStats::PLAYER_CURRENT_HP = PlayerStats::PLAYER_MAX_HP;
