@@ -3,7 +3,9 @@
 // load brings step aside by themselves.
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/scene.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "game/art/mansion_sprites.h"
 #include "game/art/paint.h"
 #include "game/art/sounds.h"
@@ -21,6 +23,7 @@
 #include "game/scenes/progression_windows.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
+#include "game/services/glue/game_iap_manager.h"
 
 namespace scenes {
 
@@ -121,6 +124,19 @@ void buildMansionScene(bk::Scene& /*scene*/) {
     bk::GameObject* notices = build::canvas("Canvas", 9);
     buildFullHealWindow(*notices);
     buildReviewWindow(*notices);
+    // The top menu's donate button opens the tip panel.
+    if (bk::Scene* scene = bk::SceneManager::targetScene()) {
+        for (bk::GameObject* root : scene->rootObjects()) {
+            bk::Transform* t = root->name() == "TopMenuCanvas"
+                                   ? root->transform().find("TopMenu/DonateButton")
+                                   : nullptr;
+            if (t != nullptr) {
+                auto* iap = buildTipPanel()->getComponent<GameIAPManager>();
+                t->gameObject().getComponent<bk::Button>()->onClick.bindMessage(iap, "OpenUI");
+                break;
+            }
+        }
+    }
     buildProgressionWindows();
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
 }
