@@ -13,8 +13,9 @@ constexpr int64_t kMinOpaqueArea = 2048;
 constexpr size_t kMaxPieces = 24;
 // Resampled copies not drawn for this many frames are let go.
 constexpr int64_t kKeepScaledFrames = 60;
-// More changed rectangles than this in one frame: the whole screen is drawn again.
-constexpr size_t kMaxDamage = 8;
+// More changed rectangles than this in one frame: the whole screen is drawn again. A tall
+// mansion moves many small things at once (clouds, coin labels, chimney smoke), each cheap alone.
+constexpr size_t kMaxDamage = 24;
 
 Uint8 byte(float v) {
     return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f);
