@@ -1,4 +1,5 @@
 #include "game/dungeon/dungeon_content.h"
+#include "game/foundation/content_reader.h"
 
 #include <functional>
 #include <map>
@@ -24,40 +25,10 @@ std::unique_ptr<DungeonAssets>& instanceSlot() {
 constexpr int kMaxWaves = 20;
 constexpr int kMaxCoins = 99'999'999;
 
-// Reads one content file and notes every fault with the file and the place in it.
-class Reader {
+// The shared content reader, with the lists of numbers and weights the dungeon tables use.
+class Reader : public ContentReader {
   public:
-    Reader(std::string file, std::vector<std::string>& problems)
-        : file_(std::move(file)), problems_(problems) {}
-
-    void problem(const std::string& where, const std::string& what) {
-        problems_.push_back(file_ + (where.empty() ? "" : " " + where) + ": " + what);
-        ok_ = false;
-    }
-    bool ok() const { return ok_; }
-
-    std::optional<bk::Json> parse(const std::string& path) {
-        auto text = bk::Files::readText(path);
-        if (!text) {
-            problem("", "cannot be read at " + path);
-            return std::nullopt;
-        }
-        auto j = bk::parseJson(*text);
-        if (!j || !j->is_object()) {
-            problem("", "is not a JSON object");
-            return std::nullopt;
-        }
-        return j;
-    }
-
-    void onlyKeys(const bk::Json& obj, const std::string& where,
-                  const std::set<std::string>& allowed) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            if (allowed.count(it.key()) == 0) {
-                problem(where, "unknown field " + it.key());
-            }
-        }
-    }
+    using ContentReader::ContentReader;
 
     const bk::Json* field(const bk::Json& obj, const std::string& where, const char* key) {
         auto it = obj.find(key);
@@ -66,18 +37,6 @@ class Reader {
             return nullptr;
         }
         return &*it;
-    }
-
-    std::string text(const bk::Json& obj, const std::string& where, const char* key) {
-        const bk::Json* v = field(obj, where, key);
-        if (v == nullptr) {
-            return {};
-        }
-        if (!v->is_string()) {
-            problem(where, std::string(key) + " must be a text");
-            return {};
-        }
-        return v->get<std::string>();
     }
 
     int integer(const bk::Json& v, const std::string& where, int min, int max) {
@@ -151,11 +110,6 @@ class Reader {
         }
         return out;
     }
-
-  private:
-    std::string file_;
-    std::vector<std::string>& problems_;
-    bool ok_ = true;
 };
 
 // Candidates of a table: a list of {name key: template, "_weight": w}.
