@@ -858,6 +858,12 @@ void registerMansionSprites() {
             p.rect(36, 36 + 12 * static_cast<float>(i), 28, 4, pal::woodDark);
         }
     });
+    once("mansion_menu_achievement", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(240, 190, 60), Color::rgb8(190, 130, 30));
+        p.roundRect(34, 24, 32, 30, 8, pal::cream);
+        p.rect(46, 54, 8, 12, pal::cream);
+        p.roundRect(34, 66, 32, 10, 3, pal::cream);
+    });
     once("mansion_menu_option", 100, 100, [&](Painter& p) {
         roundIcon(p, Color::rgb8(120, 130, 140), Color::rgb8(70, 80, 90));
         for (int i = 0; i < 8; ++i) {

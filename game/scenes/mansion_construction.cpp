@@ -172,12 +172,10 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     auto* temp = canvas->addComponent<BuildTempData>();
     auto* opener = canvas->addComponent<BuildListOpener>();
 
-    // The menu board's build button opens the list.
+    // The menu board's build button opens the list (the progression's wiring binds it).
     if (menuCanvas != nullptr) {
-        if (bk::Transform* t = menuCanvas->transform().find("MenuBoard/Panel/BuildButton")) {
-            auto* open = t->gameObject().getComponent<bk::Button>();
-            open->setInteractable(true);
-            open->onClick.bindMessage(opener, "openBuildList");
+        if (bk::Transform* t = menuCanvas->transform().find("MenuBoard/Panel/MenuBuildButton")) {
+            t->gameObject().getComponent<bk::Button>()->setInteractable(true);
         }
     } else {
         bk::Log::error("BuildCanvas: no menu board to open the build list from");

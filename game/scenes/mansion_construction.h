@@ -10,7 +10,7 @@
 //   `onClick.bindMessage(canvas->getComponent<BuildListOpener>(), "openBuildList")`.
 //
 // Paths a script taps or reads:
-//   MenuCanvas/MenuBoard/Panel/BuildButton           (the menu board's) opens the build list
+//   MenuCanvas/MenuBoard/Panel/MenuBuildButton       (the menu board's) opens the build list
 //   BuildCanvas/BuildListWindow/Frame/List/Row<n>    the rows, top first; "BuildText" the name
 //   BuildCanvas/BuildListWindow/Frame/CloseButton
 //   BuildCanvas/MaterialWindow/Panel/Title           the chosen entry's name

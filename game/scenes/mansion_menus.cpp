@@ -143,34 +143,37 @@ Board buildBoard(GameObject& canvas) {
         const char* sprite;
         const char* label;
     };
+    // The tutorial gates the buttons named "Menu...Button"; the build list, the missions and the
+    // achievements bind theirs.
     const Entry entries[] = {{"HealButton", "mansion_menu_heal", "回复药"},
-                             {"DungeonButton", "mansion_menu_dungeon", "地下城"},
-                             {"BuildButton", "mansion_menu_build", "建造"},
-                             {"MissionButton", "mansion_menu_mission", "任务"},
+                             {"MenuDungeonButton", "mansion_menu_dungeon", "地下城"},
+                             {"MenuBuildButton", "mansion_menu_build", "建造"},
+                             {"MenuMissionButton", "mansion_menu_mission", "任务"},
+                             {"MenuAchievementButton", "mansion_menu_achievement", "成就"},
                              {"OptionButton", "mansion_menu_option", "设置"}};
-    float x = -236.0f;
+    float x = -250.0f;
     for (const Entry& e : entries) {
-        bk::Button* btn = button(*panel, e.name, e.sprite, kCentre, {x, 12.0f}, {100.0f, 100.0f});
+        bk::Button* btn = button(*panel, e.name, e.sprite, kCentre, {x, 12.0f}, {90.0f, 90.0f});
         build::text(btn->gameObject(), "Label", sceneLabel(e.label), 24, pal::woodDark,
-                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, -70.0f}, {118.0f, 34.0f});
+                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, -66.0f}, {100.0f, 34.0f});
         const std::string n = e.name;
         if (n == "HealButton") {
             b.heal = &btn->gameObject();
-        } else if (n == "DungeonButton") {
+        } else if (n == "MenuDungeonButton") {
             b.dungeon = &btn->gameObject();
         } else if (n == "OptionButton") {
             b.option = &btn->gameObject();
         } else {
             btn->setInteractable(false);  // the build list and the missions bind these
         }
-        if (n == "BuildButton") {
+        if (n == "MenuBuildButton") {
             // The build list shows this when something new can be built.
             GameObject* badge = &build::image(btn->gameObject(), "BuildBadge", "mansion_menu_badge",
                                               kCentre, {36.0f, 36.0f}, {30.0f, 30.0f})
                                      ->gameObject();
             badge->setActive(false);
         }
-        x += 118.0f;
+        x += 100.0f;
     }
     root->setActive(false);
     return b;

@@ -709,11 +709,14 @@ void buildProgressionWindows() {
     rankUp->_buildAttentionLabel = buildBadge;
     if (menu.achievement != nullptr) {
         clears->_attentionLabelList.emplace_back(badgeOn(*menu.achievement));
-        menu.achievement->getComponent<bk::Button>()->onClick.bindMessage(entry,
-                                                                          "openAchievementWindow");
+        auto* button = menu.achievement->getComponent<bk::Button>();
+        button->setInteractable(true);
+        button->onClick.bindMessage(entry, "openAchievementWindow");
     }
     if (menu.mission != nullptr) {
-        menu.mission->getComponent<bk::Button>()->onClick.bindMessage(entry, "openMissionWindow");
+        auto* button = menu.mission->getComponent<bk::Button>();
+        button->setInteractable(true);
+        button->onClick.bindMessage(entry, "openMissionWindow");
     }
 
     GameObject* tutorial = buildTutorial();
