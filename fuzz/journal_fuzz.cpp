@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < files->size(); ++i) {
         BK_FUZZ_CHECK((*again)[i].path == (*files)[i].path);
         BK_FUZZ_CHECK((*again)[i].content == (*files)[i].content);
+        BK_FUZZ_CHECK((*again)[i].remove == (*files)[i].remove);
     }
     return 0;
 }

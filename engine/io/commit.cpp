@@ -60,6 +60,7 @@ void mergeInto(std::vector<Commit::File>& into, const std::vector<Commit::File>&
         for (auto& e : into) {
             if (e.path == f.path) {
                 e.content = f.content;
+                e.remove = f.remove;
                 replaced = true;
                 break;
             }
@@ -109,7 +110,8 @@ void appendLedgerLine(const std::string& kind, const std::string& label, const s
 void appendLedger(const std::vector<Commit::File>& files, const std::string& label) {
     std::string rest;
     for (const auto& f : files) {
-        rest += " " + baseName(f.path) + "=" + hex(fnv1a(f.content));
+        rest +=
+            " " + baseName(f.path) + "=" + (f.remove ? std::string("-") : hex(fnv1a(f.content)));
     }
     appendLedgerLine("commit", label, rest);
 }
@@ -135,7 +137,30 @@ void keepPreviousGeneration(const std::string& path) {
     }
 }
 
+// A deletion takes the previous generation first: a kill in between leaves the file, which the
+// replay then deletes, never a previous generation standing alone to be loaded.
+bool removeFile(const std::string& path) {
+    std::error_code ec;
+    const std::string prev = Commit::previousPath(path);
+    bool ok = !fs::exists(prev, ec) || (fs::is_regular_file(prev, ec) && Files::remove(prev));
+    ok = (!fs::exists(path, ec) || (fs::is_regular_file(path, ec) && Files::remove(path))) && ok;
+    return ok;
+}
+
+// Whether what a commit says of a file already holds (replaced or deleted before a kill).
+bool alreadyDone(const Commit::File& f) {
+    if (f.remove) {
+        std::error_code ec;
+        return !fs::exists(f.path, ec) && !fs::exists(Commit::previousPath(f.path), ec);
+    }
+    auto now = Files::readText(f.path);
+    return now && *now == f.content;
+}
+
 bool replaceFile(const Commit::File& f) {
+    if (f.remove) {
+        return removeFile(f.path);
+    }
     keepPreviousGeneration(f.path);
     return Files::writeAtomic(f.path, f.content);
 }
@@ -171,9 +196,13 @@ std::string Commit::formatJournal(const std::vector<File>& files) {
     std::string body = kMagic;
     body += std::to_string(files.size()) + "\n";
     for (const auto& f : files) {
-        body += std::to_string(f.path.size()) + " " + std::to_string(f.content.size()) + "\n";
+        // A deletion: "-" in place of the content's length, and no content.
+        body += std::to_string(f.path.size()) + " " +
+                (f.remove ? std::string("-") : std::to_string(f.content.size())) + "\n";
         body += f.path;
-        body += f.content;
+        if (!f.remove) {
+            body += f.content;
+        }
         body += "\n";
     }
     return body + "end " + hex(fnv1a(body)) + "\n";
@@ -216,7 +245,13 @@ std::optional<std::vector<Commit::File>> Commit::parseJournal(const std::string&
     for (uint64_t i = 0; i < count; ++i) {
         uint64_t pathLen = 0;
         uint64_t contentLen = 0;
-        if (!readNumber(' ', pathLen) || !readNumber('\n', contentLen)) {
+        if (!readNumber(' ', pathLen)) {
+            return std::nullopt;
+        }
+        const bool removal = body.compare(pos, 2, "-\n") == 0;
+        if (removal) {
+            pos += 2;
+        } else if (!readNumber('\n', contentLen)) {
             return std::nullopt;
         }
         const size_t left = body.size() - pos;
@@ -227,6 +262,7 @@ std::optional<std::vector<Commit::File>> Commit::parseJournal(const std::string&
         f.path = body.substr(pos, pathLen);
         pos += pathLen;
         f.content = body.substr(pos, contentLen);
+        f.remove = removal;
         pos += contentLen;
         if (body[pos] != '\n') {
             return std::nullopt;
@@ -273,12 +309,11 @@ void Commit::recover(const std::string& dir) {
     }
     bool ok = true;
     for (const auto& f : *files) {
-        const std::string path = Files::join(dir, f.path);
-        auto now = Files::readText(path);
-        if (now && *now == f.content) {
-            continue;  // replaced before the kill
+        const Commit::File here{Files::join(dir, f.path), f.content, f.remove};
+        if (alreadyDone(here)) {
+            continue;  // replaced (or deleted) before the kill
         }
-        ok = replaceFile({path, f.content}) && ok;
+        ok = replaceFile(here) && ok;
     }
     if (ok) {
         Files::remove(journal);
@@ -288,7 +323,7 @@ void Commit::recover(const std::string& dir) {
         // What stays unreplaced joins this process's next commit, whose journal then holds it.
         std::vector<File> pending;
         for (const auto& f : *files) {
-            pending.push_back({Files::join(dir, f.path), f.content});
+            pending.push_back({Files::join(dir, f.path), f.content, f.remove});
         }
         mergeInto(st().unfinished, pending);
         Log::error("An interrupted save could not be finished; the journal " + journal +
@@ -321,6 +356,11 @@ bool Commit::close() {
 
 bool Commit::stage(const std::string& path, std::string content) {
     mergeInto(st().staged, {File{path, std::move(content)}});
+    return commitPending();
+}
+
+bool Commit::stageRemoval(const std::string& path) {
+    mergeInto(st().staged, {File{path, {}, true}});
     return commitPending();
 }
 
@@ -372,7 +412,7 @@ bool Commit::writeAll(const std::vector<File>& filesIn, const std::string& label
     bool allInFolder = true;
     for (const auto& f : files) {
         allInFolder = allInFolder && inFolder(dir, f.path);
-        journalFiles.push_back({baseName(f.path), f.content});
+        journalFiles.push_back({baseName(f.path), f.content, f.remove});
     }
     if (!allInFolder) {
         // Only files of the data folder can be journalled; elsewhere (a test's own preference

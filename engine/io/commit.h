@@ -30,6 +30,8 @@ class Commit {
     struct File {
         std::string path;
         std::string content;
+        // The file is to be gone: it and its previous generation are deleted (content unused).
+        bool remove = false;
     };
 
     // Opens a group; every stage() and every preference flush join it until the matching
@@ -52,6 +54,18 @@ class Commit {
     // Outside a group it is committed at once with the changed preferences; the result then
     // says whether that worked. Inside a group the result is true.
     static bool stage(const std::string& path, std::string content);
+    // Stages the deletion of a save file together with its previous generation ("<path>.prev"),
+    // so that no later load can fall back to what the file held: part of the same commit as
+    // everything else staged, and rolled forward like a replacement after a kill. A later
+    // stage() of the same path replaces the deletion (and the reverse). Copies kept aside as
+    // ".corrupt" stay: they are never loaded.
+    //
+    //   {
+    //       bk::Commit::Group wipe("wipe");
+    //       bk::Commit::stageRemoval(itemsPath);
+    //       bk::Prefs::setInt("DataVersion", 100);  // one commit: no bag without its version
+    //   }
+    static bool stageRemoval(const std::string& path);
     // Commits what is staged and the changed preferences now (outside a group); what
     // Prefs::flush() does.
     static bool commitPending();

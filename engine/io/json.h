@@ -145,3 +145,37 @@ bool readRequired(const Json& j, const char* key, T& out) {
     }
 }
 }  // namespace bk
+
+namespace bk {
+// As readRequired, but an integer outside the field's range is refused (false) instead of
+// saturated: for fields that name a record (a rank, a position, a floor), where the nearest
+// value in range would name another record rather than bring this one back.
+template <class T>
+bool readRequiredExact(const Json& j, const char* key, T& out) {
+    static_assert(
+        std::is_integral_v<T> && std::is_signed_v<T>,
+        "readRequiredExact is for signed integer fields; use readRequired for the others");
+    if (!j.is_object()) {
+        return false;
+    }
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer()) {
+        return false;
+    }
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+            return false;
+        }
+        out = static_cast<T>(u);
+        return true;
+    }
+    const auto s = it->get<int64_t>();
+    if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+        s > static_cast<int64_t>(std::numeric_limits<T>::max())) {
+        return false;
+    }
+    out = static_cast<T>(s);
+    return true;
+}
+}  // namespace bk

@@ -29,6 +29,12 @@
 //
 // Saving: Save() outside a deal commits the store's file together with the changed
 // preferences as one unit; inside a SaveDeal (save_deal.h) it joins the deal's one commit.
+//
+// Deleting (the data wipe): Delete() empties the store in memory; the file and its previous
+// generation go with bk::Commit::stageRemoval(SaveDataAssistant::GetSaveFilePath(FILE_NAME))
+// inside the wipe's SaveDeal, so they leave the disk in the same commit as the wipe's
+// preferences (its data version): a kill never leaves a wiped bag beside the old coins, nor an
+// old previous generation for a later load to fall back to.
 
 #include <memory>
 #include <optional>

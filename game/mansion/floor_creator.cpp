@@ -339,7 +339,7 @@ void MansionFloorCreator::createRooms(bk::GameObject& floor, int index) {
         return;
     }
     for (const RoomSaveData::RoomData* r : RoomSaveData::Instance().getRoomDatas(index)) {
-        if (!r->complete() || !floor_rules::isRoomKind(static_cast<int>(r->Kind()))) {
+        if (!floor_rules::isRoomKind(static_cast<int>(r->Kind()))) {
             bk::Log::error("RoomSaveData: a stored room on floor " + std::to_string(index) +
                            " has no known kind or level; it is skipped and its record kept");
             continue;

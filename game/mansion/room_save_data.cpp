@@ -3,10 +3,6 @@
 #include "engine/core/log.h"
 
 void RoomSaveDataRecord::writeJson(bk::Json& j) const {
-    if (!complete_) {
-        j = asRead_;
-        return;
-    }
     bk::writeField(j, "_floor", _floor);
     bk::writeField(j, "_number", _number);
     bk::writeField(j, "_level", _level);
@@ -14,20 +10,19 @@ void RoomSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_updateTime", _updateTime);
 }
 
-void RoomSaveDataRecord::readJson(const bk::Json& j) {
-    auto isInt = [&j](const char* key) {
-        auto it = j.find(key);
-        return it != j.end() && it->is_number_integer();
-    };
-    complete_ = isInt("_floor") && isInt("_number") && isInt("_level") && isInt("_kind");
-    bk::readField(j, "_floor", _floor);
-    bk::readField(j, "_number", _number);
-    bk::readField(j, "_level", _level);
-    bk::readField(j, "_kind", _kind);
-    bk::readField(j, "_updateTime", _updateTime);
-    if (!complete_) {
-        asRead_ = j;
+bool RoomSaveDataRecord::readJson(const bk::Json& j) {
+    // Floor and slot are the record's key: one out of range names no room and is refused. The
+    // level and the due second saturate; a kind or level the building does not know is the
+    // builder's to skip.
+    RoomSaveDataRecord r;
+    if (!bk::readRequiredExact(j, "_floor", r._floor) ||
+        !bk::readRequiredExact(j, "_number", r._number) ||
+        !bk::readRequired(j, "_level", r._level) || !bk::readRequired(j, "_kind", r._kind) ||
+        !bk::readRequired(j, "_updateTime", r._updateTime)) {
+        return false;
     }
+    *this = r;
+    return true;
 }
 
 RoomSaveData::RoomData* RoomSaveData::createRoomData(int floor, int number, int level,

@@ -10,9 +10,10 @@
 // slots stay within 1..6, records are unique by (_floor, _number). The store hands out its own
 // records; callers change them in place and then call Save() once.
 //
-// A record that lacks one of its place, level or kind fields (or has one of the wrong type) is
-// kept exactly as it was read and written back unchanged; `complete()` tells the builder to skip
-// it rather than guess a room.
+// A record with a field missing or of the wrong type is dropped at load with a log line, never
+// built as a guessed room (floor 0, a normal house); a floor or slot out of the int range is
+// refused too. A record of an unknown kind or level loads and stays in the file: the builder
+// skips it.
 
 #include <vector>
 
@@ -28,12 +29,7 @@ struct RoomSaveDataRecord {
 
     RoomSaveDataRecord() = default;
     RoomSaveDataRecord(int floor, int number, int level, ConstData::ROOM_KIND kind, int time)
-        : _floor(floor),
-          _number(number),
-          _level(level),
-          _kind(kind),
-          _updateTime(time),
-          complete_(true) {}
+        : _floor(floor), _number(number), _level(level), _kind(kind), _updateTime(time) {}
 
     int Floor() const { return _floor; }
     void Floor(int v) { _floor = v; }
@@ -46,15 +42,9 @@ struct RoomSaveDataRecord {
     int UpdateTime() const { return _updateTime; }
     void UpdateTime(int v) { _updateTime = v; }
 
-    // Every field the building needs was read (or the record was made in the game).
-    bool complete() const { return complete_; }
-
     void writeJson(bk::Json& j) const;
-    void readJson(const bk::Json& j);
-
-  private:
-    bool complete_ = true;
-    bk::Json asRead_;  // an incomplete record's own text, written back as it came
+    // False when a field is missing or of the wrong type (the record is then dropped).
+    bool readJson(const bk::Json& j);
 };
 
 class RoomSaveData : public SaveDataStore<RoomSaveData, RoomSaveDataRecord> {

@@ -1,7 +1,6 @@
 #include "game/progression/achievement_save_data.h"
 
 #include "engine/core/log.h"
-#include "game/progression/stored_fields.h"
 
 void AchievementSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_index", _index);
@@ -10,10 +9,10 @@ void AchievementSaveDataRecord::writeJson(bk::Json& j) const {
 }
 
 bool AchievementSaveDataRecord::readJson(const bk::Json& j) {
-    using namespace progression_fields;
+    // The index names an achievement: one out of range is refused, not brought to the nearest.
     AchievementSaveDataRecord r;
-    if (!readInt(j, "_index", r._index) || !readBool(j, "_clear", r._clear) ||
-        !readBool(j, "_getPresent", r._getPresent)) {
+    if (!bk::readRequiredExact(j, "_index", r._index) || !bk::readRequired(j, "_clear", r._clear) ||
+        !bk::readRequired(j, "_getPresent", r._getPresent)) {
         return false;
     }
     *this = r;

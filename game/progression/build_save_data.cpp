@@ -1,7 +1,6 @@
 #include "game/progression/build_save_data.h"
 
 #include "engine/core/log.h"
-#include "game/progression/stored_fields.h"
 
 void BuildSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_rank", _rank);
@@ -10,10 +9,11 @@ void BuildSaveDataRecord::writeJson(bk::Json& j) const {
 }
 
 bool BuildSaveDataRecord::readJson(const bk::Json& j) {
-    using namespace progression_fields;
+    // The rank and the position name a catalogue entry: one out of range is refused, not
+    // brought to the nearest entry.
     BuildSaveDataRecord r;
-    if (!readInt(j, "_rank", r._rank) || !readInt(j, "_index", r._index) ||
-        !readBool(j, "_build", r._build)) {
+    if (!bk::readRequiredExact(j, "_rank", r._rank) ||
+        !bk::readRequiredExact(j, "_index", r._index) || !bk::readRequired(j, "_build", r._build)) {
         return false;
     }
     *this = r;

@@ -30,9 +30,7 @@ void MissionTempData::clearMissionTemp() {
 std::vector<mission_rules::MissionRoom> roomsInRoomStore(int floor) {
     std::vector<mission_rules::MissionRoom> rooms;
     for (const RoomSaveData::RoomData* r : RoomSaveData::Instance().getRoomDatas(floor)) {
-        if (r->complete()) {
-            rooms.push_back({.kind = r->Kind(), .level = r->Level()});
-        }
+        rooms.push_back({.kind = r->Kind(), .level = r->Level()});
     }
     return rooms;
 }

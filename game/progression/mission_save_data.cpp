@@ -1,7 +1,6 @@
 #include "game/progression/mission_save_data.h"
 
 #include "engine/core/log.h"
-#include "game/progression/stored_fields.h"
 
 void MissionSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_rank", _rank);
@@ -13,11 +12,14 @@ void MissionSaveDataRecord::writeJson(bk::Json& j) const {
 }
 
 bool MissionSaveDataRecord::readJson(const bk::Json& j) {
-    using namespace progression_fields;
+    // The rank and the position name a mission: one out of range is refused, not brought to
+    // the nearest mission. The counts saturate; a negative count comes back as 0.
     MissionSaveDataRecord r;
-    if (!readInt(j, "_rank", r._rank) || !readInt(j, "_index", r._index) ||
-        !readInt(j, "_maxNum", r._maxNum) || !readInt(j, "_num", r._num) ||
-        !readBool(j, "_clear", r._clear) || !readBool(j, "_tempClear", r._tempClear)) {
+    if (!bk::readRequiredExact(j, "_rank", r._rank) ||
+        !bk::readRequiredExact(j, "_index", r._index) ||
+        !bk::readRequired(j, "_maxNum", r._maxNum) || !bk::readRequired(j, "_num", r._num) ||
+        !bk::readRequired(j, "_clear", r._clear) ||
+        !bk::readRequired(j, "_tempClear", r._tempClear)) {
         return false;
     }
     r.Num(r._num);

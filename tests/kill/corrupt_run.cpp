@@ -132,6 +132,22 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The mansion's files as a played game leaves them, written twice so that each has a
+    // previous generation. The shop test room never reads them: each is damaged under the scene
+    // (and the taps) that loads it.
+    const std::pair<const char*, const char*> mansionFiles[] = {
+        {"RoomSaveData.json",
+         R"({"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":0},)"
+         R"({"_floor":1,"_number":3,"_level":2,"_kind":1,"_updateTime":0}]})"},
+        {"BuildSaveData.json", R"({"_buildList":[{"_rank":1,"_index":0,"_build":true},)"
+                               R"({"_rank":1,"_index":1,"_build":false}]})"},
+    };
+    for (const auto& [file, text] : mansionFiles) {
+        std::ofstream(played / (std::string(file) + ".prev"), std::ios::binary) << text;
+        std::ofstream(played / file, std::ios::binary) << text;
+    }
+    const fs::path openBuildList = fs::path(work) / "open_build_list.txt";
+    std::ofstream(openBuildList) << "frames 3\ntap BuildCanvas/BuildOpenButton\nframes 2\nquit\n";
     int runs = 0;
     int crashes = 0;
     int hangs = 0;
@@ -139,11 +155,20 @@ int main(int argc, char** argv) {
     int previousNotUsed = 0;
     int silent = 0;
     int accepted = 0;
-    const std::pair<const char*, const char*> files[] = {
-        {"prefs.json", "ints"},
-        {"EquipmentSaveData.json", "_equipmentList"},
-        {"ToolItemSaveData.json", "_toolList"}};
-    for (const auto& [file, key] : files) {
+    struct Tracked {
+        const char* file;
+        const char* key;
+        const char* scene;
+        std::string script;  // taps that make the scene read the file; empty: a few frames
+    };
+    const Tracked files[] = {
+        {"prefs.json", "ints", "ShopTestScene", ""},
+        {"EquipmentSaveData.json", "_equipmentList", "ShopTestScene", ""},
+        {"ToolItemSaveData.json", "_toolList", "ShopTestScene", ""},
+        {"RoomSaveData.json", "_roomList", "MansionScene", ""},
+        {"BuildSaveData.json", "_buildList", "MansionScene", openBuildList.string()},
+    };
+    for (const auto& [file, key, scene, probe] : files) {
         const std::string good = slurp(played / file);
         for (const Damage& d : damagesOf(good, key, step, randomCount, rng)) {
             for (bool withPrevious : {true, false}) {
@@ -160,10 +185,14 @@ int main(int argc, char** argv) {
                     std::ofstream(dir / file, std::ios::binary) << d.text;
                 }
                 const fs::path log = fs::path(work) / "run.log";
-                const pid_t pid =
-                    killrun::launchGame({game, "--headless", "--scene", "ShopTestScene",
-                                         "--data-dir", dir.string(), "--frames", "5"},
-                                        {}, log.string());
+                std::vector<std::string> args = {game,  "--headless", "--scene",
+                                                 scene, "--data-dir", dir.string()};
+                if (probe.empty()) {
+                    args.insert(args.end(), {"--frames", "5"});
+                } else {
+                    args.insert(args.end(), {"--script", probe});
+                }
+                const pid_t pid = killrun::launchGame(args, {}, log.string());
                 const int status = killrun::waitGame(pid, 60);
                 ++runs;
                 const std::string said = slurp(log);

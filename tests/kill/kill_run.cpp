@@ -41,7 +41,15 @@ namespace {
 namespace fs = std::filesystem;
 using State = std::map<std::string, std::string>;  // file name -> digest ("-" when absent)
 
-const char* kTracked[] = {"prefs.json", "EquipmentSaveData.json", "ToolItemSaveData.json"};
+// Each tracked file with the key its records are listed under ("ints" for the preferences).
+const std::pair<const char*, const char*> kTracked[] = {
+    {"prefs.json", "ints"},
+    {"EquipmentSaveData.json", "_equipmentList"},
+    {"ToolItemSaveData.json", "_toolList"},
+    {"RoomSaveData.json", "_roomList"},
+    {"BuildSaveData.json", "_buildList"},
+    {"MissionSaveData.json", "_missionList"},
+    {"AchievementSaveData.json", "_achieveList"}};
 
 struct Options {
     std::string game;
@@ -90,7 +98,7 @@ std::string digest(const std::string& s) {
 
 State diskState(const fs::path& dir) {
     State s;
-    for (const char* name : kTracked) {
+    for (const auto& [name, key] : kTracked) {
         bool ok = false;
         const std::string text = slurp(dir / name, &ok);
         s[name] = ok && fs::is_regular_file(dir / name) ? digest(text) : "-";
@@ -143,8 +151,9 @@ std::vector<State> ledgerStates(const State& start, const fs::path& ledger) {
     return states;
 }
 
-// Whether the file loads as the game would load it.
-bool loads(const fs::path& dir, const std::string& name) {
+// Whether the file loads as the game would load it: an object whose list key holds an array
+// (the preferences: an object of integers).
+bool loads(const fs::path& dir, const std::string& name, const std::string& key) {
     if (!fs::exists(dir / name)) {
         return true;  // not written yet
     }
@@ -153,9 +162,8 @@ bool loads(const fs::path& dir, const std::string& name) {
         return false;
     }
     if (name == "prefs.json") {
-        return j.contains("ints") && j["ints"].is_object();
+        return j.contains(key) && j[key].is_object();
     }
-    const char* key = name == "EquipmentSaveData.json" ? "_equipmentList" : "_toolList";
     return j.contains(key) && j[key].is_array();
 }
 
@@ -270,8 +278,8 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
                          "kill_run %s: cycle %d: the files hold no state between two deals\n",
                          name.c_str(), cycle);
         }
-        for (const char* f : kTracked) {
-            if (!loads(data, f)) {
+        for (const auto& [f, key] : kTracked) {
+            if (!loads(data, f, key)) {
                 ++totals.unreadable;
                 std::fprintf(stderr, "kill_run %s: cycle %d: %s does not load\n", name.c_str(),
                              cycle, f);

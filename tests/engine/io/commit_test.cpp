@@ -178,3 +178,71 @@ TEST(Commit, AJournalThatCannotBeFinishedYetIsKeptAndJoinsTheNextCommit) {
     restart(world);
     EXPECT_EQ(Prefs::getInt("coins"), 3);
 }
+
+// The data wipe's step: save files gone with their previous generations, in the same commit as
+// the preferences, so no later load falls back to the wiped game.
+TEST(Commit, ARemovalDeletesTheFileAndItsPreviousGenerationInTheSameCommit) {
+    testkit::TestWorld world;
+    for (const char* name : {"A.json", "B.json"}) {
+        ASSERT_TRUE(Commit::stage(at(world, name), "1"));
+        ASSERT_TRUE(Commit::stage(at(world, name), "2"));  // now with a previous generation
+    }
+    ASSERT_TRUE(Files::writeAtomic(at(world, "A.json.corrupt"), "kept aside"));
+    const int before = Commit::commitCount();
+    {
+        Commit::Group wipe("wipe");
+        Commit::stageRemoval(at(world, "A.json"));
+        Commit::stageRemoval(at(world, "B.json"));
+        Commit::stage(at(world, "B.json"), "b-new");  // a later text replaces the removal
+        Commit::stageRemoval(at(world, "C.json"));    // never written: nothing to do
+        Prefs::setInt("version", 100);
+        EXPECT_TRUE(Files::exists(at(world, "A.json.prev")));
+    }
+    EXPECT_EQ(Commit::commitCount(), before + 1);
+    EXPECT_FALSE(Files::exists(at(world, "A.json")));
+    EXPECT_FALSE(Files::exists(at(world, "A.json.prev")));
+    EXPECT_EQ(read(at(world, "A.json.corrupt")), "kept aside");  // never loaded: left alone
+    EXPECT_EQ(read(at(world, "B.json")), "b-new");
+    EXPECT_EQ(read(at(world, "B.json.prev")), "2");
+    EXPECT_FALSE(Files::exists(at(world, "C.json")));
+    EXPECT_FALSE(Files::exists(Commit::journalPath(world.dataDir())));
+    restart(world);
+    EXPECT_EQ(Prefs::getInt("version"), 100);
+}
+
+TEST(Commit, ARemovalInAJournalIsFinishedAfterAKillWhereverItStopped) {
+    // Killed before anything was deleted, after the previous generation went, after both.
+    struct Case {
+        const char* what;
+        bool file;
+        bool prev;
+    };
+    const Case cases[] = {{"nothing deleted", true, true},
+                          {"the previous generation deleted", true, false},
+                          {"both deleted", false, false}};
+    for (const Case& c : cases) {
+        testkit::TestWorld world;
+        if (c.file) {
+            ASSERT_TRUE(Files::writeAtomic(at(world, "A.json"), "a"));
+        }
+        if (c.prev) {
+            ASSERT_TRUE(Files::writeAtomic(at(world, "A.json.prev"), "a-old"));
+        }
+        ASSERT_TRUE(Files::writeAtomic(at(world, "prefs.json"),
+                                       R"({"ints":{"version":1},"floats":{},"strings":{}})"));
+        Commit::File removal{"A.json", {}, true};
+        const std::string journal = Commit::formatJournal(
+            {removal, {"prefs.json", R"({"ints":{"version":100},"floats":{},"strings":{}})"}});
+        const auto parsed = Commit::parseJournal(journal);
+        ASSERT_TRUE(parsed.has_value()) << c.what;
+        ASSERT_EQ(parsed->size(), 2u);
+        EXPECT_TRUE((*parsed)[0].remove);
+        EXPECT_FALSE((*parsed)[1].remove);
+        ASSERT_TRUE(Files::writeAtomic(Commit::journalPath(world.dataDir()), journal));
+        restart(world);
+        EXPECT_EQ(Prefs::getInt("version"), 100) << c.what;
+        EXPECT_FALSE(Files::exists(at(world, "A.json"))) << c.what;
+        EXPECT_FALSE(Files::exists(at(world, "A.json.prev"))) << c.what;
+        EXPECT_FALSE(Files::exists(Commit::journalPath(world.dataDir()))) << c.what;
+    }
+}

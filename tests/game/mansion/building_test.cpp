@@ -315,11 +315,14 @@ TEST_F(BuildingTest, StoredRoomsGoToTheirFloorAndSlotAndUnknownOnesAreSkippedWit
     EXPECT_EQ(room(2, 1), nullptr);
     EXPECT_EQ(room(1, 6), nullptr);
     EXPECT_EQ(room(1, 1), nullptr);
-    EXPECT_EQ(bk::Log::countContaining("has no known kind or level"), 2);
+    EXPECT_EQ(bk::Log::countContaining("has no known kind or level"), 1);
     EXPECT_EQ(bk::Log::countContaining("no room of kind 3 at level 7"), 1);
+    // The record without a level is no room at all: dropped at load, never guessed.
+    EXPECT_TRUE(bk::Log::contains("RoomSaveData: record 4 cannot be loaded"));
     EXPECT_EQ(roomFile(), file);
 
-    // A later save keeps the unbuildable records exactly as they were.
+    // A later save keeps the unbuildable records exactly as they were, and leaves out the one
+    // dropped at load.
     world.moveClock(500);
     world.step();
     ASSERT_TRUE(celeb->RentEnable());
@@ -327,7 +330,7 @@ TEST_F(BuildingTest, StoredRoomsGoToTheirFloorAndSlotAndUnknownOnesAreSkippedWit
     const std::string after = roomFile();
     EXPECT_NE(after.find(R"({"_floor":2,"_number":1,"_level":1,"_kind":42,"_updateTime":0})"),
               std::string::npos);
-    EXPECT_NE(after.find(R"({"_floor":1,"_number":1,"_kind":0})"), std::string::npos);
+    EXPECT_EQ(after.find(R"({"_floor":1,"_number":1,"_kind":0})"), std::string::npos);
     EXPECT_NE(
         after.find(R"({"_floor":2,"_number":4,"_level":1,"_kind":8,"_updateTime":1800004100})"),
         std::string::npos);
