@@ -721,6 +721,13 @@ void buildProgressionWindows() {
 
     GameObject* tutorial = buildTutorial();
     entry->_tutorialManager = tutorial;
+    // A new game's tutorial begins when the player leaves the title.
+    if (GameObject* start = findNamed("StartButton")) {
+        if (start->transform().parent() != nullptr &&
+            start->transform().parent()->gameObject().name() == "Title") {
+            start->getComponent<bk::Button>()->onClick.bindMessage(entry, "startTutorial");
+        }
+    }
     rankUp->_tutorialManager = tutorial->getComponent<GameTutorialManager>();
 
     // The houses tell the evaluator of each rent they pay.
