@@ -79,4 +79,72 @@ TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo)
     EXPECT_EQ(tools.dump(), R"({"_toolList":[{"_index":1,"_num":1,"_kind":1}]})");
 }
 
+// A rank-2 hero at full hit points with the iron sword and the bronze mail, written to the
+// saved files before the run, walks Nuts far enough to meet two boxes, the pedlar and
+// the first warp gate, and comes home alive.
+TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndComesHome) {
+    bk::testkit::TestWorld world;
+    const char* keep = std::getenv("BK_DUNGEON_SHOT_DIR");
+    const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
+    const fs::path data = fs::path(world.dataDir()) / "game";
+    fs::create_directories(data);
+    {
+        bk::Prefs::reset();
+        bk::Prefs::setPath((data / "prefs.json").string());
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 2);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 35);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 300);
+        bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 0);
+        bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
+        ASSERT_TRUE(bk::Prefs::flush());
+        bk::Prefs::reset();
+        std::ofstream(data / "EquipmentSaveData.json")
+            << R"({"_equipmentList":[{"_index":7,"_durable":36,"_kind":0},)"
+            << R"({"_index":5,"_durable":36,"_kind":1}]})";
+    }
+    app::Options o;
+    o.headless = true;
+    o.dataDir = data.string();
+    o.scene = "DungeonScene1";
+    o.seed = 2;
+    o.script = sourceDir() + "/tests/scenarios/dungeon_survival_run.txt";
+    o.screenshotDir = shots.string();
+    ASSERT_EQ(app::run(o), 0);
+
+    for (const char* shot : {"survival_first_victory", "survival_treasure", "survival_pedlar",
+                             "survival_gate_ahead", "survival_gate"}) {
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    }
+
+    // The warp point open, the gate not passed, the coins after the purchase, full hit points.
+    bk::Prefs::reset();
+    bk::Prefs::setPath((data / "prefs.json").string());
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 216);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_HP), 35);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_RANK), 2);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_ACHIEVE_ENEMY_NUM), 2);
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1_1"), 1);
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1_1_Clear"));
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1_2"));
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
+    EXPECT_EQ(bk::Prefs::getInt("Koronuts_Drop0"), 1);
+    EXPECT_EQ(bk::Prefs::getInt("FirstEnterDungeon"), 1);
+    EXPECT_EQ(bk::Prefs::getInt("isAreaClearTutorialDone"), 1);
+
+    // The bags: the sword worn by its two blows (36 -> 34), the mail untouched, the bought
+    // strong clothes (armour 1, full durability 25); the first monster's drop and the two
+    // boxes' materials (37, 2 and 21).
+    const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
+    EXPECT_EQ(equipment.dump(),
+              R"({"_equipmentList":[{"_index":7,"_durable":34,"_kind":0},)"
+              R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":25,"_kind":1}]})");
+    const bk::Json tools = readJson(data / "ToolItemSaveData.json");
+    EXPECT_EQ(tools.dump(),
+              R"({"_toolList":[{"_index":37,"_num":1,"_kind":1},)"
+              R"({"_index":2,"_num":1,"_kind":1},{"_index":21,"_num":1,"_kind":1}]})");
+}
+
 }  // namespace
