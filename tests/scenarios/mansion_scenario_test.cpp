@@ -14,44 +14,13 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/testing/test_world.h"
+#include "tests/scenarios/scenario_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
-}
-
-struct MansionRun {
-    bk::testkit::TestWorld world;
-    fs::path data;
-    fs::path shots;
-    MansionRun() {
-        data = fs::path(world.dataDir()) / "game";
-        fs::create_directories(data);
-        const char* keep = std::getenv("BK_SCREENSHOT_DIR");
-        shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
-    }
-    int play(const std::string& script, const std::string& scene) {
-        app::Options o;
-        o.headless = true;
-        o.dataDir = data.string();
-        o.scene = scene;
-        o.lang = "zh-CN";
-        o.script = sourceDir() + "/tests/scenarios/" + script;
-        o.screenshotDir = shots.string();
-        o.seed = 7;
-        return app::run(o);
-    }
-    std::string read(const std::string& file) const {
-        return bk::Files::readText((data / file).string()).value_or("");
-    }
-    void write(const std::string& file, const std::string& text) const {
-        std::ofstream(data / file) << text;
-    }
-};
+using MansionRun = ScenarioRun;
 
 constexpr int64_t T = bk::testkit::TestWorld::kStartClock;
 
