@@ -16,43 +16,16 @@ PXADSDK::PXADSDK() {
     onPlatformReply("onADCloseCallback", &PXADSDK::onADCloseCallback);
 }
 
-PXADSDK* PXADSDK::Instance() {
-    if (PXADSDK* p = s_instance.get(); p != nullptr && !p->destroyed()) {
-        return p;
-    }
-    s_instance.reset();
-    auto* made = bk::GameObject::create(kObjectName)->addComponent<PXADSDK>();
-    if (!s_instance) {
-        s_instance = made;
-    }
-    return s_instance.get();
-}
-
-bool PXADSDK::Initialized() {
-    return Instance()->m_bInitialized;
-}
-
 void PXADSDK::awake() {
-    if (PXADSDK* other = s_instance.get();
-        other != nullptr && other != this && !other->destroyed()) {
-        bk::destroy(&gameObject());
-        return;
-    }
-    s_instance = this;
-    bk::Engine::keepAcrossScenes(&gameObject());
-    m_bInitialized = true;
+    hostAwake(this);
 }
 
 void PXADSDK::onEnable() {
-    if (!s_instance) {
-        s_instance = this;
-    }
+    hostEnabled(this);
 }
 
 void PXADSDK::onDestroy() {
-    if (s_instance.get() == this) {
-        s_instance.reset();
-    }
+    hostDestroyed(this);
 }
 
 bool PXADSDK::callBridge(const char* method) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/services/kept_host.h"
 #include "game/services/weak_callback.h"
 
 namespace pellorks {
@@ -27,7 +28,7 @@ class IPXADSDKCallback {
     virtual void onADCloseCallback(const std::string& text) = 0;
 };
 
-class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback {
+class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback, public KeptHost<PXADSDK> {
   public:
     static constexpr const char* MGR_CLASS_NAME =
         "com.varnel.pellorks_adsdk.pxadsdkhostbridge.HostBridge";
@@ -37,8 +38,6 @@ class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback {
     PXADSDK(const PXADSDK&) = default;
 
     // The one bridge component; made on an object "PXADHostMgr" when there is none.
-    static PXADSDK* Instance();
-    static bool Initialized();
 
     void awake() override;
     void onEnable() override;
@@ -56,7 +55,6 @@ class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback {
     void onADClickCallback(const std::string& text) override;
     void onADCloseCallback(const std::string& text) override;
 
-    bool m_bInitialized = false;
     Action successAction;
     Action failAction;
 
@@ -64,7 +62,6 @@ class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback {
     // Calls `method` on the bridge's instance; false (logged) when the Java side failed.
     static bool callBridge(const char* method);
     void show(const char* method, Action success, Action fail);
-    static inline bk::Ref<PXADSDK> s_instance;
 };
 
 }  // namespace pellorks

@@ -74,43 +74,16 @@ PellorkPaymentAndroidMgr::PellorkPaymentAndroidMgr() {
     onPlatformReply("OnPriceGetCallback", &PellorkPaymentAndroidMgr::OnPriceGetCallback);
 }
 
-PellorkPaymentAndroidMgr* PellorkPaymentAndroidMgr::Instance() {
-    if (PellorkPaymentAndroidMgr* m = s_instance.get(); m != nullptr && !m->destroyed()) {
-        return m;
-    }
-    s_instance.reset();
-    auto* made = bk::GameObject::create(kObjectName)->addComponent<PellorkPaymentAndroidMgr>();
-    if (!s_instance) {
-        s_instance = made;  // an object made inactive wakes later
-    }
-    return s_instance.get();
-}
-
-bool PellorkPaymentAndroidMgr::Initialized() {
-    return Instance()->m_bInitialized;
-}
-
 void PellorkPaymentAndroidMgr::awake() {
-    if (PellorkPaymentAndroidMgr* other = s_instance.get();
-        other != nullptr && other != this && !other->destroyed()) {
-        bk::destroy(&gameObject());
-        return;
-    }
-    s_instance = this;
-    bk::Engine::keepAcrossScenes(&gameObject());
-    m_bInitialized = true;
+    hostAwake(this);
 }
 
 void PellorkPaymentAndroidMgr::onEnable() {
-    if (!s_instance) {
-        s_instance = this;
-    }
+    hostEnabled(this);
 }
 
 void PellorkPaymentAndroidMgr::onDestroy() {
-    if (s_instance.get() == this) {
-        s_instance.reset();
-    }
+    hostDestroyed(this);
 }
 
 // ---- the bridge ----

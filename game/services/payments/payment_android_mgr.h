@@ -18,6 +18,7 @@
 #include "engine/core/ref.h"
 #include "engine/platform/java_bridge.h"
 #include "game/services/framework_utils.h"
+#include "game/services/kept_host.h"
 #include "game/services/payments/game_store.h"
 
 namespace pellorks {
@@ -39,6 +40,7 @@ struct JsonReader<QAndroidConfigFile> {
 };
 
 class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>,
+                                 public KeptHost<PellorkPaymentAndroidMgr>,
                                  public IPaymentMgr,
                                  public IStoreCallback {
   public:
@@ -57,8 +59,6 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     PellorkPaymentAndroidMgr(const PellorkPaymentAndroidMgr&) = default;
 
     // The one manager; made on an object of its own when there is none.
-    static PellorkPaymentAndroidMgr* Instance();
-    static bool Initialized();
 
     void awake() override;
     void onEnable() override;
@@ -95,7 +95,6 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     static std::string orderText(const GameStoreProduct& product);
 
     bool isPurchasing = false;
-    bool m_bInitialized = false;
 
   private:
     void BuyProduct(const std::string& productId);
@@ -107,8 +106,6 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     static bk::JavaObject bridge();
     // Runs a bridge call; false (logged) when the Java side failed.
     static bool javaCall(const char* what, const std::function<void()>& call);
-
-    static inline bk::Ref<PellorkPaymentAndroidMgr> s_instance;
 
     PriceCallback onPriceTableGet;
     PaymentCallback consumableDelegate;

@@ -15,43 +15,16 @@ namespace {
 }
 }  // namespace
 
-PellorkPaymentPCStubMgr* PellorkPaymentPCStubMgr::Instance() {
-    if (PellorkPaymentPCStubMgr* m = s_instance.get(); m != nullptr && !m->destroyed()) {
-        return m;
-    }
-    s_instance.reset();
-    auto* made = bk::GameObject::create(kObjectName)->addComponent<PellorkPaymentPCStubMgr>();
-    if (!s_instance) {
-        s_instance = made;
-    }
-    return s_instance.get();
-}
-
-bool PellorkPaymentPCStubMgr::Initialized() {
-    return Instance()->m_bInitialized;
-}
-
 void PellorkPaymentPCStubMgr::awake() {
-    if (PellorkPaymentPCStubMgr* other = s_instance.get();
-        other != nullptr && other != this && !other->destroyed()) {
-        bk::destroy(&gameObject());
-        return;
-    }
-    s_instance = this;
-    bk::Engine::keepAcrossScenes(&gameObject());
-    m_bInitialized = true;
+    hostAwake(this);
 }
 
 void PellorkPaymentPCStubMgr::onEnable() {
-    if (!s_instance) {
-        s_instance = this;
-    }
+    hostEnabled(this);
 }
 
 void PellorkPaymentPCStubMgr::onDestroy() {
-    if (s_instance.get() == this) {
-        s_instance.reset();
-    }
+    hostDestroyed(this);
 }
 
 void PellorkPaymentPCStubMgr::Init() {

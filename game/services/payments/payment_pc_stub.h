@@ -12,19 +12,18 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/services/kept_host.h"
 #include "game/services/payments/game_store.h"
 
 namespace pellorks {
 
 class PellorkPaymentPCStubMgr : public bk::ComponentT<PellorkPaymentPCStubMgr>,
+                                public KeptHost<PellorkPaymentPCStubMgr>,
                                 public IPaymentMgr,
                                 public IStoreCallback {
   public:
     // The object keeps the Android manager's name, so scenes and scripts find the store alike.
     static constexpr const char* kObjectName = "PellorkPaymentAndroidMgr";
-
-    static PellorkPaymentPCStubMgr* Instance();
-    static bool Initialized();
 
     void awake() override;
     void onEnable() override;
@@ -48,12 +47,8 @@ class PellorkPaymentPCStubMgr : public bk::ComponentT<PellorkPaymentPCStubMgr>,
 
     void ShowSystemAlert(const std::string& title, const std::string& description);
 
-    bool m_bInitialized = false;
-
   private:
     void BuyProduct(const std::string& productId);
-
-    static inline bk::Ref<PellorkPaymentPCStubMgr> s_instance;
 
     PriceCallback onPriceTableGet;
     PaymentCallback consumableDelegate;
