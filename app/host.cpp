@@ -37,6 +37,10 @@ void applyLanguage(const std::string& lang) {
 }  // namespace
 
 int run(const Options& o) {
+    return run(o, FrameDriver());
+}
+
+int run(const Options& o, const FrameDriver& driver) {
     const auto started = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) {
         bk::Files::setDataDir(o.dataDir);
@@ -75,7 +79,8 @@ int run(const Options& o) {
     bk::BackendConfig config;
     config.headless = o.headless;
     config.font = o.font;
-    if (!bk::Backend::open(config) && !o.headless) {
+    const bool draw = !o.headless || o.render;
+    if (draw && !bk::Backend::open(config) && !o.headless) {
         std::fprintf(stderr, "brightkeep: cannot open a window\n");
         return 1;
     }
@@ -101,6 +106,9 @@ int run(const Options& o) {
                 exitCode = status.exitCode;
                 break;
             }
+        }
+        if (driver && driver(exitCode)) {
+            break;
         }
         bk::Backend::pumpEvents();
         double dt = kStep;

@@ -21,6 +21,9 @@ struct Options {
     bool checkContent = false;
     bool benchStartup = false;
     std::string scene;  // start in this scene instead of the splash (debugging)
+    // Headless only, set by in-process drivers (not a command-line option): false runs the
+    // game's frames without a renderer, for drivers that need its rules and input, not pixels.
+    bool render = true;
     bool help = false;
 };
 

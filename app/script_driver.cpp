@@ -44,6 +44,32 @@ const bk::Text* textOf(const bk::GameObject& g) {
 }
 }  // namespace
 
+bool pressObject(const std::string& path, std::string& why) {
+    bk::GameObject* g = bk::GameObject::find(path);
+    if (g == nullptr) {
+        why = "no active object at that path (scene " + bk::SceneManager::activeSceneName() + ")";
+        return false;
+    }
+    auto p = bk::Ui::screenCenterOf(*g);
+    if (!p) {
+        why = "the object has no place on the screen";
+        return false;
+    }
+    pressAt(*p);
+    return true;
+}
+
+void pressAt(bk::Vec2 screen) {
+    bk::Pointer::pushDown(screen);
+    bk::Pointer::pushUp(screen);
+}
+
+void dragBetween(bk::Vec2 from, bk::Vec2 to) {
+    bk::Pointer::pushDown(from);
+    bk::Pointer::pushMove(to);
+    bk::Pointer::pushUp(to);
+}
+
 std::optional<ScriptDriver> ScriptDriver::load(const std::string& path, std::string& error) {
     auto text = bk::Files::readText(path);
     if (!text) {
@@ -170,37 +196,25 @@ ScriptDriver::Status ScriptDriver::beforeFrame() {
             parseLong(l.args[0], n);
             waitFrames(static_cast<int>(n));
         } else if (v == "tap") {
-            bk::GameObject* g = bk::GameObject::find(l.args[0]);
-            if (g == nullptr) {
-                return fail(l, "tap " + l.args[0] + ": no active object at that path (scene " +
-                                   bk::SceneManager::activeSceneName() + ")");
+            std::string why;
+            if (!pressObject(l.args[0], why)) {
+                return fail(l, "tap " + l.args[0] + ": " + why);
             }
-            auto p = bk::Ui::screenCenterOf(*g);
-            if (!p) {
-                return fail(l, "tap " + l.args[0] + ": the object has no place on the screen");
-            }
-            bk::Pointer::pushDown(*p);
-            bk::Pointer::pushUp(*p);
             waitFrames(1);
         } else if (v == "tap-at") {
             double x = 0.0;
             double y = 0.0;
             parseDouble(l.args[0], x);
             parseDouble(l.args[1], y);
-            bk::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-            bk::Pointer::pushDown(p);
-            bk::Pointer::pushUp(p);
+            pressAt({static_cast<float>(x), static_cast<float>(y)});
             waitFrames(1);
         } else if (v == "drag") {
             double c[4] = {};
             for (size_t i = 0; i < 4; ++i) {
                 parseDouble(l.args[i], c[i]);
             }
-            const bk::Vec2 from{static_cast<float>(c[0]), static_cast<float>(c[1])};
-            const bk::Vec2 to{static_cast<float>(c[2]), static_cast<float>(c[3])};
-            bk::Pointer::pushDown(from);
-            bk::Pointer::pushMove(to);
-            bk::Pointer::pushUp(to);
+            dragBetween({static_cast<float>(c[0]), static_cast<float>(c[1])},
+                        {static_cast<float>(c[2]), static_cast<float>(c[3])});
             waitFrames(1);
         } else if (v == "screenshot") {
             std::string file = l.args[0];

@@ -25,7 +25,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace app {
+
+// The pointer input a script gives, for any driver that plays the game in-process: each queues
+// a press and a release (a drag also a move) that the event system handles in the next frame.
+// pressObject answers false, with the reason in `why`, when there is nothing on the screen to tap.
+bool pressObject(const std::string& path, std::string& why);
+void pressAt(bk::Vec2 screen);
+void dragBetween(bk::Vec2 from, bk::Vec2 to);
 
 struct ScriptLine {
     int number = 0;

@@ -1,0 +1,1175 @@
+#include "tools/player/player.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/script_driver.h"
+#include "engine/backend/backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/prefs.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_frame.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_texts.h"
+#include "game/foundation/data_key.h"
+#include "game/foundation/fade_manager.h"
+#include "game/foundation/player_stats.h"
+#include "game/foundation/time_tool.h"
+#include "game/inventory/inventory_assets.h"
+#include "game/mansion/rent.h"
+#include "game/progression/build_temp_data.h"
+
+namespace player {
+
+namespace {
+
+constexpr const char* kBoard = "MenuCanvas/MenuBoard/Panel/";
+constexpr const char* kBuilding = "MansionCanvas/MansionStage/Building/MansionFloor";
+constexpr int kFramesPerSecond = 60;
+constexpr int kSlots = 6;
+
+// Room widths in slots by kind number (normal house, weapon, armour, tool, composition, pawn,
+// smith, big house, celebrity house), as the building draws them.
+constexpr std::array<int, 9> kRoomWidth = {1, 2, 2, 1, 2, 1, 1, 2, 3};
+
+// The first start point of each dungeon's three (areas 1, 4, 7) and what each area asks.
+struct DungeonFacts {
+    std::array<int, 9> recommended{};
+    std::array<int, 2> warpRank{};
+};
+
+const std::array<DungeonFacts, 4>& dungeonFacts() {
+    static const std::array<DungeonFacts, 4> facts = [] {
+        std::array<DungeonFacts, 4> f{};
+        for (int d = 0; d < 4; ++d) {
+            const std::string path = (std::filesystem::path(contentDir()) / "dungeons" /
+                                      ("dungeon" + std::to_string(d + 1) + ".json"))
+                                         .string();
+            auto text = bk::Files::readText(path);
+            auto j = text ? bk::parseJson(*text) : std::nullopt;
+            if (!j) {
+                continue;
+            }
+            const auto& areas = (*j)["_areas"];
+            for (size_t a = 0; a < 9 && a < areas.size(); ++a) {
+                f[static_cast<size_t>(d)].recommended[a] = areas[a].value("_recommendedRank", 1);
+            }
+            const auto& warp = (*j)["_requiredRankToWarp"];
+            for (size_t g = 0; g < 2 && g < warp.size(); ++g) {
+                f[static_cast<size_t>(d)].warpRank[g] = warp[g].get<int>();
+            }
+        }
+        return f;
+    }();
+    return facts;
+}
+
+std::optional<bk::Json> readJsonFile(const std::filesystem::path& path) {
+    auto text = bk::Files::readText(path.string());
+    return text ? bk::parseJson(*text) : std::nullopt;
+}
+
+std::optional<bk::Json> savedFile(const char* name) {
+    return readJsonFile(std::filesystem::path(bk::Files::dataDir()) / name);
+}
+
+// The content the player reads to know what a build or a level-up will ask, so that it opens
+// a list only when it can pay a row of it.
+struct Catalogue {
+    bk::Json builds;                      // the build catalogue's rank entries
+    bk::Json rooms;                       // room kinds with their levels
+    std::map<std::string, int> material;  // material tag -> position in the material list
+    std::map<std::string, int> kind;      // room kind name -> kind number
+};
+
+const Catalogue& catalogue() {
+    static const Catalogue c = [] {
+        Catalogue out;
+        const std::filesystem::path dir = contentDir();
+        if (auto j = readJsonFile(dir / "build_catalogue.json")) {
+            out.builds = (*j)["_buildDataList"];
+        }
+        if (auto j = readJsonFile(dir / "rooms.json")) {
+            out.rooms = (*j)["_roomKinds"];
+        }
+        if (auto j = readJsonFile(dir / "items.json")) {
+            int i = 0;
+            for (const auto& m : (*j)["_materialList"]) {
+                out.material[m.value("_languageNameTag", "")] = i++;
+            }
+        }
+        const char* kinds[] = {"NORMAL_HOUSE", "WEAPON", "ARMOR",     "TOOL",        "COMPOSITION",
+                               "PAWN",         "SMITH",  "BIG_HOUSE", "CELEB_HOUSE", "FLOOR"};
+        for (int k = 0; k < 10; ++k) {
+            out.kind[kinds[k]] = k;
+        }
+        return out;
+    }();
+    return c;
+}
+
+// Material position -> count held, from the tool and material bag's file.
+std::map<int, int> heldMaterials() {
+    std::map<int, int> held;
+    if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
+        for (const auto& r : (*j)["_toolList"]) {
+            if (r.value("_kind", -1) == 1) {
+                held[r.value("_index", -1)] += r.value("_num", 0);
+            }
+        }
+    }
+    return held;
+}
+
+// What a cost asks beyond what is held ("" when it can be paid).
+std::string shortOf(int money, const bk::Json& materials, int purse,
+                    const std::map<int, int>& held) {
+    std::string missing;
+    if (money > purse) {
+        missing += std::to_string(money - purse) + " coins";
+    }
+    for (const auto& m : materials) {
+        const std::string tag = m.value("_material", "");
+        auto it = catalogue().material.find(tag);
+        const int have = it != catalogue().material.end() && held.count(it->second) != 0
+                             ? held.at(it->second)
+                             : 0;
+        const int need = m.value("_needNum", 0);
+        if (have < need) {
+            missing += (missing.empty() ? "" : " ") + std::to_string(need - have) + " " + tag;
+        }
+    }
+    return missing;
+}
+
+int toInt(const std::string& s, int fallback) {
+    int v = fallback;
+    const char* b = s.data();
+    while (b < s.data() + s.size() && (*b == ' ' || *b == '+')) {
+        ++b;
+    }
+    auto [p, ec] = std::from_chars(b, s.data() + s.size(), v);
+    return ec == std::errc() ? v : fallback;
+}
+
+const bk::Text* textOf(const bk::GameObject& g) {
+    if (auto* t = g.getComponent<bk::Text>()) {
+        return t;
+    }
+    return g.getComponentInChildren<bk::Text>();
+}
+
+// The first active descendant of `root` with that name, depth first.
+bk::GameObject* findActive(bk::GameObject& root, const std::string& name) {
+    for (int i = 0; i < root.transform().childCount(); ++i) {
+        bk::GameObject& c = root.transform().child(i)->gameObject();
+        if (!c.activeInHierarchy()) {
+            continue;
+        }
+        if (c.name() == name) {
+            return &c;
+        }
+        if (bk::GameObject* deeper = findActive(c, name)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
+bool buttonReady(const bk::GameObject& g) {
+    if (!g.activeInHierarchy()) {
+        return false;
+    }
+    const bk::Button* b = g.getComponent<bk::Button>();
+    return b == nullptr || b->isInteractable();
+}
+
+}  // namespace
+
+Player::Player(Config config)
+    : config_(std::move(config)), trace_(std::getenv("BK_PLAYER_TRACE") != nullptr) {
+    if (!config_.csvPath.empty()) {
+        csv_ = std::fopen(config_.csvPath.c_str(), "w");
+        if (csv_ != nullptr) {
+            std::fputs(
+                "play_s,wait_s,acting_s,rank,coins,hp,hp_max,event,dungeon,start_area,"
+                "area_reached,run_rank,result,detail\n",
+                csv_);
+        }
+    }
+}
+
+Player::~Player() {
+    if (csv_ != nullptr) {
+        std::fclose(csv_);
+    }
+}
+
+// ---- looking ----
+
+bk::GameObject* Player::live(const std::string& path) {
+    return bk::GameObject::find(path);
+}
+
+bool Player::pressable(const std::string& path) {
+    bk::GameObject* g = live(path);
+    return g != nullptr && buttonReady(*g);
+}
+
+std::string Player::textAt(const std::string& path) {
+    bk::GameObject* g = live(path);
+    const bk::Text* t = g != nullptr ? textOf(*g) : nullptr;
+    return t != nullptr ? t->text() : std::string();
+}
+
+int Player::numberAt(const std::string& path, int fallback) {
+    return toInt(textAt(path), fallback);
+}
+
+std::string Player::pathOf(const bk::GameObject& g) {
+    std::string path = g.name();
+    for (bk::Transform* p = g.transform().parent(); p != nullptr; p = p->parent()) {
+        path = p->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+// Every control that a tap would reach now: the stuck report lists them.
+std::string Player::pressableButtons() const {
+    std::string out;
+    bk::Engine::forEachLiveComponent([&](bk::Component* c) {
+        if (auto* b = dynamic_cast<bk::Button*>(c); b != nullptr && b->isInteractable()) {
+            out += (out.empty() ? "" : "; ") + pathOf(b->gameObject());
+        }
+    });
+    return out;
+}
+
+// ---- acting ----
+
+// The same control pressed again and again with nothing changing is a screen the player
+// cannot leave.
+void Player::noteTap(const std::string& path) {
+    repeats_ = path == lastTap_ ? repeats_ + 1 : 0;
+    lastTap_ = path;
+    if (repeats_ >= 40) {
+        stop("a screen it cannot leave: pressing " + path + " changes nothing", false);
+    }
+}
+
+bool Player::tap(const std::string& path, int waitFrames) {
+    std::string why;
+    if (!app::pressObject(path, why)) {
+        return false;
+    }
+    noteTap(path);
+    if (trace_) {
+        std::fprintf(stderr, "player %.1f: tap %s\n", actingSeconds(), path.c_str());
+    }
+    idle(waitFrames);
+    return true;
+}
+
+bool Player::tapObject(bk::GameObject& g, int waitFrames) {
+    auto p = bk::Ui::screenCenterOf(g);
+    if (!p) {
+        return false;
+    }
+    app::pressAt(*p);
+    noteTap(pathOf(g));
+    if (trace_) {
+        std::fprintf(stderr, "player %.1f: tap %s\n", actingSeconds(), pathOf(g).c_str());
+    }
+    idle(waitFrames);
+    return true;
+}
+
+// Waiting is what a player does with the phone put away: the game goes to the background, the
+// clock moves on, and the game comes back (hit points are credited for the time away then).
+void Player::waitClock(int64_t seconds, const char* why) {
+    bk::Engine::postApplicationFocus(false);
+    bk::Engine::postApplicationPause(true);
+    away_ = seconds;
+    record("wait", std::string(why) + " " + std::to_string(seconds) + "s");
+    idle(1);
+}
+
+// ---- reading the saved game ----
+
+int Player::rank() const {
+    return bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
+}
+
+int Player::coins() const {
+    return bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, 0);
+}
+
+int Player::hp() const {
+    return PlayerStats::PLAYER_CURRENT_HP;
+}
+
+int Player::hpMax() const {
+    return PlayerStats::PLAYER_MAX_HP;
+}
+
+bool Player::goalReached(int dungeon) const {
+    return bk::Prefs::getInt("Dungeon" + std::to_string(dungeon) + "ReachedGoal", 0) == 1;
+}
+
+// What the purse, the rank, the building and the material bag hold: a look at a list that
+// found nothing to do is not repeated until this changes.
+std::string Player::snapshot() const {
+    const std::string dir = bk::Files::dataDir();
+    auto tools =
+        bk::Files::readText((std::filesystem::path(dir) / "ToolItemSaveData.json").string());
+    auto rooms = bk::Files::readText((std::filesystem::path(dir) / "RoomSaveData.json").string());
+    return std::to_string(coins()) + "|" + std::to_string(rank()) + "|" +
+           std::to_string(bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1)) + "|" +
+           tools.value_or("") + "|" + rooms.value_or("");
+}
+
+// Seconds until the first house is due (0 when one is due now; a day when there is none).
+int64_t Player::secondsToNextRent() const {
+    auto text = bk::Files::readText(
+        (std::filesystem::path(bk::Files::dataDir()) / "RoomSaveData.json").string());
+    auto j = text ? bk::parseJson(*text) : std::nullopt;
+    int64_t best = 24 * 3600;
+    if (!j || !j->contains("_roomList")) {
+        return best;
+    }
+    const int64_t now = TimeTool::getNowUnixTime();
+    for (const auto& r : (*j)["_roomList"]) {
+        const int kind = r.value("_kind", -1);
+        if (kind == 0 || kind == 7 || kind == 8) {
+            best = std::min<int64_t>(best, std::max<int64_t>(0, r.value("_updateTime", 0) - now));
+        }
+    }
+    return best;
+}
+
+// ---- report ----
+
+void Player::record(const std::string& event, const std::string& detail) {
+    if (csv_ == nullptr) {
+        return;
+    }
+    std::string d = detail;
+    std::replace(d.begin(), d.end(), ',', ';');
+    std::fprintf(csv_, "%.1f,%lld,%.1f,%d,%d,%d,%d,%s,%d,%d,%d,%d,%s,%s\n",
+                 static_cast<double>(waited_) + actingSeconds(), static_cast<long long>(waited_),
+                 actingSeconds(), rank(), coins(), hp(), hpMax(), event.c_str(),
+                 inRun_ ? runDungeon_ : 0, inRun_ ? runStart_ : 0, inRun_ ? runArea_ : 0,
+                 inRun_ ? runRank_ : 0, "", d.c_str());
+}
+
+void Player::stop(const std::string& reason, bool success) {
+    done_ = true;
+    outcome_.reason = reason;
+    outcome_.reachedGoal = success;
+    outcome_.exitCode = success ? 0 : 3;
+    if (!success) {
+        record("stuck", reason + " | scene " + bk::SceneManager::activeSceneName() +
+                            " | controls: " + pressableButtons());
+        if (!config_.shotDir.empty()) {
+            bk::Files::makeDirs(config_.shotDir);
+            bk::Backend::captureScreen(
+                (std::filesystem::path(config_.shotDir) / "player_stuck.png").string());
+        }
+    } else {
+        record("finished", reason);
+    }
+    std::fflush(csv_);
+}
+
+// ---- the frame driver ----
+
+bool Player::beforeFrame(int& exitCode) {
+    if (done_) {
+        exitCode = outcome_.exitCode;
+        return true;
+    }
+    ++frames_;
+    if (frames_ > config_.maxFrames) {
+        stop("acting budget spent", false);
+        exitCode = outcome_.exitCode;
+        return false;  // one more frame for the screenshot
+    }
+    if (waited_ > config_.maxWaitSeconds) {
+        stop("waiting budget spent", false);
+        exitCode = outcome_.exitCode;
+        return false;
+    }
+    const std::string scene = bk::SceneManager::activeSceneName();
+    if (scene != scene_) {
+        scene_ = scene;
+        sceneSince_ = frames_;
+        runOver_ = false;
+    }
+    if (pause_ > 0) {
+        --pause_;
+        return false;
+    }
+    if (away_ > 0) {
+        bk::DeviceClock::addOffset(away_);
+        waited_ += away_;
+        away_ = 0;
+        bk::Engine::postApplicationPause(false);
+        bk::Engine::postApplicationFocus(true);
+        idle(3);
+        return false;
+    }
+    // Looked up without Instance(), which logs its absence before the splash has made it.
+    if (auto* fader = bk::Engine::findObjectOfType<FadeManager>(); fader && fader->isFading) {
+        return false;
+    }
+    if (rank() != lastRank_) {
+        if (lastRank_ != 0) {
+            record("rank_up", std::to_string(rank()));
+            missionsDue_ = true;
+            achievementsDue_ = true;
+        }
+        lastRank_ = rank();
+    }
+    if (frames_ - lastSampleFrame_ >= 60 * kFramesPerSecond) {
+        lastSampleFrame_ = frames_;
+        record("sample");
+    }
+    if (scene == "MansionScene") {
+        mansion();
+    } else if (scene.rfind("DungeonScene", 0) == 0) {
+        dungeon();
+    } else if (frames_ - sceneSince_ > 60 * kFramesPerSecond) {
+        stop("a screen it cannot leave: " + scene, false);
+    }
+    return false;
+}
+
+// ---- the mansion ----
+
+// Windows that only wait for their OK, and the guards of running animations.
+bool Player::dismissModals() {
+    if (live("BuildCanvas/MenuGuard") != nullptr || live("DialogCanvas/LevelUpGuard") != nullptr) {
+        idle(30);
+        return true;
+    }
+    if (pressable("Canvas/ReviewWindow/Panel/CloseButton")) {
+        tap("Canvas/ReviewWindow/Panel/CloseButton", 3);  // the rating prompt: later
+        return true;
+    }
+    if (pressable("TitleCanvas/Title/StartButton")) {
+        tap("TitleCanvas/Title/StartButton", 3);
+        record("title");
+        return true;
+    }
+    if (bk::GameObject* tutorial = live("TutorialCanvas/TutorialManager")) {
+        if (bk::GameObject* next = findActive(*tutorial, "NextButton");
+            next && buttonReady(*next)) {
+            tapObject(*next, 3);
+            return true;
+        }
+    }
+    if (pressable("ProgressionCanvas/RankUpWindow/Frame/OKButton")) {
+        tap("ProgressionCanvas/RankUpWindow/Frame/OKButton", 3);
+        return true;
+    }
+    static const char* const kOk[] = {
+        "BuildCanvas/BuildComplete/Panel/OkButton",
+        "DialogCanvas/LevelUpCompleteWindow/Panel/OkButton",
+        "ProgressionCanvas/AchievementWindow/PresentWindow/OKButton",
+        "ProgressionCanvas/AchievementWindow/FullBagWindow/OKButton",
+        "DialogCanvas/NoHealWindow/Panel/OkButton",
+        "DialogCanvas/HpNotEnoughWindow/Panel/OkButton",
+    };
+    for (const char* path : kOk) {
+        if (pressable(path)) {
+            if (std::string(path).find("BuildComplete") != std::string::npos) {
+                record("build", textAt("BuildCanvas/BuildComplete/Panel/Name"));
+                missionsDue_ = true;
+            } else if (std::string(path).find("LevelUpComplete") != std::string::npos) {
+                record("level_up");
+                missionsDue_ = true;
+            }
+            tap(path, 3);
+            return true;
+        }
+    }
+    // The mission window stays until its stamps have landed: close it, then give it a second.
+    if (live("ProgressionCanvas/MissionWindow") != nullptr) {
+        if (task_ == Task::Missions && taskStep_ < 3) {
+            return false;  // the mission look closes it itself
+        }
+        tap("ProgressionCanvas/MissionWindow/Frame/CloseButton", 60);
+        return true;
+    }
+    return false;
+}
+
+bool Player::collectRent() {
+    auto* collect = bk::Engine::findObjectOfType<MenuMoneyCollectButton>();
+    if (collect == nullptr || !collect->isMoneyCollect()) {
+        return false;
+    }
+    const int before = coins();
+    if (!tapObject(collect->gameObject(), 45)) {
+        return false;
+    }
+    record("rent", std::to_string(before));
+    return true;
+}
+
+bool Player::openMenuBoard() {
+    if (live(std::string(kBoard) + "MenuBuildButton") != nullptr) {
+        return false;
+    }
+    if (tap("MenuCanvas/MenuButton", 25)) {
+        return true;
+    }
+    return false;
+}
+
+bool Player::closeMenuBoard() {
+    if (live("MenuCanvas/MenuBoard/CloseArea") == nullptr) {
+        return false;
+    }
+    tap("MenuCanvas/MenuBoard/CloseArea", 25);
+    return true;
+}
+
+// The mission window: opening it counts what the bags and purse hold; closing it with every
+// mission of the rank done raises the rank.
+bool Player::stepMissions() {
+    switch (taskStep_) {
+        case 0:
+            ++taskStep_;
+            if (openMenuBoard()) {
+                return true;
+            }
+            [[fallthrough]];
+        case 1:
+            ++taskStep_;
+            if (tap(std::string(kBoard) + "MenuMissionButton", 30)) {
+                return true;
+            }
+            [[fallthrough]];
+        case 2:
+            ++taskStep_;
+            if (live("ProgressionCanvas/MissionWindow") != nullptr) {
+                tap("ProgressionCanvas/MissionWindow/Frame/CloseButton", 60);
+                return true;
+            }
+            [[fallthrough]];
+        default:
+            missionsDue_ = false;
+            return false;
+    }
+}
+
+bool Player::stepAchievements() {
+    const std::string window = "ProgressionCanvas/AchievementWindow";
+    if (taskStep_ == 0) {
+        ++taskStep_;
+        if (openMenuBoard()) {
+            return true;
+        }
+    }
+    if (taskStep_ == 1) {
+        ++taskStep_;
+        if (tap(std::string(kBoard) + "MenuAchievementButton", 3)) {
+            return true;
+        }
+    }
+    if (bk::GameObject* list = live(window + "/Frame/List/Content")) {
+        if (taskStep_ < 40) {
+            if (bk::GameObject* present = findActive(*list, "PresentButton");
+                present != nullptr && buttonReady(*present)) {
+                ++taskStep_;
+                record("achievement", pathOf(present->transform().parent()->gameObject()));
+                tapObject(*present, 3);
+                return true;
+            }
+        }
+        tap(window + "/Frame/CloseButton", 3);
+        return true;
+    }
+    achievementsDue_ = false;
+    return false;
+}
+
+// The material rows of a panel as "name use/have" lines, for the report.
+std::string Player::materialRows(const std::string& panel) {
+    std::string out;
+    if (bk::GameObject* rows = live(panel + "/Materials")) {
+        for (int i = 0; i < rows->transform().childCount(); ++i) {
+            bk::GameObject& row = rows->transform().child(i)->gameObject();
+            if (!row.activeInHierarchy()) {
+                continue;
+            }
+            for (const char* part : {"NameText", "UseText", "HaveText"}) {
+                bk::Transform* t = row.transform().find(part);
+                const bk::Text* x = t ? textOf(t->gameObject()) : nullptr;
+                out += (x ? x->text() : std::string("?")) + " ";
+            }
+            out += "| ";
+        }
+    }
+    return out;
+}
+
+// Whether the purse and the bags hold what a material panel asks.
+bool Player::materialsSuffice(const std::string& panel, int purse) const {
+    const int sum = numberAt(panel + "/Sum", -1);
+    if (sum < 0 || sum > purse) {
+        return false;
+    }
+    bk::GameObject* rows = live(panel + "/Materials");
+    if (rows == nullptr) {
+        return true;
+    }
+    for (int i = 0; i < rows->transform().childCount(); ++i) {
+        bk::GameObject& row = rows->transform().child(i)->gameObject();
+        if (!row.activeInHierarchy() || row.name() != "MaterialRow") {
+            continue;
+        }
+        bk::Transform* use = row.transform().find("UseText");
+        bk::Transform* have = row.transform().find("HaveText");
+        const bk::Text* u = use ? textOf(use->gameObject()) : nullptr;
+        const bk::Text* h = have ? textOf(have->gameObject()) : nullptr;
+        if (u == nullptr || h == nullptr || toInt(h->text(), 0) < toInt(u->text(), 1 << 30)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The placement overlay is up: the first free run of slots wide enough, lowest floor first.
+bool Player::placeRoom() {
+    auto* temp = bk::Engine::findObjectOfType<BuildTempData>();
+    const BuildData* entry = temp != nullptr ? temp->getBuildData() : nullptr;
+    const int kind = entry != nullptr ? static_cast<int>(entry->DetailKind()) : 0;
+    const int width = kind >= 0 && kind < static_cast<int>(kRoomWidth.size())
+                          ? kRoomWidth[static_cast<size_t>(kind)]
+                          : 1;
+    const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
+    std::vector<std::array<bool, kSlots>> used(static_cast<size_t>(floors) + 1);
+    auto text = bk::Files::readText(
+        (std::filesystem::path(bk::Files::dataDir()) / "RoomSaveData.json").string());
+    if (auto j = text ? bk::parseJson(*text) : std::nullopt; j && j->contains("_roomList")) {
+        for (const auto& r : (*j)["_roomList"]) {
+            const int f = r.value("_floor", 0);
+            const int n = r.value("_number", 0);
+            const int k = r.value("_kind", 0);
+            if (f < 1 || f > floors || k < 0 || k >= static_cast<int>(kRoomWidth.size())) {
+                continue;
+            }
+            for (int s = n - 1; s < n - 1 + kRoomWidth[static_cast<size_t>(k)]; ++s) {
+                if (s >= 0 && s < kSlots) {
+                    used[static_cast<size_t>(f)][static_cast<size_t>(s)] = true;
+                }
+            }
+        }
+    }
+    for (int f = 1; f <= floors; ++f) {
+        for (int s = 0; s + width <= kSlots; ++s) {
+            bool free = true;
+            for (int k = s; k < s + width; ++k) {
+                free = free && !used[static_cast<size_t>(f)][static_cast<size_t>(k)];
+            }
+            if (free) {
+                return tap(kBuilding + std::to_string(f) + "/Vacant" + std::to_string(s + 1), 3);
+            }
+        }
+    }
+    return false;
+}
+
+// The build list: the first row the purse and bags can pay is opened and built. The list is
+// opened only then, so the player never needs its close control.
+int Player::affordableBuildRow() {
+    const int r = rank();
+    const int purse = coins();
+    const auto held = heldMaterials();
+    std::set<std::pair<int, int>> built;
+    if (auto j = savedFile("BuildSaveData.json"); j && j->contains("_buildList")) {
+        for (const auto& b : (*j)["_buildList"]) {
+            if (b.value("_build", false)) {
+                built.insert({b.value("_rank", 0), b.value("_index", 0)});
+            }
+        }
+    }
+    int row = 0;
+    std::string refusals;
+    for (const auto& entry : catalogue().builds) {
+        const int entryRank = entry.value("_rank", 0);
+        if (entryRank > r) {
+            break;
+        }
+        int index = 0;
+        for (const auto& b : entry["_buildList"]) {
+            if (built.count({entryRank, index++}) != 0) {
+                continue;
+            }
+            const std::string missing =
+                shortOf(b.value("_money", 0), b["_materialList"], purse, held);
+            if (missing.empty()) {
+                return row;
+            }
+            refusals += (refusals.empty() ? "" : "; ") + b.value("_languageNameTag", "") +
+                        " needs " + missing;
+            ++row;
+        }
+    }
+    lastRefusal_ = refusals.empty() ? "nothing left to build at this rank" : refusals;
+    return -1;
+}
+
+bool Player::stepBuild() {
+    const std::string list = "BuildCanvas/BuildListWindow";
+    const std::string material = "BuildCanvas/MaterialWindow/Panel";
+    if (live("BuildCanvas/PlacementControls/DecideButton") != nullptr) {
+        if (taskStep_ == 10) {
+            taskStep_ = 11;
+            tap("BuildCanvas/PlacementControls/DecideButton", 5);
+            return true;
+        }
+        if (placeRoom()) {
+            taskStep_ = 10;
+            return true;
+        }
+        lastRefusal_ = "no free slots for the room";
+        tap("BuildCanvas/PlacementControls/CancelButton", 3);
+        builtAt_ = snapshot();
+        taskStep_ = 20;
+        return true;
+    }
+    if (live(material) != nullptr) {
+        if (taskStep_ < 5) {
+            idle(3);  // the panel fills its verdict in the frames after it shows
+            taskStep_ = 5;
+            return true;
+        }
+        if (taskStep_ == 5) {
+            taskStep_ = 6;
+            if (materialsSuffice(material, coins()) &&
+                (tap(material + "/PlaceButton", 3) || tap(material + "/StoreyButton", 5))) {
+                return true;
+            }
+        }
+        // Still here: the window does not agree with what the saved files say.
+        lastRefusal_ = "the material window refused " + textAt(material + "/Title") + " (" +
+                       textAt(material + "/Sum") + " coins of " + std::to_string(coins()) +
+                       "; materials " + materialRows(material) + ")";
+        record("refused", lastRefusal_);
+        builtAt_ = snapshot();
+        tap(material + "/BackButton", 3);
+        taskStep_ = 20;
+        return true;
+    }
+    if (live(list) != nullptr) {
+        if (taskStep_ == 3) {
+            taskStep_ = 4;
+            if (tap(list + "/Frame/List/Row" + std::to_string(row_), 3)) {
+                return true;
+            }
+        }
+        // A list it cannot leave: the close control is the only way out.
+        if (!tap(list + "/Frame/CloseButton", 3) || !pressable(list + "/Frame/CloseButton")) {
+            stop(
+                "a screen it cannot leave: the build list's close control does not answer "
+                "(row " +
+                    std::to_string(row_) + ")",
+                false);
+        }
+        return true;
+    }
+    if (taskStep_ == 0) {
+        row_ = affordableBuildRow();
+        if (row_ < 0) {
+            builtAt_ = snapshot();
+            return false;
+        }
+        taskStep_ = 1;
+        if (openMenuBoard()) {
+            return true;
+        }
+    }
+    if (taskStep_ == 1) {
+        taskStep_ = 3;
+        if (tap(std::string(kBoard) + "MenuBuildButton", 3)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first room the purse and bags can raise a level, cheapest first.
+int Player::affordableLevelUp() {
+    auto j = savedFile("RoomSaveData.json");
+    if (!j || !j->contains("_roomList")) {
+        return -1;
+    }
+    const int purse = coins();
+    const auto held = heldMaterials();
+    int best = -1;
+    int bestCost = 1 << 30;
+    int i = 0;
+    for (const auto& r : (*j)["_roomList"]) {
+        const int kind = r.value("_kind", -1);
+        const int level = r.value("_level", 0);
+        for (const auto& k : catalogue().rooms) {
+            auto it = catalogue().kind.find(k.value("_kind", ""));
+            if (it == catalogue().kind.end() || it->second != kind) {
+                continue;
+            }
+            for (const auto& l : k["_levels"]) {
+                if (l.value("_level", 0) != level || !l.contains("_levelUp")) {
+                    continue;
+                }
+                const auto& up = l["_levelUp"];
+                const int money = up.value("_money", 0);
+                if (shortOf(money, up["_materialList"], purse, held).empty() && money < bestCost) {
+                    best = i;
+                    bestCost = money;
+                }
+            }
+        }
+        ++i;
+    }
+    return best;
+}
+
+bool Player::stepLevelUp() {
+    const std::string dialog = "DialogCanvas/LevelUpWindow/Panel";
+    const std::string popup = "EnterCanvas/EnterManager";
+    if (live(dialog) != nullptr) {
+        if (taskStep_ != 5) {
+            taskStep_ = 5;
+            idle(3);
+            return true;
+        }
+        taskStep_ = 6;
+        if (materialsSuffice(dialog, coins())) {
+            tap(dialog + "/ConfirmButton", 5);
+            return true;
+        }
+        leveledAt_ = snapshot();
+        tap(dialog + "/CancelButton", 3);
+        return true;
+    }
+    if (live(popup + "/EnterWindow") != nullptr) {
+        const bool maxed = live(popup + "/EnterWindow/LevelUpButton/MaxLevel") != nullptr;
+        if (taskStep_ == 2 && !maxed && pressable(popup + "/EnterWindow/LevelUpButton")) {
+            taskStep_ = 3;
+            tap(popup + "/EnterWindow/LevelUpButton", 3);
+            return true;
+        }
+        leveledAt_ = snapshot();
+        tap(popup + "/CloseArea", 3);
+        return true;
+    }
+    if (taskStep_ == 0) {
+        const int room = affordableLevelUp();
+        if (room < 0) {
+            leveledAt_ = snapshot();
+            return false;
+        }
+        taskStep_ = 1;
+        room_ = static_cast<size_t>(room);
+        if (closeMenuBoard()) {
+            return true;
+        }
+    }
+    if (taskStep_ == 1) {
+        auto j = savedFile("RoomSaveData.json");
+        if (!j || !j->contains("_roomList") || room_ >= (*j)["_roomList"].size()) {
+            return false;
+        }
+        const auto& r = (*j)["_roomList"][room_];
+        taskStep_ = 2;
+        if (tap(kBuilding + std::to_string(r.value("_floor", 1)) + "/Room" +
+                    std::to_string(r.value("_number", 1)),
+                3)) {
+            return true;
+        }
+        leveledAt_ = snapshot();
+    }
+    return false;
+}
+
+// Until the mansion's dungeon button leads to a select screen, a run starts here: the start
+// point and dungeon the select screen would offer, then the fade the start button makes.
+bool Player::leaveForDungeon() {
+    const int r = rank();
+    const auto& facts = dungeonFacts();
+    int dungeon = 1;
+    for (int d = 1; d <= 4; ++d) {
+        if (facts[static_cast<size_t>(d - 1)].recommended[0] <= r) {
+            dungeon = d;
+        }
+    }
+    const auto& f = facts[static_cast<size_t>(dungeon - 1)];
+    int start = 1;
+    const std::string key = "Dungeon" + std::to_string(dungeon);
+    if (bk::Prefs::getInt(key + "_1_Clear", 0) == 1 && f.recommended[3] <= r) {
+        start = 4;
+    }
+    if (bk::Prefs::getInt(key + "_2_Clear", 0) == 1 && f.recommended[6] <= r) {
+        start = 7;
+    }
+    // A goal not yet reached is worth the walk from the last start point the rank allows.
+    FadeManager* fader = FadeManager::Instance();
+    if (fader == nullptr) {
+        return false;
+    }
+    DungeonCtrl::StartArea = start;
+    runDungeon_ = dungeon;
+    runStart_ = start;
+    fader->LoadLevel("DungeonScene" + std::to_string(dungeon), 0.5f, 0.5f);
+    idle(5);
+    return true;
+}
+
+void Player::waitAtHome() {
+    const int64_t toRent = secondsToNextRent();
+    const int missing = std::max(0, hpMax() - hp());
+    const int64_t toHeal = static_cast<int64_t>(missing) * PlayerStats::TIME_TO_HEAL;
+    int64_t step = std::min<int64_t>(std::max<int64_t>(toRent, 1), std::max<int64_t>(toHeal, 1));
+    step = std::clamp<int64_t>(step, 30, 3600);
+    waitClock(step, toRent <= toHeal ? "rent" : "hit points");
+}
+
+void Player::mansion() {
+    if (inRun_) {
+        endRun(hp() <= 0 ? "defeat" : "home");  // a way home the run did not show
+    }
+    if (config_.trialDungeon != 0 && runsEnded_ > 0) {
+        stop("trial run over", true);
+        return;
+    }
+    if (dismissModals()) {
+        return;
+    }
+    // A task keeps the floor until it says it is done, within a budget of its own.
+    if (task_ != Task::None && frames_ - taskStarted_ > 120 * kFramesPerSecond) {
+        stop("a task that never ends at home (" + std::to_string(static_cast<int>(task_)) + ")",
+             false);
+        return;
+    }
+    bool busy = false;
+    switch (task_) {
+        case Task::Missions:
+            busy = stepMissions();
+            break;
+        case Task::Achievements:
+            busy = stepAchievements();
+            break;
+        case Task::Build:
+            busy = stepBuild();
+            break;
+        case Task::LevelUp:
+            busy = stepLevelUp();
+            break;
+        default:
+            break;
+    }
+    if (busy) {
+        return;
+    }
+    task_ = Task::None;
+    // The goal: rank and every dungeon's goal, or the prefix's rank and runs.
+    if (config_.stopAfterRank > 0 && rank() >= config_.stopAfterRank &&
+        runsEnded_ >= config_.stopAfterRuns) {
+        stop("prefix reached: rank " + std::to_string(rank()), true);
+        return;
+    }
+    bool goals = true;
+    for (int d = 1; d <= 4; ++d) {
+        goals = goals && goalReached(d);
+    }
+    if (rank() >= config_.goalRank && (goals || !config_.allGoals)) {
+        stop("rank " + std::to_string(rank()) + (goals ? " and all four goals" : ""), true);
+        return;
+    }
+    if (collectRent()) {
+        homeIdle_ = 0;
+        return;
+    }
+    auto begin = [&](Task t) {
+        task_ = t;
+        taskStep_ = 0;
+        taskStarted_ = frames_;
+    };
+    if (missionsDue_) {
+        begin(Task::Missions);
+        return;
+    }
+    if (achievementsDue_) {
+        begin(Task::Achievements);
+        return;
+    }
+    const std::string now = snapshot();
+    if (now != builtAt_) {
+        begin(Task::Build);
+        return;
+    }
+    if (now != leveledAt_) {
+        begin(Task::LevelUp);
+        return;
+    }
+    if (closeMenuBoard()) {
+        return;
+    }
+    // Nothing to pay for at home: out to the dungeon when the hit points allow, else wait.
+    if (hp() * 10 >= hpMax() * 8) {
+        if (consecutiveLosses_ >= 12) {
+            stop("a dungeon it cannot win: " + std::to_string(consecutiveLosses_) +
+                     " runs in a row without progress; last refusal at home: " + lastRefusal_,
+                 false);
+            return;
+        }
+        leaveForDungeon();
+        return;
+    }
+    missionsDue_ = true;  // collect missions count what is held: look again after the wait
+    waitAtHome();
+}
+
+// ---- the dungeon ----
+
+void Player::endRun(const std::string& result) {
+    record("run_end", result);
+    if (csv_ != nullptr) {
+        // The run line the win-rate figures read.
+        std::fprintf(csv_, "%.1f,%lld,%.1f,%d,%d,%d,%d,run,%d,%d,%d,%d,%s,\n",
+                     static_cast<double>(waited_) + actingSeconds(),
+                     static_cast<long long>(waited_), actingSeconds(), rank(), coins(), hp(),
+                     hpMax(), runDungeon_, runStart_, runArea_, runRank_, result.c_str());
+    }
+    runs_.push_back(std::to_string(runDungeon_) + "," + std::to_string(runStart_) + "," +
+                    std::to_string(runRank_) + "," + std::to_string(runArea_) + "," + result);
+    ++runsEnded_;
+    runOver_ = bk::SceneManager::activeSceneName() != "MansionScene";
+    consecutiveLosses_ = result == "goal" || result == "home" ? 0 : consecutiveLosses_ + 1;
+    inRun_ = false;
+    missionsDue_ = true;
+    achievementsDue_ = true;
+    builtAt_.clear();
+    leveledAt_.clear();
+}
+
+void Player::dungeon() {
+    auto* ctrl = bk::Engine::findObjectOfType<DungeonCtrl>();
+    if (ctrl == nullptr) {
+        return;
+    }
+    using S = DungeonCtrl::RunState;
+    const S state = ctrl->state();
+    if (runOver_) {
+        return;  // the fade home has not begun yet
+    }
+    if (!inRun_) {
+        inRun_ = true;
+        sawDefeat_ = false;
+        refused_ = false;
+        runRank_ = rank();
+        if (config_.trialDungeon != 0) {
+            runDungeon_ = config_.trialDungeon;
+            runStart_ = DungeonCtrl::StartArea;
+        }
+        runArea_ = 0;
+        record("run_start");
+    }
+    runArea_ = std::max(runArea_, ctrl->_currentAreaNum + 1);
+    if (static_cast<int>(state) != lastRunState_) {
+        lastRunState_ = static_cast<int>(state);
+        runStateSince_ = frames_;
+    } else if (state != S::Leaving && frames_ - runStateSince_ > 90 * kFramesPerSecond) {
+        stop(std::string("a screen it cannot leave: the run stays in ") +
+                 DungeonCtrl::stateName(state),
+             false);
+        return;
+    }
+    // The run's tutorials wait for a tap.
+    if (bk::GameObject* tutorial = live("Canvas_Tutorial")) {
+        for (const char* name : {"NextButton", "CloseButton", "OkButton", "Button"}) {
+            if (bk::GameObject* b = findActive(*tutorial, name); b != nullptr && buttonReady(*b)) {
+                tapObject(*b, 3);
+                return;
+            }
+        }
+    }
+    const std::string message = textAt("Canvas_UI/MessageWindow/Text");
+    if (state == S::WarpGate &&
+        message.find(dungeon_texts::tr("DUNGEONCTRL_FINISH_DUNGEON_0",
+                                       "このゲートをつかうには ちからぶそくだ")) !=
+            std::string::npos) {
+        refused_ = true;
+    }
+    switch (state) {
+        case S::Battle:
+            if (pressable("Canvas_UI/BattleUI/Button_Attack")) {
+                tap("Canvas_UI/BattleUI/Button_Attack", 10);
+            }
+            return;
+        case S::PedlarOffer:
+            // The coins go to the mansion: the pedlar is thanked and sent on.
+            if (pressable("Canvas_UI/PedlarConfirm/Button_No")) {
+                tap("Canvas_UI/PedlarConfirm/Button_No", 10);
+            }
+            return;
+        case S::Choice: {
+            if (pressable("Canvas_UI/ChooseUI/Button_Yes")) {
+                tap("Canvas_UI/ChooseUI/Button_Yes", 10);
+                return;
+            }
+            const int area = ctrl->_currentAreaNum;
+            const int waves = ctrl->_area_WaveSetting[static_cast<size_t>(std::clamp(area, 0, 8))];
+            const bool areaEnd = ctrl->_currentWaveNum + 1 >= waves;
+            const int nextRec =
+                area + 1 < 9 ? ctrl->_recommendedRank[static_cast<size_t>(area + 1)] : 0;
+            const bool weak =
+                hp() * 100 < hpMax() * 35 || (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * 60);
+            const bool tooDeep =
+                areaEnd && area + 1 < 9 && nextRec > rank() + 1 && config_.trialDungeon == 0;
+            if ((weak || tooDeep) && pressable("Canvas_UI/ChooseUI/BackHome")) {
+                tap("Canvas_UI/ChooseUI/BackHome", 5);
+                return;
+            }
+            if (pressable("Canvas_UI/ChooseUI/GoNext")) {
+                tap("Canvas_UI/ChooseUI/GoNext", 10);
+            }
+            return;
+        }
+        case S::Defeat:
+            sawDefeat_ = true;
+            return;
+        case S::Leaving:
+            if (runs_.size() == static_cast<size_t>(runsEnded_) && inRun_ &&
+                frames_ - runStateSince_ == 0) {
+                // The way home shows in the message the run leaves with.
+                std::string result = "home";
+                if (sawDefeat_ || hp() <= 0) {
+                    result = "defeat";
+                } else if (message.find(dungeon_texts::tr("DUNGEONCTRL_FINISH_DUNGEON_9",
+                                                          "勇者は マンションへとワープした")) !=
+                           std::string::npos) {
+                    result = "goal";
+                } else if (refused_) {
+                    result = "gate";
+                }
+                endRun(result);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace player

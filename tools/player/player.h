@@ -1,0 +1,156 @@
+#pragma once
+// The headless player: a test tool that plays the game in-process through the pointer input a
+// script gives (app::pressObject and friends), deciding before each frame from what the live
+// scene shows. It reads the saved files and the preferences to decide, and never writes either;
+// waiting for rent and hit points moves the device clock, as "set-clock" does.
+//
+// It keeps two clocks apart: the waiting it simulated (clock moves) and the acting time (the
+// frames it ran, 1/60 s each). Both budgets are hard: a player that cannot go on stops with a
+// report of where and why, it never loops for ever.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace player {
+
+struct Config {
+    std::string csvPath;    // the time series ("" for none)
+    int goalRank = 30;      // stop once this rank and (with allGoals) all four goals
+    bool allGoals = true;   // also every dungeon's goal
+    int stopAfterRank = 0;  // a prefix: stop at this rank once `stopAfterRuns` runs ended
+    int stopAfterRuns = 0;
+    int64_t maxFrames = 60LL * 60 * 60 * 10;       // acting budget: ten hours of frames
+    int64_t maxWaitSeconds = 60LL * 60 * 24 * 60;  // waiting budget: sixty days
+    int trialDungeon = 0;  // a single run in that dungeon, from the mansion-less start
+    std::string shotDir;   // a screenshot of the screen it got stuck on ("" for none)
+};
+
+// What the player says at its end.
+struct Outcome {
+    bool reachedGoal = false;
+    std::string reason;  // why it stopped
+    int exitCode = 0;    // 0 at the goal or a finished prefix, 3 when stuck
+};
+
+class Player {
+  public:
+    explicit Player(Config config);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // The frame driver: true ends the run.
+    bool beforeFrame(int& exitCode);
+    const Outcome& outcome() const { return outcome_; }
+    // The results of the dungeon runs, one line each: "dungeon,startArea,rank,areaReached,result".
+    const std::vector<std::string>& runs() const { return runs_; }
+
+    double actingSeconds() const { return static_cast<double>(frames_) / 60.0; }
+    int64_t waitedSeconds() const { return waited_; }
+
+  private:
+    // ---- looking ----
+    static bk::GameObject* live(const std::string& path);
+    static bool pressable(const std::string& path);
+    static std::string textAt(const std::string& path);
+    static int numberAt(const std::string& path, int fallback = -1);
+    static std::string pathOf(const bk::GameObject& g);
+    static std::string materialRows(const std::string& panel);
+    std::string pressableButtons() const;
+
+    // ---- acting ----
+    bool tap(const std::string& path, int waitFrames = 2);
+    bool tapObject(bk::GameObject& g, int waitFrames = 2);
+    void noteTap(const std::string& path);
+    void idle(int frames) { pause_ = frames; }
+    void waitClock(int64_t seconds, const char* why);
+
+    // ---- the mansion ----
+    void mansion();
+    bool dismissModals();
+    bool collectRent();
+    bool stepMissions();
+    bool stepAchievements();
+    bool stepBuild();
+    bool stepLevelUp();
+    int affordableBuildRow();
+    int affordableLevelUp();
+    bool openMenuBoard();
+    bool closeMenuBoard();
+    bool materialsSuffice(const std::string& panel, int coins) const;
+    bool placeRoom();
+    bool leaveForDungeon();
+    void waitAtHome();
+
+    // ---- the dungeon ----
+    void dungeon();
+    void endRun(const std::string& result);
+
+    // ---- reading the saved game ----
+    int rank() const;
+    int coins() const;
+    int hp() const;
+    int hpMax() const;
+    bool goalReached(int dungeon) const;
+    std::string snapshot() const;
+    int64_t secondsToNextRent() const;
+
+    // ---- report ----
+    void record(const std::string& event, const std::string& detail = "");
+    void stop(const std::string& reason, bool success);
+
+    Config config_;
+    bool trace_ = false;  // BK_PLAYER_TRACE: every tap to stderr
+    Outcome outcome_;
+    std::FILE* csv_ = nullptr;
+    int64_t frames_ = 0;
+    int64_t waited_ = 0;
+    int pause_ = 0;
+    std::string lastTap_;
+    int repeats_ = 0;
+    int64_t away_ = 0;  // seconds the clock moves while the game is in the background
+    bool done_ = false;
+    int lastRank_ = 0;
+    int64_t lastSampleFrame_ = -1'000'000;
+
+    // What the mansion is busy with; the others wait their turn.
+    enum class Task { None, Missions, Achievements, Build, LevelUp, Dungeon };
+    Task task_ = Task::None;
+    int taskStep_ = 0;
+    int64_t taskStarted_ = 0;
+    int row_ = 0;
+    size_t room_ = 0;
+    bool missionsDue_ = true;
+    bool achievementsDue_ = true;
+    std::string builtAt_;      // the snapshot at which the build list had nothing to give
+    std::string leveledAt_;    // the same for level-ups
+    std::string lastRefusal_;  // what the last look at the build list could not pay
+    int homeIdle_ = 0;         // thinks in a row at home that changed nothing
+
+    // The run in progress.
+    int runDungeon_ = 0;
+    int runStart_ = 1;
+    int runRank_ = 0;
+    int runArea_ = 0;
+    bool inRun_ = false;
+    bool runOver_ = false;  // the run has ended and its scene is still up
+    bool sawDefeat_ = false;
+    bool refused_ = false;  // a warp gate turned the hero back
+    int lastRunState_ = -1;
+    int64_t runStateSince_ = 0;
+    std::vector<std::string> runs_;
+    int runsEnded_ = 0;
+    int consecutiveLosses_ = 0;
+    int64_t sceneSince_ = 0;
+    std::string scene_;
+};
+
+}  // namespace player
