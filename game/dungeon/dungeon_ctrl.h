@@ -20,11 +20,13 @@
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
 // "PedlarConfirm/Button_No", "BattleUI/Button_Attack", "BattleUI/Button_Tool",
 // "BattleUI/Button_Equip", "ChooseUI/ToolButton", "ChooseUI/EquipButton"; in the tool window
-// "ToolWindow/Button_Tool/Tab_Tool", "ToolWindow/Button_Tool/Tab_Material",
-// "ToolWindow/List/Viewport/Content" (rows "ToolNode" / "MaterialNode"), "ToolWindow/Close";
-// in the confirmation "ToolConfirm/Button_Yes", "ToolConfirm/Button_No"; in the equipment
-// window "EquipWindow/Button_Weapon/Tab_Weapon", "EquipWindow/Button_Weapon/Tab_Armor",
-// "EquipWindow/List/Viewport/Content" (rows "EquipNode"), "EquipWindow/Close". The message
+// the tabs "ToolWindow/Button_Tool" and "ToolWindow/Button_Material", the rows under
+// "ToolWindow/List/Viewport/Content" ("ToolNode" / "MaterialNode", with "ItemName" and
+// "ItemNum"), "ToolWindow/Close"; in the confirmation "ToolConfirm/ItemName",
+// "ToolConfirm/MessageWindow/Text", "ToolConfirm/Button_Yes", "ToolConfirm/Button_No"; in the
+// equipment window the tabs "EquipWindow/Button_Weapon" and "EquipWindow/Button_Armor", the
+// rows under "EquipWindow/List/Viewport/Content" ("EquipNode", with "EquipName"),
+// "EquipWindow/Close". The message
 // reads at "Canvas_UI/MessageWindow/Text".
 
 #include <array>
