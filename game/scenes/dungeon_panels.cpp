@@ -92,6 +92,32 @@ void tabPair(bk::GameObject& window, const char* firstName, const std::string& f
     }
 }
 
+// The captions over the equipment rows' figures: attack or defence, and durability. The
+// window always opens on the weapons.
+class EquipListHeader : public bk::ComponentT<EquipListHeader> {
+  public:
+    bk::Ref<bk::Text> _performance;
+
+    EquipListHeader() {
+        registerMessage("ShowWeaponHead", [](bk::Component& c, const bk::MessageArg&) {
+            static_cast<EquipListHeader&>(c).show(true);
+        });
+        registerMessage("ShowArmorHead", [](bk::Component& c, const bk::MessageArg&) {
+            static_cast<EquipListHeader&>(c).show(false);
+        });
+    }
+    void onEnable() override { show(true); }
+    void remapRefs(const bk::RefRemap& remap) override { remap(_performance); }
+
+  private:
+    void show(bool weapons) {
+        if (bk::Text* t = _performance.get()) {
+            t->setText(weapons ? tr("UI_ATTACK_TEXT", "こうげき力")
+                               : tr("UI_EQUIPMENT_DEFENCE_TEXT", "ぼうぎょ力"));
+        }
+    }
+};
+
 bk::GameObject* rowBase(const char* name) {
     bk::GameObject* g = bk::GameObject::createTemplate(name);
     bk::rectOf(*g).setSizeDelta(kRowSize);
@@ -154,7 +180,23 @@ void buildDungeonPanels(bk::GameObject& ui, DungeonCtrl* ctrl, PlayerInventory* 
     tabPair(equip, "Button_Weapon", tr("UI_EQUIPWINDOW_BUTTON_WEAPON_TEXT", "ぶき"),
             "SetWeaponBagNode", "Button_Armor", tr("UI_EQUIPWINDOW_BUTTON_ARMOR_TEXT", "ぼうぐ"),
             "SetArmorBagNode", inventory);
-    bk::GameObject& equipContent = list(equip, {0.0f, 0.0f}, {540.0f, 290.0f});
+    auto* head = build::rect(equip, "Header", kCentre, {0.0f, 133.0f}, {540.0f, 30.0f});
+    auto* captions = head->addComponent<EquipListHeader>();
+    captions->_performance = label(*head, "Performance", {110.0f, 0.0f}, {100.0f, 30.0f}, 20,
+                                   bk::TextAnchor::MiddleRight, art::palette::woodDark);
+    label(*head, "Durable", {185.0f, 0.0f}, {100.0f, 30.0f}, 20, bk::TextAnchor::MiddleRight)
+        ->setText(tr("DUNGEONCTRL_WEAPON_STATS_1", "耐久度"));
+    equip.transform()
+        .find("Button_Weapon")
+        ->gameObject()
+        .getComponent<bk::Button>()
+        ->onClick.bindMessage(captions, "ShowWeaponHead");
+    equip.transform()
+        .find("Button_Armor")
+        ->gameObject()
+        .getComponent<bk::Button>()
+        ->onClick.bindMessage(captions, "ShowArmorHead");
+    bk::GameObject& equipContent = list(equip, {0.0f, -12.0f}, {540.0f, 256.0f});
     panelButton(equip, "Close", sceneLabel("离开"), {0.0f, -193.0f}, {220.0f, 64.0f}, ctrl,
                 "SetBattleUI");
 
