@@ -653,7 +653,7 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
 
     // The pedlar's offer.
     auto* pedlar =
-        build::image(ui, "PedlarConfirm", "ui_panel", kCentre, {0.0f, 130.0f}, {560.0f, 400.0f});
+        build::image(ui, "PedlarConfirm", "ui_panel", kCentre, {0.0f, 90.0f}, {560.0f, 400.0f});
     pedlar->raycastTarget = true;  // the stage below takes no taps while he asks
     panelText(pedlar->gameObject(), "ItemName", {0.0f, 150.0f}, {500.0f, 44.0f}, 34, ink);
     panelText(pedlar->gameObject(), "ItemInfo", {0.0f, 82.0f}, {500.0f, 80.0f}, 22, ink);
