@@ -17,15 +17,11 @@
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
 #include "game/foundation/data_key.h"
+#include "tests/scenarios/scenario_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
-}
 
 bk::Json readJson(const fs::path& path) {
     std::ifstream in(path);
@@ -60,18 +56,10 @@ bool writeWellArmedHero(const fs::path& data, int hp) {
 }
 
 TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo) {
-    bk::testkit::TestWorld world;
-    const char* keep = std::getenv("BK_DUNGEON_SHOT_DIR");
-    const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
-    const fs::path data = fs::path(world.dataDir()) / "game";
-    app::Options o;
-    o.headless = true;
-    o.dataDir = data.string();
-    o.scene = "DungeonScene1";
-    o.seed = 19;
-    o.script = sourceDir() + "/tests/scenarios/dungeon_run.txt";
-    o.screenshotDir = shots.string();
-    ASSERT_EQ(app::run(o), 0);
+    ScenarioRun run;
+    const fs::path& data = run.data;
+    const fs::path& shots = run.shots;
+    ASSERT_EQ(run.play("dungeon_run.txt", "DungeonScene1", 19), 0);
 
     for (const char* shot : {"dungeon_monster", "dungeon_first_victory", "dungeon_second_victory",
                              "dungeon_area_end", "dungeon_defeat"}) {
@@ -109,19 +97,11 @@ TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo)
 // saved files before the run, walks Nuts far enough to meet two boxes, the pedlar and
 // the first warp gate, and comes home alive.
 TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndComesHome) {
-    bk::testkit::TestWorld world;
-    const char* keep = std::getenv("BK_DUNGEON_SHOT_DIR");
-    const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
-    const fs::path data = fs::path(world.dataDir()) / "game";
+    ScenarioRun run;
+    const fs::path& data = run.data;
+    const fs::path& shots = run.shots;
     ASSERT_TRUE(writeWellArmedHero(data, 35));
-    app::Options o;
-    o.headless = true;
-    o.dataDir = data.string();
-    o.scene = "DungeonScene1";
-    o.seed = 2;
-    o.script = sourceDir() + "/tests/scenarios/dungeon_survival_run.txt";
-    o.screenshotDir = shots.string();
-    ASSERT_EQ(app::run(o), 0);
+    ASSERT_EQ(run.play("dungeon_survival_run.txt", "DungeonScene1", 2), 0);
 
     for (const char* shot : {"survival_first_victory", "survival_treasure", "survival_pedlar",
                              "survival_gate_ahead", "survival_gate"}) {
@@ -159,19 +139,11 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
 // The same hero, hurt (20 of 35 hit points), meets in three areas of Nuts the pedlar, a box and
 // the priest, reaches the first warp gate and comes home healed.
 TEST(DungeonScenario, AHurtHeroBuysFromThePedlarFindsABoxIsHealedByThePriestAndComesHome) {
-    bk::testkit::TestWorld world;
-    const char* keep = std::getenv("BK_DUNGEON_SHOT_DIR");
-    const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
-    const fs::path data = fs::path(world.dataDir()) / "game";
+    ScenarioRun run;
+    const fs::path& data = run.data;
+    const fs::path& shots = run.shots;
     ASSERT_TRUE(writeWellArmedHero(data, 20));
-    app::Options o;
-    o.headless = true;
-    o.dataDir = data.string();
-    o.scene = "DungeonScene1";
-    o.seed = 5;
-    o.script = sourceDir() + "/tests/scenarios/dungeon_priest_run.txt";
-    o.screenshotDir = shots.string();
-    ASSERT_EQ(app::run(o), 0);
+    ASSERT_EQ(run.play("dungeon_priest_run.txt", "DungeonScene1", 5), 0);
 
     for (const char* shot : {"priest_run_pedlar", "priest_run_treasure", "priest_run_priest_heal",
                              "priest_run_priest", "priest_run_gate"}) {
