@@ -5,6 +5,9 @@
 // A battle frame: the first monster of a new game on stage with its bar, the hero with his
 // gauge and the battle buttons, and a hit effect always playing over the monster.
 //
+// A panel frame: the same battle with the tool window open over it (five stacks listed), or
+// the equipment window (six weapons listed), the rows masked by their scroll view.
+//
 // Reported: the median frame time of the walk (or the battle) and of a bare frame (clear and
 // present, nothing drawn) measured in the same run, and their ratio. The machine may be shared, so
 // only the ratio is comparable across runs. Targets: a median of at most 2 ms, at most 15x the bare
@@ -23,6 +26,8 @@
 #include "engine/testing/test_world.h"
 #include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/inventory/bag_handler.h"
+#include "game/inventory/inventory_assets.h"
 #include "game/scenes/registry.h"
 
 namespace {
@@ -136,6 +141,63 @@ void BM_DungeonBattle(benchmark::State& state) {
     bk::Backend::close();
 }
 BENCHMARK(BM_DungeonBattle)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+// Arg 0: the tool window; arg 1: the equipment window.
+void BM_DungeonPanel(benchmark::State& state) {
+    bk::Backend::useDummyDrivers();
+    bk::testkit::TestWorld world;
+    bk::BackendConfig config;
+    config.headless = true;
+    if (!bk::Backend::open(config)) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    std::vector<double> bare;
+    for (int i = 0; i < 300; ++i) {
+        bare.push_back(timeFrame());
+    }
+
+    scenes::registerGameScenes({});
+    bk::SceneManager::loadSceneNow("DungeonScene1");
+    auto* ctrl = bk::findObjectOfType<DungeonCtrl>();
+    if (ctrl == nullptr || !ctrl->_myInventory) {
+        state.SkipWithError("no dungeon");
+        bk::Backend::close();
+        return;
+    }
+    world.step(300);  // the area entry and the meeting
+    if (ctrl->state() != DungeonCtrl::RunState::Battle) {
+        state.SkipWithError("no battle");
+        bk::Backend::close();
+        return;
+    }
+    InventoryAssets& assets = InventoryAssets::Instance();
+    BagHandler& bags = *ctrl->_myInventory->_bagHandler;
+    for (size_t i = 0; i < 5 && i < assets._itemList._toolList.size(); ++i) {
+        bags.addItem(assets._itemList._toolList[i].get(), ConstData::ITEM_KIND::TOOL, 3);
+    }
+    for (size_t i = 0; i < 5 && i < assets._itemList._weaponList.size(); ++i) {
+        bags.addItem(assets._itemList._weaponList[i].get(), ConstData::ITEM_KIND::WEAPON, 1);
+    }
+    if (state.range(0) == 0) {
+        ctrl->SetToolWindow(true);
+    } else {
+        ctrl->SetEquipUI();
+    }
+    world.step(3);
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.push_back(timeFrame());
+    }
+    const double median = medianOf(frames);
+    const double bareMedian = medianOf(bare);
+    state.counters["median_ms"] = median;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio_to_bare"] = bareMedian > 0.0 ? median / bareMedian : 0.0;
+    bk::Backend::close();
+}
+BENCHMARK(BM_DungeonPanel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace
 

@@ -123,6 +123,23 @@ Build shopWindow(const std::string& kind, std::vector<std::string> then = {}) {
     };
 }
 
+// The dungeon select screen or the monster book of a rank-12 hero who has met every monster of
+// Nuts and found their first drops, after the taps given.
+Build expedition(const std::string& scene, std::vector<std::string> then = {}) {
+    return [scene, then](TestWorld& world) {
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
+        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 12);
+        bk::Prefs::setInt("Dungeon2_1", 1);
+        for (const char* m : {"Yowamushi", "Koronuts", "SoySoyBeans", "EvilVegetable", "Papanuts",
+                              "KickerBird", "SaruDMonkey", "ObakeCobra", "Raffllergie"}) {
+            bk::Prefs::setInt(m, 1);
+            bk::Prefs::setInt(std::string(m) + "_Drop0", 1);
+        }
+        showScene(world, scene);
+        tapThrough(world, then);
+    };
+}
+
 // The screens measured, in the order of the table.
 const ScreenCase kScreens[] = {
     {"hub", [](TestWorld& w) { showScene(w, "MansionScene"); }},
@@ -141,6 +158,13 @@ const ScreenCase kScreens[] = {
     {"shop_smith", shopWindow("Smith")},
     {"shop_bag", shopWindow("Bag")},
     {"shop_free", shopWindow("Free")},
+    {"dungeon_select_notice", expedition("DungeonSelect")},
+    {"dungeon_select_panel",
+     expedition("DungeonSelect", {"NoticeCanvas/Notice/CloseButton", "SelectCanvas/Dungeon2"})},
+    {"monster_book_page", expedition("MonsterBook_SelectDungeon", {"BookCanvas/Tabs/Book1"})},
+    {"monster_book_info",
+     expedition("MonsterBook_SelectDungeon",
+                {"BookCanvas/Tabs/Book1", "Canvas_Monsters_Dungeon1/Grid/Koronuts"})},
 };
 
 constexpr int kFramesPerRepetition = 200;

@@ -506,6 +506,10 @@ void registerDungeonSprites(const std::string& look) {
         p.panel(0, 0, 616, 232, 26, 7, pal::woodDark, Color::rgb8(40, 34, 50));
         p.roundRect(12, 12, 592, 20, 10, withAlpha(Color::white(), 0.12f));
     });
+    registerDungeonTitleSprites();
+}
+
+void registerDungeonTitleSprites() {
     for (int a = 1; a <= 9; ++a) {
         once("Area" + std::to_string(a), 240, 64, [a](Painter& p) {
             const std::string s = "AREA " + std::to_string(a);
@@ -523,6 +527,76 @@ void registerDungeonSprites(const std::string& look) {
             p.outlinedText(s, (200 - Painter::textWidth(s, sc)) / 2, 8, sc, pal::cream, pal::ink);
         });
     }
+}
+
+void registerDungeonSelectSprites() {
+    registerDungeonTitleSprites();
+    const char* looks[4] = {"forest", "cave", "undersea", "volcano"};
+    for (int d = 0; d < 4; ++d) {
+        const std::string look = looks[d];
+        // A window onto the dungeon: its sky, a far ridge and its ground, in a wooden frame.
+        once("dungeon_card_" + std::to_string(d + 1), 560, 150, [&](Painter& p) {
+            const Look k = lookOf(look);
+            p.roundRect(4, 8, 556, 142, 22, withAlpha(Color::black(), 0.3f));
+            p.roundRect(0, 0, 556, 142, 22, pal::woodDark);
+            // The picture inside the frame: sky, a far ridge, nearer shapes and the ground.
+            p.roundRect(8, 8, 540, 126, 16, k.skyTop);
+            p.roundRect(8, 40, 540, 94, 16, withAlpha(k.skyBottom, 0.5f));
+            p.roundRect(8, 70, 540, 64, 16, withAlpha(k.skyBottom, 0.7f));
+            uint32_t seed = 5u + static_cast<uint32_t>(d);
+            for (int i = 0; i < 6; ++i) {
+                const float x =
+                    50.0f + static_cast<float>(i) * 80.0f + static_cast<float>(lcg(seed) % 20u);
+                const float r = 26.0f + static_cast<float>(lcg(seed) % 16u);
+                p.ellipse(x, 100, r, r * 1.3f, k.far);
+            }
+            for (int i = 0; i < 5; ++i) {
+                const float x =
+                    70.0f + static_cast<float>(i) * 95.0f + static_cast<float>(lcg(seed) % 30u);
+                p.circle(x, 108, 20.0f + static_cast<float>(lcg(seed) % 12u), k.near);
+            }
+            p.roundRect(8, 108, 540, 26, 12, k.groundTop);
+            p.rect(8, 118, 540, 8, k.groundBody);
+            p.circle(500, 36, 14, withAlpha(k.accent, 0.8f));
+        });
+    }
+    // Start buttons: open, the first area closed by rank (a padlock), a warp point not yet
+    // activated (a dark, sealed gate).
+    once("select_start", 420, 110, [](Painter& p) {
+        p.roundRect(4, 8, 416, 102, 24, withAlpha(Color::black(), 0.3f));
+        p.panel(0, 0, 416, 100, 24, 6, pal::orangeDark, pal::orange);
+        p.roundRect(14, 10, 388, 26, 12, withAlpha(Color::white(), 0.25f));
+    });
+    once("select_start_closed", 420, 110, [](Painter& p) {
+        p.roundRect(4, 8, 416, 102, 24, withAlpha(Color::black(), 0.3f));
+        p.panel(0, 0, 416, 100, 24, 6, Color::rgb8(96, 96, 104), Color::rgb8(150, 150, 160));
+        p.roundRect(34, 20, 36, 40, 16, Color::rgb8(70, 70, 80));
+        p.roundRect(42, 28, 20, 30, 10, Color::rgb8(150, 150, 160));
+        p.roundRect(26, 44, 52, 40, 8, pal::goldDark);
+        p.circle(52, 62, 6, Color::rgb8(70, 50, 20));
+    });
+    once("select_start_sealed", 420, 110, [](Painter& p) {
+        p.roundRect(4, 8, 416, 102, 24, withAlpha(Color::black(), 0.3f));
+        p.panel(0, 0, 416, 100, 24, 6, Color::rgb8(50, 46, 60), Color::rgb8(84, 78, 98));
+        p.roundRect(28, 18, 52, 66, 20, Color::rgb8(40, 36, 48));
+        p.rect(30, 48, 48, 6, Color::rgb8(120, 110, 130));
+        p.rect(51, 20, 6, 62, Color::rgb8(120, 110, 130));
+    });
+    // The tutorial's pointer, pointing down.
+    once("select_arrow", 80, 90, [](Painter& p) {
+        p.polygon({{22, 0}, {58, 0}, {58, 44}, {78, 44}, {40, 88}, {2, 44}, {22, 44}},
+                  pal::woodDark);
+        p.polygon({{27, 5}, {53, 5}, {53, 49}, {68, 49}, {40, 80}, {12, 49}, {27, 49}}, pal::gold);
+    });
+    // The monster book: a page cell and a drop row.
+    once("book_cell", 180, 150, [](Painter& p) {
+        p.roundRect(3, 6, 177, 144, 18, withAlpha(Color::black(), 0.25f));
+        p.panel(0, 0, 176, 142, 18, 5, pal::wood, pal::parchment);
+    });
+    once("book_drop_row", 480, 56, [](Painter& p) {
+        p.panel(0, 0, 480, 54, 14, 4, pal::wood, pal::cream);
+        p.circle(30, 27, 10, pal::goldDark);
+    });
 }
 
 }  // namespace art

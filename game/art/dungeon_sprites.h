@@ -17,6 +17,14 @@
 //   "dungeon_heal"             the priest's blessing sparkle
 //   "Get_Coin", "Get_Armor", "Get_Tool"   what a box shows it held
 //   "dungeon_message"          the message window's frame, 620 x 240
+//
+// The dungeon select screen and the monster book (registerDungeonSelectSprites):
+//   "dungeon_title_<n>", "Area1" .. "Area9"   as above
+//   "dungeon_card_<n>"         a dungeon's button, 560 x 150, in the dungeon's colours
+//   "select_start", "select_start_closed", "select_start_sealed"   a start point open, closed
+//                              by rank, a warp point not yet activated, 420 x 110
+//   "select_arrow"             the tutorial's pointer, 80 x 90
+//   "book_cell", "book_drop_row"   a page's cell (180 x 150) and an info window's drop row
 
 #include <string>
 
@@ -24,6 +32,10 @@ namespace art {
 
 // Registers the sprites every dungeon shares and those of `look`.
 void registerDungeonSprites(const std::string& look);
+// The title plates and area numbers alone (registerDungeonSprites includes them).
+void registerDungeonTitleSprites();
+// What the dungeon select screen and the monster book show, without any scenery.
+void registerDungeonSelectSprites();
 // The tint of background set 0..2 (deeper areas are darker).
 struct Tint {
     float r, g, b;

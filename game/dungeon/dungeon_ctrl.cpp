@@ -109,12 +109,14 @@ DungeonCtrl::DungeonCtrl() {
             ctrl.Attack_Hero();
         }
     });
+    registerToolMessages();
 }
 
 void DungeonCtrl::remapRefs(const bk::RefRemap& remap) {
     remap(_uiCanvas);
     remap(_myInventory);
     remap(_stage);
+    remap(_smokeEffectTemplate);
 }
 
 void DungeonCtrl::setState(RunState next) {

@@ -131,7 +131,7 @@ bool DungeonCtrl::fitsInBag(const bk::GameObject* item) const {
     // The derived class first: an attack tool is a weapon by class but goes into the tool bag.
     if (item->getComponent<AttackToolStats>() != nullptr ||
         item->getComponent<HealToolStats>() != nullptr ||
-        item->getComponent<EscapeTool>() != nullptr ||
+        item->getComponent<::EscapeTool>() != nullptr ||
         item->getComponent<RepairItem>() != nullptr) {
         return inv->_toolBag != nullptr && inv->_toolBag->isAddItem(item, 1);
     }
@@ -189,7 +189,7 @@ bool DungeonCtrl::GetItem(bk::GameObject* item) {
     std::string picture;
     const bool attackTool = item->getComponent<AttackToolStats>() != nullptr;
     const bool tool = attackTool || item->getComponent<HealToolStats>() != nullptr ||
-                      item->getComponent<EscapeTool>() != nullptr ||
+                      item->getComponent<::EscapeTool>() != nullptr ||
                       item->getComponent<RepairItem>() != nullptr;
     if (tool || item->getComponent<MaterialStatus>() != nullptr) {
         picture = "Get_Tool";

@@ -7,6 +7,7 @@
 //   dungeon_ctrl.exit.cpp        warp gates, the end-of-walk check, the goal and every exit
 //   dungeon_ctrl.scenery.cpp     the scrolling layers during the walk
 //   dungeon_ctrl.battle.cpp      the battle's host: what the turn routines ask of the run
+//   dungeon_ctrl.tools.cpp       the tool and equipment windows, and the four tool effects
 //
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
@@ -17,8 +18,16 @@
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
-// "PedlarConfirm/Button_No", "BattleUI/Button_Attack"; the message reads at
-// "Canvas_UI/MessageWindow/Text".
+// "PedlarConfirm/Button_No", "BattleUI/Button_Attack", "BattleUI/Button_Tool",
+// "BattleUI/Button_Equip", "ChooseUI/ToolButton", "ChooseUI/EquipButton"; in the tool window
+// the tabs "ToolWindow/Button_Tool" and "ToolWindow/Button_Material", the rows under
+// "ToolWindow/List/Viewport/Content" ("ToolNode" / "MaterialNode", with "ItemName" and
+// "ItemNum"), "ToolWindow/Close"; in the confirmation "ToolConfirm/ItemName",
+// "ToolConfirm/MessageWindow/Text", "ToolConfirm/Button_Yes", "ToolConfirm/Button_No"; in the
+// equipment window the tabs "EquipWindow/Button_Weapon" and "EquipWindow/Button_Armor", the
+// rows under "EquipWindow/List/Viewport/Content" ("EquipNode", with "EquipName"),
+// "EquipWindow/Close". The message
+// reads at "Canvas_UI/MessageWindow/Text".
 
 #include <array>
 #include <string>
@@ -37,10 +46,12 @@
 #include "game/dungeon/encounter_table.h"
 #include "game/dungeon/player_inventory.h"
 #include "game/foundation/dungeon_run_presence.h"
+#include "game/inventory/tool_use_controller.h"
 
 class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
                     public IDungeonRunPresence,
-                    public BattleTurn {
+                    public BattleTurn,
+                    public ToolUseController {
   public:
     // What the run is doing, and so what the player can do.
     enum class RunState {
@@ -163,8 +174,11 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Ref<bk::RectTransform> InstBGObject;
 
     // ---- battle state (the counters and vaccines are BattleTurn's) ----
+    // The tool of the last pressed row and its row position, kept until the next row.
     bk::Ref<bk::GameObject> WaitingItem;
     int WaitingItemIndex = 0;
+    // The smoke of the escape tool.
+    bk::Ref<bk::GameObject> _smokeEffectTemplate;  // "SmokeEffect"
 
     RunState state() const { return state_; }
     // The dungeon's digit as text: every dungeon preference key is built from it.
@@ -225,7 +239,40 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // else back to the battle buttons.
     void SetBattleUI();
 
+    // ---- tools and equipment (dungeon_ctrl.tools.cpp) ----
+    // The tool buttons: in the choice phase the tool window takes the choice panel's place; in
+    // battle it takes the battle buttons' place. Opening rebuilds the tool rows.
+    void SetToolWindow(bool IsOpen);
+    // The use confirmation replaces the tool window, or gives its place back.
+    void SetConfirmWindow(bool IsOpen);
+    // Fills the confirmation for a pressed row; in the choice phase a tool that may not be used
+    // there shows why, without the "yes" button.
+    void SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool EnableUse);
+    // "Button_Yes" of the confirmation: the tool's temporary copy receives "UseTool".
+    void UseItem();
+    // The equipment buttons: the equipment window with the weapon rows; closed by SetBattleUI.
+    void SetEquipUI();
+    // Equips weapon (armour) bag position `ListNum`, 999 for none. No turn passes.
+    void HeroWeaponChange(int ListNum);
+    void HeroArmorChange(int ListNum);
+
+    // What the tools' "UseTool" handlers call, with the tool's row position.
+    void startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
+                                  bool isMagicAttack) override;
+    bk::Routine AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum, bool IsMagicAttack);
+    void ToolAttack(const WeaponStats& ToolStats, int IndexNum);
+    void ToolHeal(const HealToolStats& HealStats, int IndexNum) override;
+    bk::Routine HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine, bool IsParalyzeVaccine,
+                         bool IsConfusionVaccine, bk::Ref<bk::GameObject> HealEffect);
+    void RepairTool(bool IsWeaponRepair, bk::GameObject* Effect, int IndexNum) override;
+    bk::Routine EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameObject> Effect, int IndexNum);
+    void EscapeTool(int IndexNum) override;
+    bk::Routine EscapeToolCol(int IndexNum);
+
   private:
+    void registerToolMessages();
+    bk::GameObject* placeAtHero(const bk::GameObject* effect);
+    void placeUseItemInHand();
     void setState(RunState next);
     void setMessage(const std::string& text);
     void appendMessage(const std::string& text);

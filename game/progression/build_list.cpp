@@ -1,8 +1,11 @@
 #include "game/progression/build_list.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/data_key.h"
 #include "game/inventory/item_stats.h"
 #include "game/mansion/rent.h"
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr float kRowSpacing = -120.0f;
+// Below the last row's middle: its lower half and a margin.
+constexpr float kListFoot = 70.0f;
 constexpr float kMaterialSpacing = -40.0f;
 
 bk::Text* childText(bk::GameObject* g, const std::string& name) {
@@ -77,7 +82,15 @@ void BuildDataCreator::createBuildList() {
     }
     const std::vector<BuildOffer> offers =
         offerBuildData(*_buildList, _rank, BuildSaveData::Instance());
+    // The container grows to hold every row, the first hung from its top edge at the row
+    // template's place (the list scrolls once the rows pass its window), and a new showing
+    // starts at the top.
     const bk::Vec3 base = prefab->transform().localPosition;
+    if (auto* content = parent->getComponent<bk::RectTransform>()) {
+        const float rows = static_cast<float>(offers.size());
+        content->setHeight(std::max(0.0f, -base.y - kRowSpacing * (rows - 1.0f) + kListFoot));
+        content->setAnchoredPosition({0.0f, 0.0f});
+    }
     int n = 0;
     for (const BuildOffer& offer : offers) {
         bk::GameObject* row = bk::instantiate(*prefab, &parent->transform());

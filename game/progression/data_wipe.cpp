@@ -1,8 +1,6 @@
 #include "game/progression/data_wipe.h"
 
-#include "engine/core/log.h"
 #include "engine/io/commit.h"
-#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/const_data.h"
 #include "game/foundation/data_key.h"
@@ -66,17 +64,11 @@ void DebugDeleteDataButton::wipeDeal() {
         } else {
             bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
         }
+        // The files go with their previous generations (which hold the old game) in the same
+        // commit: removed one by one after it, a stop between two left some of the old game
+        // on disk beside the new one.
         for (BaseSaveData* s : stores) {
-            s->Save();
-        }
-    }
-    // Then the files go, with their previous generations (which hold the old game).
-    for (BaseSaveData* s : stores) {
-        const std::string path = SaveDataAssistant::GetSaveFilePath(s->getFileName());
-        for (const std::string& f : {path, bk::Commit::previousPath(path)}) {
-            if (bk::Files::exists(f) && !bk::Files::remove(f)) {
-                bk::Log::error("DebugDeleteDataButton: " + f + " cannot be deleted");
-            }
+            bk::Commit::stageRemoval(SaveDataAssistant::GetSaveFilePath(s->getFileName()));
         }
     }
 }

@@ -38,6 +38,7 @@
 #include "game/inventory/bag_data_load.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/scenes/dungeon_panels.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 #include "game/text/localizer.h"
@@ -213,6 +214,9 @@ bk::GameObject* heroTemplate() {
                                     .alpha("Body", {{0.0f, 1.0f}, {0.9f, 0.7f}})));
     addBattleStates(*anim);
     addConditionFrame(*g);
+    // Where a used tool shows, in front of the body.
+    bk::GameObject::create("HandPosition", &g->transform())->transform().localPosition = {
+        0.55f, 1.0f, 0.0f};
     return g;
 }
 
@@ -286,6 +290,7 @@ std::vector<bk::Ref<bk::GameObject>> battleEffects() {
         {"WeaponBreakEffect", "effect_break", 1.6f, 0.9f, false},
         {"ArmorBreakEffect", "effect_break", 1.8f, 0.9f, false},
         {"UseItem", "effect_useitem", 0.9f, 0.5f, true},
+        {"RepairEffect", "effect_useitem", 1.8f, 0.8f, true},
     };
     std::vector<bk::Ref<bk::GameObject>> out;
     for (const Spec& e : kSpecs) {
@@ -308,7 +313,8 @@ bk::GameObject* findEffect(const std::vector<bk::Ref<bk::GameObject>>& effects,
 
 // The content names its hit effects and sounds; the scene holds them. Weapons, attack tools
 // and the monsters' attacks get theirs here, as an editor would have linked them.
-void linkBattleResources(const std::vector<bk::Ref<bk::GameObject>>& effects) {
+void linkBattleResources(const std::vector<bk::Ref<bk::GameObject>>& effects,
+                         bk::GameObject* healEffect) {
     InventoryAssets& assets = InventoryAssets::Instance();
     auto linkWeapon = [&effects](bk::GameObject* g) {
         WeaponStats* w = g != nullptr ? g->getComponent<WeaponStats>() : nullptr;
@@ -328,6 +334,20 @@ void linkBattleResources(const std::vector<bk::Ref<bk::GameObject>>& effects) {
         }
     }
     linkWeapon(assets._defaultWeapon.get());
+    // Heal tools show the priest's light; repair tools the effect they name.
+    for (const auto& t : assets._itemList._toolList) {
+        bk::GameObject* g = t.get();
+        if (g == nullptr) {
+            continue;
+        }
+        if (auto* heal = g->getComponent<HealToolStats>(); heal != nullptr && !heal->_healEffect) {
+            heal->_healEffect = healEffect;
+        }
+        if (auto* repair = g->getComponent<RepairItem>();
+            repair != nullptr && !repair->Effect && !repair->_effectName.empty()) {
+            repair->Effect = findEffect(effects, repair->_effectName);
+        }
+    }
     for (const auto& t : DungeonAssets::Instance().monsters()) {
         const MonsterStats* m = t ? t->getComponent<MonsterStats>() : nullptr;
         if (m == nullptr) {
@@ -382,6 +402,20 @@ bk::GameObject* healTemplate() {
                    clip(named("Heal", 1.0f)
                             .scale("Body", {{0.0f, {0.4f, 0.4f, 1.0f}}, {0.6f, {1.2f, 1.2f, 1.0f}}})
                             .alpha("Body", {{0.0f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.0f}})));
+    g->addComponent<StageEffectDestroy>();
+    return g;
+}
+
+// The escape tool's smoke: a grey cloud that swells and thins out, then removes itself.
+bk::GameObject* smokeTemplate() {
+    bk::GameObject* g = stageTemplate("SmokeEffect", {2.6f, 2.6f}, "dungeon_heal", {}, true);
+    g->transform().find("Body")->gameObject().getComponent<bk::Image>()->color =
+        bk::Color::rgb8(170, 170, 180);
+    auto* anim = g->addComponent<bk::Animator>();
+    anim->addState("Smoke",
+                   clip(named("Smoke", 1.2f)
+                            .scale("Body", {{0.0f, {0.5f, 0.5f, 1.0f}}, {0.8f, {1.4f, 1.4f, 1.0f}}})
+                            .alpha("Body", {{0.0f, 0.9f}, {0.6f, 0.9f}, {1.2f, 0.0f}})));
     g->addComponent<StageEffectDestroy>();
     return g;
 }
@@ -580,13 +614,10 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
            ctrl, "GoToNextWave_Button");
     button(*choose, "BackHome", dungeon_texts::label(Label::BackHome), {-76.0f, 0.0f},
            {148.0f, 96.0f}, ctrl, "ConfirmFinishDungeon");
-    // Equipment and tools arrive with the in-dungeon panels: shown, but not yet usable.
     button(*choose, "EquipButton", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"), {76.0f, 0.0f},
-           {148.0f, 96.0f}, ctrl, nullptr)
-        ->setInteractable(false);
+           {148.0f, 96.0f}, ctrl, "SetEquipUI");
     button(*choose, "ToolButton", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
-           {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, nullptr)
-        ->setInteractable(false);
+           {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
     button(*choose, "Button_Yes", dungeon_texts::label(Label::Yes), {-130.0f, 0.0f},
            {220.0f, 96.0f}, ctrl, "FinishDungeon")
         ->gameObject()
@@ -597,22 +628,16 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
         .setActive(false);
     choose->setActive(false);
 
-    // The battle's buttons. Tools and equipment arrive with the in-dungeon panels: shown, but
-    // not yet usable. Their windows stay empty until then.
+    // The battle's buttons.
     auto* battle = build::rect(ui, "BattleUI", kCentre, {0.0f, -510.0f}, {620.0f, 110.0f});
     auto* attack = button(*battle, "Button_Attack", dungeon_texts::label(Label::Attack),
                           {-150.0f, 0.0f}, {300.0f, 100.0f}, ctrl, "Attack_Hero");
     attack->gameObject().getComponent<bk::Image>()->setSprite("ui_battle_attack");
     button(*battle, "Button_Tool", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
-           {80.0f, 0.0f}, {140.0f, 100.0f}, ctrl, nullptr)
-        ->setInteractable(false);
+           {80.0f, 0.0f}, {140.0f, 100.0f}, ctrl, "OpenToolWindow");
     button(*battle, "Button_Equip", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"),
-           {230.0f, 0.0f}, {140.0f, 100.0f}, ctrl, nullptr)
-        ->setInteractable(false);
+           {230.0f, 0.0f}, {140.0f, 100.0f}, ctrl, "SetEquipUI");
     battle->setActive(false);
-    for (const char* name : {"ToolWindow", "ToolConfirm", "EquipWindow"}) {
-        build::rect(ui, name, kCentre, {0.0f, -510.0f}, {620.0f, 110.0f})->setActive(false);
-    }
     for (auto [name, x] :
          {std::pair<const char*, float>{"WeaponWIndow", -160.0f}, {"ArmorWindow", 160.0f}}) {
         auto* w = build::image(ui, name, "ui_panel", kCentre, {x, -160.0f}, {300.0f, 90.0f});
@@ -628,7 +653,7 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
 
     // The pedlar's offer.
     auto* pedlar =
-        build::image(ui, "PedlarConfirm", "ui_panel", kCentre, {0.0f, 130.0f}, {560.0f, 400.0f});
+        build::image(ui, "PedlarConfirm", "ui_panel", kCentre, {0.0f, 90.0f}, {560.0f, 400.0f});
     pedlar->raycastTarget = true;  // the stage below takes no taps while he asks
     panelText(pedlar->gameObject(), "ItemName", {0.0f, 150.0f}, {500.0f, 44.0f}, 34, ink);
     panelText(pedlar->gameObject(), "ItemInfo", {0.0f, 82.0f}, {500.0f, 80.0f}, 22, ink);
@@ -754,6 +779,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     auto* ctrl = ctrlObject->addComponent<DungeonCtrl>();
     auto* ui = build::canvas("Canvas_UI", 5);
     buildUi(*ui, ctrl);
+    buildDungeonPanels(*ui, ctrl, inventory);
     auto* tutorial = build::canvas("Canvas_Tutorial", 20);
     ctrl->_firstBattleTutorial =
         hint(*tutorial, "Tutorial1", dungeon_texts::label(Label::FirstBattleHint));
@@ -807,8 +833,9 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
                              {dungeon_stage::kArrivalX, dungeon_stage::kGroundY, 0.0f}, false);
     });
     ctrl->_endGateTemplate = cached("gate", gateTemplate);
+    ctrl->_smokeEffectTemplate = cached("smoke", smokeTemplate);
     ctrl->_battleEffects = battleEffects();
-    linkBattleResources(ctrl->_battleEffects);
+    linkBattleResources(ctrl->_battleEffects, ctrl->_healEffectTemplate.get());
     ctrlObject->setActive(true);
 }
 

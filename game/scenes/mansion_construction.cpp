@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "game/art/paint.h"
 #include "game/art/shop_sprites.h"
@@ -86,7 +87,9 @@ GameObject* rowTemplate() {
     GameObject* row = GameObject::createTemplate("BuildRow");
     bk::RectTransform& r = bk::rectOf(*row);
     r.setSizeDelta({520.0f, 92.0f});
-    r.setAnchoredPosition({0.0f, 300.0f});  // the first row; the next ones 120 lower each
+    // Hung from the list's top edge: the first row 70 below it, the next ones 120 lower each.
+    r.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    r.setAnchoredPosition({0.0f, -70.0f});
     auto* plate = row->addComponent<bk::Image>();
     plate->setSprite("shop_row");
     plate->raycastTarget = true;
@@ -217,7 +220,19 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     frame->getComponent<bk::Image>()->raycastTarget = true;
     label(*frame, "Title", tr("UI_BUILDMANAGER_WINDOW_TITLE_TEXT", "けんせつ リスト"), 36, pal::ink,
           {0.0f, 390.0f}, {420.0f, 60.0f});
-    GameObject* rows = build::rect(*frame, "List", kCentre, {0.0f, 0.0f}, {540.0f, 840.0f});
+    // The rows scroll inside the list's rectangle once there are more than it shows.
+    // Between the title and the frame's foot.
+    GameObject* view = build::rect(*frame, "List", kCentre, {0.0f, -45.0f}, {540.0f, 790.0f});
+    view->addComponent<bk::RectMask>();
+    view->addComponent<bk::HitGraphic>()->raycastTarget = true;
+    auto* scroll = view->addComponent<bk::ScrollRect>();
+    GameObject* rows = GameObject::create("Content", &view->transform());
+    bk::RectTransform& rowsRect = bk::rectOf(*rows);
+    rowsRect.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rowsRect.setPivot({0.5f, 1.0f});
+    rowsRect.setSizeDelta({0.0f, 790.0f});
+    rowsRect.setAnchoredPosition({0.0f, 0.0f});
+    scroll->content = &rowsRect;
     bk::Button* close = button(*frame, "CloseButton", "", {1.0f, 1.0f}, {-40.0f, -80.0f},
                                "ui_button_close", {80.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {list}), "changeVisible");

@@ -11,12 +11,11 @@
 //
 // Paths a script taps or reads:
 //   MenuCanvas/MenuBoard/Panel/MenuBuildButton       (the menu board's) opens the build list
-//   BuildCanvas/BuildListWindow/Frame/List/Row<n>    the rows, top first; "BuildText" the name
-//   BuildCanvas/BuildListWindow/Frame/CloseButton
-//   BuildCanvas/MaterialWindow/Panel/Title           the chosen entry's name
-//   BuildCanvas/MaterialWindow/Panel/Materials/...   "NameText", "UseText", "HaveText" per row
-//   BuildCanvas/MaterialWindow/Panel/Sum             the price (red when the purse is short)
-//   BuildCanvas/MaterialWindow/Panel/PlaceButton     a room: on to placing it
+//   BuildCanvas/BuildListWindow/Frame/List/Content/Row<n>    the rows, top first; "BuildText" the
+//   name BuildCanvas/BuildListWindow/Frame/CloseButton BuildCanvas/MaterialWindow/Panel/Title the
+//   chosen entry's name BuildCanvas/MaterialWindow/Panel/Materials/...   "NameText", "UseText",
+//   "HaveText" per row BuildCanvas/MaterialWindow/Panel/Sum             the price (red when the
+//   purse is short) BuildCanvas/MaterialWindow/Panel/PlaceButton     a room: on to placing it
 //   BuildCanvas/MaterialWindow/Panel/StoreyButton    a storey: build it
 //   BuildCanvas/MaterialWindow/Panel/BackButton      back to the list
 //   BuildCanvas/BuildTouchArea                       the placement overlay (tap a floor under it)

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/scenes/advert_scenes.h"
 #include "game/scenes/dungeon_scene.h"
+#include "game/scenes/dungeon_select_scene.h"
 #include "game/scenes/progression_windows.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/shop_test_scene.h"
@@ -20,6 +21,7 @@ void registerGameScenes(const SceneOptions& options) {
     bk::SceneManager::registerScene(kSplash, 0, buildSplashScene);
     bk::SceneManager::registerScene("MansionScene", 1, buildMansionScene);
     bk::SceneManager::registerScene("CreditScene", 2, buildCreditScene);
+    registerDungeonSelectScenes();
     registerDungeonScenes();
     registerShopTestScene(options);
     registerStoreTestScene();

@@ -55,6 +55,19 @@ bk::Text* text(bk::GameObject& parent, const std::string& name, const std::strin
     return t;
 }
 
+bk::Button* button(bk::GameObject& parent, const std::string& name, const std::string& sprite,
+                   bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size, const std::string& label,
+                   int fontSize) {
+    bk::Image* img = image(parent, name, sprite, anchor, pos, size);
+    img->raycastTarget = true;
+    auto* b = img->gameObject().addComponent<bk::Button>();
+    if (!label.empty()) {
+        text(img->gameObject(), "Label", label, fontSize, bk::Color::white(),
+             bk::TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0.0f, 3.0f}, size);
+    }
+    return b;
+}
+
 bk::GameObject* mainCamera(bk::Color background) {
     auto* go = bk::GameObject::create("Main Camera");
     go->setTag("MainCamera");

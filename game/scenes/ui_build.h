@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/world/render.h"
 
 namespace scenes::build {
@@ -22,6 +23,11 @@ bk::Image* image(bk::GameObject& parent, const std::string& name, const std::str
 bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
                int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
                bk::Vec2 pos, bk::Vec2 size);
+// An image that takes taps, with a button on it and, when `label` is given, a white caption
+// named "Label" over it.
+bk::Button* button(bk::GameObject& parent, const std::string& name, const std::string& sprite,
+                   bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size, const std::string& label = "",
+                   int fontSize = 30);
 // A main camera (tagged "MainCamera") with the aspect fitter.
 bk::GameObject* mainCamera(bk::Color background);
 bk::GameObject* eventSystem();

@@ -63,6 +63,12 @@ const std::vector<std::pair<std::string_view, std::string_view>>& sceneLabelTabl
         {"准备好了就去冒险吧\n点一下冒险按钮", "準備好了就去冒險吧\n點一下冒險按鈕"},
         {"欢迎回来！\n接下来就自由地经营公寓吧", "歡迎回來！\n接下來就自由地經營公寓吧"},
         {"级别提升了！\n能建造的房间变多了", "級別提升了！\n能建造的房間變多了"},
+        // The dungeon select screen and the monster book.
+        {"选择地下城", "選擇地下城"},
+        {"新的出发点开放了！", "新的出發點開放了！"},
+        {"怪物图鉴", "怪物圖鑑"},
+        {"掉落物品", "掉落物品"},
+        {"返回", "返回"},
     };
     return table;
 }

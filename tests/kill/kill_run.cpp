@@ -10,7 +10,8 @@
 // first seconds).
 //
 //   kill_run --game build/debug/app/brightkeep --script tests/kill/deals.txt --work DIR
-//            [--kills 30] [--lanes 3] [--max-ms 3500] [--fresh-every 4] [--seed 1]
+//            [--scene ShopTestScene] [--kills 30] [--lanes 3] [--max-ms 3500] [--fresh-every 4]
+//            [--seed 1]
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -54,6 +55,7 @@ const std::pair<const char*, const char*> kTracked[] = {
 struct Options {
     std::string game;
     std::string script;
+    std::string scene = "ShopTestScene";
     std::string work;
     int kills = 30;
     int lanes = 3;
@@ -183,8 +185,8 @@ int startingGearPieces(const fs::path& dir, int kind) {
 }
 
 pid_t launch(const Options& o, const fs::path& data, const fs::path& ledger) {
-    return killrun::launchGame({o.game, "--headless", "--debug", "--scene", "ShopTestScene",
-                                "--data-dir", data.string(), "--script", o.script},
+    return killrun::launchGame({o.game, "--headless", "--debug", "--scene", o.scene, "--data-dir",
+                                data.string(), "--script", o.script},
                                {"BK_COMMIT_LEDGER=" + ledger.string()});
 }
 
@@ -274,9 +276,28 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
         }
         if (!known) {
             ++totals.torn;
+            // The nearest allowed state names the files that tore.
+            const State* nearest = &states.front();
+            size_t fewest = SIZE_MAX;
+            for (const auto& s : states) {
+                size_t differ = 0;
+                for (const auto& [f, d] : s) {
+                    differ += after.at(f) != d ? 1 : 0;
+                }
+                if (differ < fewest) {
+                    fewest = differ;
+                    nearest = &s;
+                }
+            }
+            std::string files;
+            for (const auto& [f, d] : *nearest) {
+                if (after.at(f) != d) {
+                    files += " " + f + " (" + after.at(f) + ", nearest " + d + ")";
+                }
+            }
             std::fprintf(stderr,
-                         "kill_run %s: cycle %d: the files hold no state between two deals\n",
-                         name.c_str(), cycle);
+                         "kill_run %s: cycle %d: the files hold no state between two deals:%s\n",
+                         name.c_str(), cycle, files.c_str());
         }
         for (const auto& [f, key] : kTracked) {
             if (!loads(data, f, key)) {
@@ -311,6 +332,8 @@ int main(int argc, char** argv) {
             o.game = v;
         } else if (a == "--script") {
             o.script = v;
+        } else if (a == "--scene") {
+            o.scene = v;
         } else if (a == "--work") {
             o.work = v;
         } else if (a == "--kills") {
@@ -330,8 +353,8 @@ int main(int argc, char** argv) {
     }
     if (o.game.empty() || o.script.empty() || o.work.empty()) {
         std::fprintf(stderr,
-                     "usage: kill_run --game BIN --script FILE --work DIR [--kills N] "
-                     "[--lanes L] [--max-ms M] [--fresh-every K] [--seed S]\n");
+                     "usage: kill_run --game BIN --script FILE --work DIR [--scene NAME] "
+                     "[--kills N] [--lanes L] [--max-ms M] [--fresh-every K] [--seed S]\n");
         return 2;
     }
     bk::Log::setPrintLevel(bk::LogLevel::Error);

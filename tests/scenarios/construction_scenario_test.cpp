@@ -80,4 +80,19 @@ TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials
     }
 }
 
+TEST(ConstructionScenario, ALongBuildListScrollsToItsLastRow) {
+    ConstructionRun run;
+    // Rank 10 with nothing built: twelve rows, more than the window shows.
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
+              R"("TovaniDatakeyIntPlayerRank":10,"TovaniDatakeyIntPlayerCoin":1000,)"
+              R"("TovaniDatakeyIntPlayerHp":45,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntStartEquipment":1,)"
+              R"("TovaniDatakeyIntTutorialBase":5},"floats":{},"strings":{}})");
+    ASSERT_EQ(run.play("construction_long_list.txt", "MansionScene"), 0);
+    for (const char* shot : {"construction_long_list_top", "construction_long_list_bottom"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
 }  // namespace

@@ -11,20 +11,17 @@
 #include "app/host.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
 #include "game/foundation/data_key.h"
+#include "tests/scenarios/scenario_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
-}
 
 bk::Json readJson(const fs::path& path) {
     std::ifstream in(path);
@@ -33,19 +30,36 @@ bk::Json readJson(const fs::path& path) {
     return j ? *j : bk::Json();
 }
 
+// A rank-2 hero with 300 coins, the iron sword and the bronze mail equipped, and `hp` of his
+// 35 hit points. The heal timer was last looked at just now, so the time away refills nothing
+// and a hurt hero enters the dungeon still hurt.
+bool writeWellArmedHero(const fs::path& data, int hp) {
+    fs::create_directories(data);
+    bk::Prefs::reset();
+    bk::Prefs::setPath((data / "prefs.json").string());
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 2);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, hp);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 300);
+    bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 0);
+    bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
+    bk::Prefs::setInt(PrefKey::LAST_UNIT_TIME, static_cast<int32_t>(bk::DeviceClock::utcNow()));
+    bk::Prefs::setInt(PrefKey::LAST_HEAL_COUNT, 30);
+    const bool flushed = bk::Prefs::flush();
+    bk::Prefs::reset();
+    std::ofstream(data / "EquipmentSaveData.json")
+        << R"({"_equipmentList":[{"_index":7,"_durable":36,"_kind":0},)"
+        << R"({"_index":5,"_durable":36,"_kind":1}]})";
+    return flushed;
+}
+
 TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo) {
-    bk::testkit::TestWorld world;
-    const char* keep = std::getenv("BK_DUNGEON_SHOT_DIR");
-    const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
-    const fs::path data = fs::path(world.dataDir()) / "game";
-    app::Options o;
-    o.headless = true;
-    o.dataDir = data.string();
-    o.scene = "DungeonScene1";
-    o.seed = 19;
-    o.script = sourceDir() + "/tests/scenarios/dungeon_run.txt";
-    o.screenshotDir = shots.string();
-    ASSERT_EQ(app::run(o), 0);
+    ScenarioRun run;
+    const fs::path& data = run.data;
+    const fs::path& shots = run.shots;
+    ASSERT_EQ(run.play("dungeon_run.txt", "DungeonScene1", 19), 0);
 
     for (const char* shot : {"dungeon_monster", "dungeon_first_victory", "dungeon_second_victory",
                              "dungeon_area_end", "dungeon_defeat"}) {
@@ -83,36 +97,11 @@ TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo)
 // saved files before the run, walks Nuts far enough to meet two boxes, the pedlar and
 // the first warp gate, and comes home alive.
 TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndComesHome) {
-    bk::testkit::TestWorld world;
-    const char* keep = std::getenv("BK_DUNGEON_SHOT_DIR");
-    const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(world.dataDir()) / "shots";
-    const fs::path data = fs::path(world.dataDir()) / "game";
-    fs::create_directories(data);
-    {
-        bk::Prefs::reset();
-        bk::Prefs::setPath((data / "prefs.json").string());
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 2);
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 35);
-        bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 300);
-        bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 0);
-        bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
-        ASSERT_TRUE(bk::Prefs::flush());
-        bk::Prefs::reset();
-        std::ofstream(data / "EquipmentSaveData.json")
-            << R"({"_equipmentList":[{"_index":7,"_durable":36,"_kind":0},)"
-            << R"({"_index":5,"_durable":36,"_kind":1}]})";
-    }
-    app::Options o;
-    o.headless = true;
-    o.dataDir = data.string();
-    o.scene = "DungeonScene1";
-    o.seed = 2;
-    o.script = sourceDir() + "/tests/scenarios/dungeon_survival_run.txt";
-    o.screenshotDir = shots.string();
-    ASSERT_EQ(app::run(o), 0);
+    ScenarioRun run;
+    const fs::path& data = run.data;
+    const fs::path& shots = run.shots;
+    ASSERT_TRUE(writeWellArmedHero(data, 35));
+    ASSERT_EQ(run.play("dungeon_survival_run.txt", "DungeonScene1", 2), 0);
 
     for (const char* shot : {"survival_first_victory", "survival_treasure", "survival_pedlar",
                              "survival_gate_ahead", "survival_gate"}) {
@@ -145,6 +134,47 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
     EXPECT_EQ(tools.dump(),
               R"({"_toolList":[{"_index":37,"_num":1,"_kind":1},)"
               R"({"_index":2,"_num":1,"_kind":1},{"_index":21,"_num":1,"_kind":1}]})");
+}
+
+// The same hero, hurt (20 of 35 hit points), meets in three areas of Nuts the pedlar, a box and
+// the priest, reaches the first warp gate and comes home healed.
+TEST(DungeonScenario, AHurtHeroBuysFromThePedlarFindsABoxIsHealedByThePriestAndComesHome) {
+    ScenarioRun run;
+    const fs::path& data = run.data;
+    const fs::path& shots = run.shots;
+    ASSERT_TRUE(writeWellArmedHero(data, 20));
+    ASSERT_EQ(run.play("dungeon_priest_run.txt", "DungeonScene1", 5), 0);
+
+    for (const char* shot : {"priest_run_pedlar", "priest_run_treasure", "priest_run_priest_heal",
+                             "priest_run_priest", "priest_run_gate"}) {
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    }
+
+    // 300 - 84 coins for the clothes (the box held wood, not coins); the priest's full heal
+    // saved; the warp point of gate 1 open but the gate not passed at rank 2.
+    bk::Prefs::reset();
+    bk::Prefs::setPath((data / "prefs.json").string());
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 216);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_HP), 35);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_RANK), 2);
+    EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_ACHIEVE_ENEMY_NUM), 1);
+    EXPECT_EQ(bk::Prefs::getInt("Dungeon1_1"), 1);
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1_1_Clear"));
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1_2"));
+    EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
+    EXPECT_EQ(bk::Prefs::getInt("Koronuts_Drop0"), 1);
+
+    // The bags: the sword worn by its one blow (36 -> 35), the mail untouched, the bought
+    // strong clothes at full durability 25; the first monster's drop (material 37) and the
+    // box's wood (material 2).
+    const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
+    EXPECT_EQ(equipment.dump(),
+              R"({"_equipmentList":[{"_index":7,"_durable":35,"_kind":0},)"
+              R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":25,"_kind":1}]})");
+    const bk::Json tools = readJson(data / "ToolItemSaveData.json");
+    EXPECT_EQ(
+        tools.dump(),
+        R"({"_toolList":[{"_index":37,"_num":1,"_kind":1},{"_index":2,"_num":1,"_kind":1}]})");
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ struct ScenarioRun {
         shots = keep != nullptr ? std::filesystem::path(keep)
                                 : std::filesystem::path(world.dataDir()) / "shots";
     }
-    // Plays tests/scenarios/<script>, starting in `scene` ("" for the splash); the exit status.
-    int play(const std::string& script, const std::string& scene) {
+    // Plays tests/scenarios/<script>, starting in `scene` ("" for the splash), with the random
+    // source seeded by `seed`; the exit status.
+    int play(const std::string& script, const std::string& scene, int seed = 7) {
         const char* source = std::getenv("BK_SOURCE_DIR");
         app::Options o;
         o.headless = true;
@@ -36,7 +37,7 @@ struct ScenarioRun {
         o.lang = "zh-CN";
         o.script = std::string(source != nullptr ? source : ".") + "/tests/scenarios/" + script;
         o.screenshotDir = shots.string();
-        o.seed = 7;
+        o.seed = seed;
         return app::run(o);
     }
     std::string read(const std::string& file) const {

@@ -222,6 +222,23 @@ TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
     EXPECT_EQ(message(), "祈祷之力 貌似已经不能使用了・・・");
     EXPECT_EQ(hero->_HP, 12);
     EXPECT_EQ(ctrl->state(), RunState::Choice);
+
+    // The blessing comes back with the next area: walk on through the empty waves.
+    for (int i = 0; i < 3 && ctrl->_currentAreaNum == 0; ++i) {
+        ctrl->GoToNextWave_Button();
+        world.advance(9.0);
+    }
+    ASSERT_EQ(ctrl->_currentAreaNum, 1);
+    ASSERT_EQ(ctrl->state(), RunState::Choice);
+    hero = ctrl->hero();  // each area brings its own hero on stage
+    ASSERT_NE(hero, nullptr);
+    hero->_HP = 12;
+    hero->_isConfusion = true;
+    ctrl->SetPriest(true);
+    ctrl->CheckEncounter();
+    EXPECT_EQ(message(), "遇到了僧侣\n借助祈祷之力 勇者回复了！");
+    EXPECT_EQ(hero->_HP, 30);
+    EXPECT_FALSE(hero->_isConfusion);
 }
 
 TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {

@@ -32,7 +32,9 @@ TEST(MonsterLooks, EveryShippedMonsterHasAPictureOfItsOwnAndTheMastersStandLarge
     DungeonAssets assets;
     ASSERT_TRUE(assets.load(shippedContent(), items, problems));
 
-    std::map<std::vector<uint8_t>, std::string> seen;
+    // Keyed by the pixels as bytes (a map keyed by the byte vector trips a false overread
+    // warning in GCC 12 at -O3).
+    std::map<std::string, std::string> seen;
     int bosses = 0;
     for (const auto& t : assets.monsters()) {
         const std::string& name = t->name();
@@ -44,7 +46,8 @@ TEST(MonsterLooks, EveryShippedMonsterHasAPictureOfItsOwnAndTheMastersStandLarge
         EXPECT_EQ(sprite->width, size) << name;
         EXPECT_EQ(sprite->height, size) << name;
         bosses += art::monsterIsBoss(name) ? 1 : 0;
-        auto [it, fresh] = seen.emplace(sprite->pixels, name);
+        auto [it, fresh] =
+            seen.emplace(std::string(sprite->pixels.begin(), sprite->pixels.end()), name);
         EXPECT_TRUE(fresh) << name << " looks exactly like " << it->second;
     }
     EXPECT_EQ(seen.size(), 60u);

@@ -1,0 +1,428 @@
+// The tool and equipment windows of the run, and what a confirmed tool does. A tool is used by
+// sending "UseTool" with its row position to a temporary copy of its template; the copy's
+// handler calls back one of the entry points below with the template's own values, since the
+// copy is gone at the end of the frame. Each effect takes one tool off its row's stack.
+//
+// When what may be used: in battle every tool (heal, repair and attack take the hero's turn,
+// the escape ends the run); in the choice phase only heal and repair tools, with no monster
+// phase after them and the input off while they play. Changing equipment never takes a turn.
+//
+// A use is one deal: the tool taken from the bag and what it changed in the bags reach the
+// disk together. An equipment change is one deal too (the equipped position is a preference).
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/prefs.h"
+#include "engine/ui/event_system.h"
+#include "game/dungeon/battle/battle_rules.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_texts.h"
+#include "game/foundation/data_key.h"
+#include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
+#include "game/inventory/item_stats.h"
+#include "game/text/loc_data.h"
+
+using dungeon_texts::tr;
+
+namespace {
+
+using Keys = LocData::DungeonCtrl;
+
+bk::Animator* animatorOf(bk::GameObject* g) {
+    return g != nullptr ? g->getComponentInChildren<bk::Animator>(true) : nullptr;
+}
+
+void setChildText(const bk::Ref<bk::GameObject>& parent, const char* path,
+                  const std::string& text) {
+    bk::GameObject* g = parent.get();
+    bk::Transform* t = g != nullptr ? g->transform().find(path) : nullptr;
+    if (auto* label = t != nullptr ? t->gameObject().getComponent<bk::Text>() : nullptr) {
+        label->setText(text);
+    }
+}
+
+std::string nameOf(const bk::GameObject* item) {
+    const BaseItemStats* s = item != nullptr ? item->getComponent<BaseItemStats>() : nullptr;
+    return s != nullptr ? s->Name() : std::string();
+}
+
+int maxDurableOf(const bk::GameObject* item, bool weapon) {
+    if (item == nullptr) {
+        return 0;
+    }
+    if (weapon) {
+        const auto* w = item->getComponent<WeaponStats>();
+        return w != nullptr ? w->MaxDurable() : 0;
+    }
+    const auto* a = item->getComponent<ArmorStats>();
+    return a != nullptr ? a->MaxDurable() : 0;
+}
+
+}  // namespace
+
+void DungeonCtrl::registerToolMessages() {
+    registerMessage("OpenToolWindow", [](bk::Component& c, const bk::MessageArg&) {
+        static_cast<DungeonCtrl&>(c).SetToolWindow(true);
+    });
+    registerMessage("CloseToolWindow", [](bk::Component& c, const bk::MessageArg&) {
+        static_cast<DungeonCtrl&>(c).SetToolWindow(false);
+    });
+    registerMessage("CloseConfirmWindow", [](bk::Component& c, const bk::MessageArg&) {
+        static_cast<DungeonCtrl&>(c).SetConfirmWindow(false);
+    });
+    onMessage("UseItem", &DungeonCtrl::UseItem);
+    onMessage("SetEquipUI", &DungeonCtrl::SetEquipUI);
+}
+
+// ---- the windows ----
+
+void DungeonCtrl::SetToolWindow(bool IsOpen) {
+    if (IsOpen && state_ != RunState::Battle && state_ != RunState::Choice) {
+        return;
+    }
+    // Rows are rebuilt at every opening, so no row outlives the stack it shows.
+    if (IsOpen) {
+        if (PlayerInventory* inv = _myInventory.get()) {
+            inv->SetToolBagNode();
+        }
+    }
+    if (isChoicePhase) {
+        if (IsOpen) {
+            show(_toolUI, true);
+            show(_choiceUI, false);
+        } else {
+            SetBattleUI();
+        }
+        return;
+    }
+    show(_toolUI, IsOpen);
+    show(_battleUI, !IsOpen);
+}
+
+void DungeonCtrl::SetConfirmWindow(bool IsOpen) {
+    show(_toolConfirm, IsOpen);
+    show(_toolUI, !IsOpen);
+}
+
+void DungeonCtrl::SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool EnableUse) {
+    setChildText(_toolConfirm, "ItemName", nameOf(SelectedItem));
+    const BaseItemStats* s =
+        SelectedItem != nullptr ? SelectedItem->getComponent<BaseItemStats>() : nullptr;
+    setChildText(_toolConfirm, "ItemInfo", s != nullptr ? s->Info() : std::string());
+    showChild(_toolConfirm, "Button_Yes", true);
+    setChildText(_toolConfirm, "MessageWindow/Text",
+                 tr(Keys::CONFIRM_INFO_0, "このアイテムをつかう？"));
+    if (isChoicePhase && !EnableUse) {
+        showChild(_toolConfirm, "Button_Yes", false);
+        setChildText(_toolConfirm, "MessageWindow/Text",
+                     tr(Keys::CONFIRM_INFO_1, "いまこのアイテムはつかえない"));
+    }
+    WaitingItem = SelectedItem;
+    WaitingItemIndex = Index;
+}
+
+void DungeonCtrl::UseItem() {
+    bk::GameObject* item = WaitingItem.get();
+    PlayerInventory* inv = _myInventory.get();
+    if (item == nullptr || inv == nullptr || !inv->toolStillAt(WaitingItemIndex, item)) {
+        // The row was built before its stack changed: nothing is used, the list is rebuilt.
+        bk::Log::warning("UseItem: the chosen tool is no longer at row " +
+                         std::to_string(WaitingItemIndex) + "; the list is rebuilt");
+        SetConfirmWindow(false);
+        if (inv != nullptr) {
+            inv->SetToolBagNode();
+        }
+        return;
+    }
+    if (isChoicePhase && !inventory_rows::usableInChoicePhase(item)) {
+        return;
+    }
+    SetConfirmWindow(false);
+    SetToolWindow(false);
+    // The copy hands its template's definition over: its own values die with it.
+    SaveDeal deal("tool use");
+    bk::GameObject* copy = bk::instantiate(*item);
+    copy->sendMessage("UseTool", WaitingItemIndex);
+    bk::destroy(copy);
+}
+
+void DungeonCtrl::SetEquipUI() {
+    if (state_ != RunState::Battle && state_ != RunState::Choice) {
+        return;
+    }
+    show(_battleUI, false);
+    show(_choiceUI, false);
+    if (PlayerInventory* inv = _myInventory.get()) {
+        inv->SetWeaponBagNode();
+    }
+    show(_equipUI, true);
+}
+
+void DungeonCtrl::HeroWeaponChange(int ListNum) {
+    SaveDeal deal("weapon change");
+    if (HeroBattleStats* h = hero()) {
+        h->GetWeaponStats(ListNum);
+    }
+    bk::Log::info("武器変更 list" + std::to_string(ListNum));
+}
+
+void DungeonCtrl::HeroArmorChange(int ListNum) {
+    SaveDeal deal("armour change");
+    if (HeroBattleStats* h = hero()) {
+        h->GetArmorStats(ListNum);
+    }
+    bk::Log::info("防具変更 list" + std::to_string(ListNum));
+}
+
+// ---- shared steps ----
+
+bk::GameObject* DungeonCtrl::placeAtHero(const bk::GameObject* effect) {
+    bk::GameObject* h = _currentHero.get();
+    if (effect == nullptr || h == nullptr) {
+        return nullptr;
+    }
+    bk::GameObject* copy = place(effect);
+    if (copy != nullptr) {
+        copy->transform().localPosition = h->transform().localPosition;
+    }
+    return copy;
+}
+
+void DungeonCtrl::placeUseItemInHand() {
+    bk::GameObject* h = _currentHero.get();
+    bk::GameObject* effect = battleEffect("UseItem");
+    if (h == nullptr || effect == nullptr) {
+        return;
+    }
+    bk::Transform* hand = h->transform().find("HandPosition");
+    bk::GameObject* copy = bk::instantiate(*effect, &h->transform());
+    copy->transform().localPosition = hand != nullptr ? hand->localPosition : bk::Vec3{};
+}
+
+// ---- attack tools ----
+
+void DungeonCtrl::startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
+                                           bool isMagicAttack) {
+    startRoutine(AttackToolToMonster(&toolStats, indexNum, isMagicAttack));
+}
+
+void DungeonCtrl::ToolAttack(const WeaponStats& ToolStats, int IndexNum) {
+    startRoutine(AttackToolToMonster(&ToolStats, IndexNum, false));
+}
+
+bk::Routine DungeonCtrl::AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum,
+                                             bool /*IsMagicAttack*/) {
+    show(_toolUI, false);
+    show(_battleUI, false);
+    if (PlayerInventory* inv = _myInventory.get()) {
+        inv->RemoveItem(IndexNum, 1);
+    }
+    bk::Log::info("攻撃アイテム使用");
+    setMessage(dungeon_texts::format(tr(Keys::ATTACK_TEXT_9, "勇者は {0} をつかった！"),
+                                     ToolStats != nullptr ? ToolStats->Name() : std::string()));
+    // A tool's blow is always magic. The tool's values are the template's, which outlive the
+    // action.
+    startRoutine(AttackHeroToMonster(true, ToolStats, true));
+    co_await bk::nextFrame();
+}
+
+// ---- heal tools ----
+
+void DungeonCtrl::ToolHeal(const HealToolStats& HealStats, int IndexNum) {
+    startRoutine(HealHero(IndexNum, HealStats._healPoint, HealStats._isPoisonVaccine,
+                          HealStats._isParalyzeVaccine, HealStats._isConfusionVaccine,
+                          HealStats._healEffect));
+}
+
+bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine,
+                                  bool IsParalyzeVaccine, bool IsConfusionVaccine,
+                                  bk::Ref<bk::GameObject> HealEffect) {
+    bk::EventSystem::setInputEnabled(false);
+    show(_toolUI, false);
+    show(_battleUI, false);
+    if (PlayerInventory* inv = _myInventory.get()) {
+        inv->RemoveItem(IndexNum, 1);
+    }
+    setMessage("");
+    if (bk::Animator* a = animatorOf(_currentHero.get())) {
+        a->play("UseItem");
+    }
+    co_await bk::nextFrame();
+
+    bk::Ref<bk::GameObject> effect(placeAtHero(HealEffect.get()));
+    bk::Ref<bk::Animator> effectAnimator(animatorOf(effect.get()));
+
+    bk::Ref<HeroBattleStats> h(hero());
+    if (HealPoint < 1) {
+        if (!IsPoisonVaccine && !IsParalyzeVaccine && !IsConfusionVaccine) {
+            setMessage(tr(Keys::ATTACK_TEXT_10_B, "勇者のHPは これいじょう かいふくしない！"));
+        }
+    } else if (h) {
+        // Always to full, whatever the tool's figure.
+        const int amount = std::max(0, PlayerStats::PLAYER_MAX_HP - h->_HP);
+        setMessage(dungeon_texts::format(tr(Keys::ATTACK_TEXT_10, "勇者のHPが{0}かいふくした！"),
+                                         std::to_string(amount)));
+        h->_HP += amount;
+        PlayerStats::PLAYER_CURRENT_HP = h->_HP;
+        placeUseItemInHand();
+        WaitForAnimation used(animatorOf(_currentHero.get()), 0);
+        co_await bk::wait(used);
+        showHeroHP();
+    }
+
+    if ((h = hero())) {
+        if (IsPoisonVaccine && IsParalyzeVaccine && IsConfusionVaccine) {
+            if (h->_isPoison || h->_isParalyzed || h->_isConfusion) {
+                h->_isPoison = false;
+                h->_isParalyzed = false;
+                h->_isConfusion = false;
+                appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
+            } else {
+                appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
+            }
+            PoisonVaccine = 1;
+            ParalyzeVaccine = 1;
+            ConfusionVaccine = 1;
+        } else {
+            if (IsPoisonVaccine) {
+                appendMessage(h->_isPoison
+                                  ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
+                                  : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
+                h->_isPoison = false;
+                PoisonVaccine = 1;
+            }
+            if (IsParalyzeVaccine) {
+                appendMessage(h->_isParalyzed
+                                  ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
+                                  : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+                h->_isParalyzed = false;
+                ParalyzeVaccine = 1;
+            }
+            if (IsConfusionVaccine) {
+                appendMessage(h->_isConfusion
+                                  ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
+                                  : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+                h->_isConfusion = false;
+                ConfusionVaccine = 1;
+            }
+        }
+        h->CheckCondition();
+    }
+    bk::EventSystem::setInputEnabled(false);
+    co_await bk::nextFrame();
+    WaitForAnimation healed(effectAnimator.get(), 0);
+    co_await bk::wait(healed);
+
+    if (!isChoicePhase) {
+        co_await startRoutine(AfterHeroAction());
+    }
+    bk::EventSystem::setInputEnabled(true);
+}
+
+// ---- repair tools ----
+
+void DungeonCtrl::RepairTool(bool IsWeaponRepair, bk::GameObject* Effect, int IndexNum) {
+    startRoutine(EquipmentRepair(IsWeaponRepair, bk::Ref<bk::GameObject>(Effect), IndexNum));
+}
+
+bk::Routine DungeonCtrl::EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameObject> Effect,
+                                         int IndexNum) {
+    bk::EventSystem::setInputEnabled(false);
+    show(_toolUI, false);
+    show(_battleUI, false);
+    PlayerInventory* inv = _myInventory.get();
+    {
+        // The tool and the repaired piece: one commit.
+        SaveDeal deal("repair");
+        if (inv != nullptr) {
+            inv->RemoveItem(IndexNum, 1);
+        }
+        const std::string& key = IsWeaponRepair ? PrefKey::EQUIP_WEAPON_INVENTORY_NUM
+                                                : PrefKey::EQUIP_ARMOR_INVENTORY_NUM;
+        EquipmentBagList* bag = nullptr;
+        if (inv != nullptr) {
+            bag = IsWeaponRepair ? static_cast<EquipmentBagList*>(inv->_weaponBag)
+                                 : static_cast<EquipmentBagList*>(inv->_armorBag);
+        }
+        const int p = bk::Prefs::getInt(key, battle_rules::kNothingEquipped);
+        const int count = bag != nullptr ? static_cast<int>(bag->getBag().size()) : 0;
+        if (bag == nullptr || !battle_rules::designatesEntry(p, count)) {
+            setMessage(IsWeaponRepair
+                           ? tr(Keys::ATTACK_TEXT_17, "しかし なにもおこらなかった・・・")
+                           : tr(Keys::ATTACK_TEXT_19, "しかし なにもおこらなかった・・・"));
+        } else {
+            setMessage(IsWeaponRepair ? tr(Keys::ATTACK_TEXT_18, "勇者の ぶき がなおった！")
+                                      : tr(Keys::ATTACK_TEXT_20, "勇者の ぼうぐ がなおった！"));
+            auto& entry = bag->getBag()[static_cast<size_t>(p)];
+            bk::GameObject* item = entry.ItemObject();
+            const int max = maxDurableOf(item, IsWeaponRepair);
+            bag->updateDurableItem(
+                p, entry.Durable(), max,
+                IsWeaponRepair ? ConstData::ITEM_KIND::WEAPON : ConstData::ITEM_KIND::ARMOR);
+            if (item != nullptr) {
+                if (auto* w = IsWeaponRepair ? item->getComponent<WeaponStats>() : nullptr) {
+                    w->setDurable(max);
+                }
+                if (auto* a = IsWeaponRepair ? nullptr : item->getComponent<ArmorStats>()) {
+                    a->setDurable(max);
+                }
+            }
+            const bk::Ref<bk::GameObject>& window = IsWeaponRepair ? _weaponWindow : _armorWindow;
+            setChildText(window, "Text", nameOf(item));
+            setChildText(window, "Num", battle_rules::durabilityText(max));
+            showChild(window, "NearBreak", false);
+        }
+    }
+    if (bk::Animator* a = animatorOf(_currentHero.get())) {
+        a->play("UseItem");
+    }
+    bk::Ref<bk::GameObject> effect(placeAtHero(Effect.get()));
+    bk::Ref<bk::Animator> effectAnimator(animatorOf(effect.get()));
+    co_await bk::nextFrame();
+
+    WaitForAnimation used(animatorOf(_currentHero.get()), 0);
+    co_await bk::wait(used);
+    WaitForAnimation repaired(effectAnimator.get(), 0);
+    co_await bk::wait(repaired);
+
+    if (!isChoicePhase) {
+        co_await startRoutine(AfterHeroAction());
+    }
+    bk::EventSystem::setInputEnabled(true);
+}
+
+// ---- the escape tool ----
+
+void DungeonCtrl::EscapeTool(int IndexNum) {
+    startRoutine(EscapeToolCol(IndexNum));
+}
+
+bk::Routine DungeonCtrl::EscapeToolCol(int IndexNum) {
+    bk::EventSystem::setInputEnabled(false);
+    show(_toolUI, false);
+    show(_battleUI, false);
+    setMessage(tr(Keys::ESCAPE_TOOL_COL, "勇者は けむりにまぎれて にげさった！"));
+    if (bk::Animator* a = animatorOf(_currentHero.get())) {
+        a->play("UseItem");
+    }
+    co_await bk::nextFrame();
+
+    placeUseItemInHand();
+    WaitForAnimation used(animatorOf(_currentHero.get()), 0);
+    co_await bk::wait(used);
+
+    placeAtHero(_smokeEffectTemplate.get());
+    if (bk::GameObject* h = _currentHero.get()) {
+        h->setActive(false);
+    }
+    if (PlayerInventory* inv = _myInventory.get()) {
+        inv->RemoveItem(IndexNum, 1);
+    }
+    show(_choiceUI, false);
+    isChoicePhase = false;
+    show(_battleUI, false);
+    startRoutine(BackToMansion(true));
+}

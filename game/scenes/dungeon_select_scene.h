@@ -1,0 +1,21 @@
+#pragma once
+// The dungeon select screen ("DungeonSelect") and the monster book ("MonsterBook_SelectDungeon").
+//
+// Paths a script taps: see game/scenes/dungeon_select.h and game/scenes/monster_book.h.
+
+#include <array>
+
+#include "engine/core/scene.h"
+
+namespace scenes {
+
+void buildDungeonSelectScene(bk::Scene& scene);
+void buildMonsterBookScene(bk::Scene& scene);
+// Registers both scenes.
+void registerDungeonSelectScenes();
+
+// The rank each start point of dungeon `number` (1 to 4) needs: the first area's recommended
+// rank, then the ranks of the two warp gates; what the select screen and its notice go by.
+std::array<int, 3> startPointRanks(int number);
+
+}  // namespace scenes
