@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/io/commit.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -30,8 +31,8 @@ bool prepareSavedData() {
 }
 
 void PrefsAutoFlush::afterFrame() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_ < std::chrono::seconds(1)) {
+    const double now = bk::Time::unscaledTime();
+    if (now - last_ < 1.0) {
         return;
     }
     last_ = now;

@@ -1,8 +1,6 @@
 #pragma once
 // The saved data around the game's run, whichever scene starts first.
 
-#include <chrono>
-
 namespace app {
 
 // Before the first scene: the content must load, else every problem is printed (file and
@@ -13,12 +11,15 @@ bool prepareSavedData();
 
 // Preferences that changed reach the disk within a second (the hit points and the clock change
 // every frame; coins and items go through their own commits).
+// The second is the frames' own time, not the wall clock's: a window's frames keep pace with
+// the wall, and a headless run that plays faster writes at the same points of its play each time,
+// so the same run leaves the same files.
 class PrefsAutoFlush {
   public:
     void afterFrame();
 
   private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    double last_ = 0.0;
 };
 
 }  // namespace app

@@ -6,8 +6,9 @@
 //
 // --prefix stops once the rank and the number of dungeon runs are reached (the short run CI
 // plays). --trial prepares a hero of that rank for one run to a dungeon's goal from its last
-// start point, dressed from the shops of the dungeon's period, and plays that run only; the
-// files are written before the game starts, as a player's old saves would be.
+// start point, dressed from the shops of the dungeon's period, and plays that run only, from
+// the mansion through the select screen; the files are written before the game starts, as a
+// player's old saves would be.
 //
 // Exit status: 0 at the goal (or the prefix, or the trial's end), 3 when the player got stuck
 // (the reason is printed and is the CSV's last line), 2 on a bad command line.
@@ -24,7 +25,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
-#include "game/dungeon/dungeon_ctrl.h"
 #include "game/foundation/data_key.h"
 #include "tools/player/player.h"
 
@@ -150,8 +150,6 @@ int main(int argc, char** argv) {
         if (!writeTrialSaves(o.dataDir, config.trialDungeon, trialRank)) {
             return usage("cannot write the trial's saves");
         }
-        o.scene = "DungeonScene" + std::to_string(config.trialDungeon);
-        DungeonCtrl::StartArea = 7;
     }
     bk::Log::setPrintLevel(bk::LogLevel::Warning);
     bk::DeviceClock::setSource([] { return kStartClock; });

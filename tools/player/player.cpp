@@ -19,6 +19,7 @@
 #include "engine/ui/ui_frame.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_texts.h"
+#include "game/dungeon/player_inventory.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/fade_manager.h"
 #include "game/foundation/player_stats.h"
@@ -26,6 +27,7 @@
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/rent.h"
 #include "game/progression/build_temp_data.h"
+#include "game/text/localizer.h"
 
 namespace player {
 
@@ -35,6 +37,23 @@ constexpr const char* kBoard = "MenuCanvas/MenuBoard/Panel/";
 constexpr const char* kBuilding = "MansionCanvas/MansionStage/Building/MansionFloor";
 constexpr int kFramesPerSecond = 60;
 constexpr int kSlots = 6;
+constexpr int kHealBottle = 0;  // positions in the tool list
+constexpr int kEscapeBomb = 1;
+constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
+
+// The element mark of the pieces that beat a dungeon's monsters ("" where none leans).
+std::string beatingGlyph(int dungeon) {
+    switch (dungeon) {
+        case 1:  // the forest's wood falls to fire
+            return inventory_rows::elementGlyph(1);
+        case 3:  // the temple's water to wood
+            return inventory_rows::elementGlyph(3);
+        case 4:  // the volcano's fire to water
+            return inventory_rows::elementGlyph(2);
+        default:
+            return "";
+    }
+}
 
 // Room widths in slots by kind number (normal house, weapon, armour, tool, composition, pawn,
 // smith, big house, celebrity house), as the building draws them.
@@ -199,6 +218,7 @@ Player::Player(Config config)
     if (!config_.csvPath.empty()) {
         csv_ = std::fopen(config_.csvPath.c_str(), "w");
         if (csv_ != nullptr) {
+            std::setvbuf(csv_, nullptr, _IOLBF, 1 << 16);  // a killed run keeps its lines
             std::fputs(
                 "play_s,wait_s,acting_s,rank,coins,hp,hp_max,event,dungeon,start_area,"
                 "area_reached,run_rank,result,detail\n",
@@ -444,6 +464,8 @@ bool Player::beforeFrame(int& exitCode) {
     }
     if (scene == "MansionScene") {
         mansion();
+    } else if (scene == "DungeonSelect") {
+        select();
     } else if (scene.rfind("DungeonScene", 0) == 0) {
         dungeon();
     } else if (frames_ - sceneSince_ > 60 * kFramesPerSecond) {
@@ -775,9 +797,17 @@ bool Player::stepBuild() {
     if (live(list) != nullptr) {
         if (taskStep_ == 3) {
             taskStep_ = 4;
-            if (tap(list + "/Frame/List/Row" + std::to_string(row_), 3)) {
+            if (tap(list + "/Frame/List/Content/Row" + std::to_string(row_), 3)) {
                 return true;
             }
+        }
+        // The row lay below the window's edge: the list is dragged up a screen, and tried again.
+        if (taskStep_ == 4 && drags_ < 8) {
+            ++drags_;
+            taskStep_ = 3;
+            app::dragBetween({320.0f, 200.0f}, {320.0f, 900.0f});
+            idle(3);
+            return true;
         }
         // A list it cannot leave: the close control is the only way out.
         if (!tap(list + "/Frame/CloseButton", 3) || !pressable(list + "/Frame/CloseButton")) {
@@ -796,6 +826,7 @@ bool Player::stepBuild() {
             return false;
         }
         taskStep_ = 1;
+        drags_ = 0;
         if (openMenuBoard()) {
             return true;
         }
@@ -903,37 +934,188 @@ bool Player::stepLevelUp() {
     return false;
 }
 
-// Until the mansion's dungeon button leads to a select screen, a run starts here: the start
-// point and dungeon the select screen would offer, then the fade the start button makes.
-bool Player::leaveForDungeon() {
-    const int r = rank();
-    const auto& facts = dungeonFacts();
+// A round of the weapon, armour and tool shops: the dearest piece the purse can spare that is
+// dearer than the last one bought there (the dungeon's equipment window then wears the
+// strongest), and heal bottles up to five.
+bool Player::stepShops() {
+    static const std::array<std::pair<int, const char*>, 3> kShops = {
+        std::pair<int, const char*>{1, "ShopCanvas/WeaponShopWindow"},
+        {2, "ShopCanvas/ArmorShopWindow"},
+        {3, "ShopCanvas/ToolShopWindow"}};
+    for (const auto& [kind, window] : kShops) {
+        const std::string w = window;
+        if (live(w) == nullptr) {
+            continue;
+        }
+        if (pressable(w + "/Complete/Panel/OkButton")) {
+            tap(w + "/Complete/Panel/OkButton", 3);
+            return true;
+        }
+        if (live(w + "/Dialog/Panel") != nullptr) {
+            if (shopStep_ == 2) {
+                shopStep_ = 3;
+                tap(w + "/Dialog/Panel/ConfirmButton", 3);
+                return true;
+            }
+            tap(w + "/Dialog/Panel/CancelButton", 3);
+            shopStep_ = 4;
+            return true;
+        }
+        if (shopStep_ == 0) {
+            shopStep_ = 4;
+            bk::GameObject* content = live(w + "/Frame/List/Content");
+            const std::string heal = Localizer::Translate("T00_HealBottle_name", "");
+            bk::GameObject* pick = nullptr;
+            int pickPrice = 0;
+            for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
+                bk::GameObject& row = content->transform().child(i)->gameObject();
+                bk::Transform* name = row.transform().find("NameText");
+                bk::Transform* price = row.transform().find("PriceText");
+                const bk::Text* n = name ? textOf(name->gameObject()) : nullptr;
+                const bk::Text* p = price ? textOf(price->gameObject()) : nullptr;
+                if (!row.activeInHierarchy() || n == nullptr || p == nullptr) {
+                    continue;
+                }
+                const int cost = toInt(p->text(), 1 << 30);
+                const bool wanted = kind == 3
+                                        ? n->text() == heal && bottles_ < 5 && cost * 4 <= coins()
+                                        : cost > boughtPrice_[static_cast<size_t>(kind)] &&
+                                              cost * 10 <= coins() * 6 && cost > pickPrice;
+                if (wanted) {
+                    pick = &row;
+                    pickPrice = cost;
+                }
+            }
+            if (pick != nullptr) {
+                tapObject(*pick, 2);
+                if (kind == 3) {
+                    ++bottles_;
+                } else {
+                    boughtPrice_[static_cast<size_t>(kind)] = pickPrice;
+                }
+                record("buy", w.substr(w.find('/') + 1) + " " + std::to_string(pickPrice));
+                shopStep_ = 1;
+                return true;
+            }
+        }
+        if (shopStep_ == 1) {
+            shopStep_ = 2;
+            tap(w + "/Frame/OkButton", 3);
+            return true;
+        }
+        if (shopStep_ == 3 && kind == 3 && bottles_ < 5) {
+            shopStep_ = 0;  // another bottle
+            return true;
+        }
+        shopStep_ = 0;
+        tap(w + "/Frame/CloseButton", 3);
+        ++shopIndex_;
+        return true;
+    }
+    if (live("EnterCanvas/EnterManager/EnterWindow") != nullptr) {
+        if (!tap("EnterCanvas/EnterManager/EnterWindow/EnterButton", 5)) {
+            tap("EnterCanvas/EnterManager/CloseArea", 3);
+            ++shopIndex_;
+        }
+        return true;
+    }
+    if (taskStep_ == 0) {
+        taskStep_ = 1;
+        shopIndex_ = 0;
+        bottles_ = 0;
+        if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
+            for (const auto& r : (*j)["_toolList"]) {
+                if (r.value("_kind", -1) == 0 && r.value("_index", -1) == kHealBottle) {
+                    bottles_ += r.value("_num", 0);
+                }
+            }
+        }
+        if (closeMenuBoard()) {
+            return true;
+        }
+    }
+    // The next shop room standing, in the order weapon, armour, tool.
+    auto j = savedFile("RoomSaveData.json");
+    while (j && j->contains("_roomList") && shopIndex_ < kShops.size()) {
+        const int kind = kShops[shopIndex_].first;
+        for (const auto& r : (*j)["_roomList"]) {
+            if (r.value("_kind", -1) == kind) {
+                shopStep_ = 0;
+                if (tap(kBuilding + std::to_string(r.value("_floor", 1)) + "/Room" +
+                            std::to_string(r.value("_number", 1)),
+                        3)) {
+                    return true;
+                }
+            }
+        }
+        ++shopIndex_;
+    }
+    shopsDue_ = false;
+    return false;
+}
+
+// The dungeon whose first area the rank reaches, the deepest of them.
+int Player::chosenDungeon() const {
     int dungeon = 1;
     for (int d = 1; d <= 4; ++d) {
-        if (facts[static_cast<size_t>(d - 1)].recommended[0] <= r) {
+        if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[0] <= rank()) {
             dungeon = d;
         }
     }
-    const auto& f = facts[static_cast<size_t>(dungeon - 1)];
-    int start = 1;
-    const std::string key = "Dungeon" + std::to_string(dungeon);
-    if (bk::Prefs::getInt(key + "_1_Clear", 0) == 1 && f.recommended[3] <= r) {
-        start = 4;
+    return dungeon;
+}
+
+// The mansion's dungeon button: the board, then the gate to the select screen.
+bool Player::stepDungeon() {
+    if (taskStep_ == 0) {
+        taskStep_ = 1;
+        if (openMenuBoard()) {
+            return true;
+        }
     }
-    if (bk::Prefs::getInt(key + "_2_Clear", 0) == 1 && f.recommended[6] <= r) {
-        start = 7;
+    if (taskStep_ == 1) {
+        taskStep_ = 2;
+        if (tap(std::string(kBoard) + "MenuDungeonButton", 30)) {
+            return true;
+        }
     }
-    // A goal not yet reached is worth the walk from the last start point the rank allows.
-    FadeManager* fader = FadeManager::Instance();
-    if (fader == nullptr) {
-        return false;
+    return false;
+}
+
+// The select screen: the dungeon that fits the rank, and its deepest start point that is open
+// and whose area the rank reaches.
+void Player::select() {
+    const int dungeon = config_.trialDungeon != 0 ? config_.trialDungeon : chosenDungeon();
+    const std::string panel = "SelectCanvas/AreaSelecter/Panel/";
+    if (pressable("NoticeCanvas/Notice/CloseButton")) {
+        tap("NoticeCanvas/Notice/CloseButton", 5);  // a start point the rank has opened
+        return;
     }
-    DungeonCtrl::StartArea = start;
-    runDungeon_ = dungeon;
-    runStart_ = start;
-    fader->LoadLevel("DungeonScene" + std::to_string(dungeon), 0.5f, 0.5f);
-    idle(5);
-    return true;
+    if (live(panel + "StartButton0") == nullptr) {
+        if (!tap("SelectCanvas/Dungeon" + std::to_string(dungeon), 5)) {
+            stop("a screen it cannot leave: no dungeon " + std::to_string(dungeon) +
+                     " on the select screen",
+                 false);
+        }
+        return;
+    }
+    const auto& f = dungeonFacts()[static_cast<size_t>(dungeon - 1)];
+    // A start point that has just knocked the hero out is left for the one before it.
+    int& back = stepBack_[static_cast<size_t>(dungeon - 1)];
+    for (int k = 2 - std::clamp(back, 0, 2); k >= 0; --k) {
+        const int area = 3 * k;  // start points are areas 1, 4 and 7
+        const bool wanted = config_.trialDungeon != 0 ? k == 2 : f.recommended[area] <= rank();
+        const std::string start = panel + "StartButton" + std::to_string(k);
+        if (wanted && pressable(start) && live(start + "/RankShortage") == nullptr) {
+            runDungeon_ = dungeon;
+            runStart_ = area + 1;
+            tap(start, 30);
+            return;
+        }
+    }
+    stop(
+        "a screen it cannot leave: no start point of dungeon " + std::to_string(dungeon) + " opens",
+        false);
 }
 
 void Player::waitAtHome() {
@@ -956,6 +1138,11 @@ void Player::mansion() {
     if (dismissModals()) {
         return;
     }
+    if (config_.trialDungeon != 0 && task_ == Task::None) {
+        task_ = Task::Dungeon;  // a trial goes straight out
+        taskStep_ = 0;
+        taskStarted_ = frames_;
+    }
     // A task keeps the floor until it says it is done, within a budget of its own.
     if (task_ != Task::None && frames_ - taskStarted_ > 120 * kFramesPerSecond) {
         stop("a task that never ends at home (" + std::to_string(static_cast<int>(task_)) + ")",
@@ -975,6 +1162,12 @@ void Player::mansion() {
             break;
         case Task::LevelUp:
             busy = stepLevelUp();
+            break;
+        case Task::Dungeon:
+            busy = stepDungeon();
+            break;
+        case Task::Shops:
+            busy = stepShops();
             break;
         default:
             break;
@@ -1023,6 +1216,10 @@ void Player::mansion() {
         begin(Task::LevelUp);
         return;
     }
+    if (shopsDue_) {
+        begin(Task::Shops);
+        return;
+    }
     if (closeMenuBoard()) {
         return;
     }
@@ -1034,7 +1231,7 @@ void Player::mansion() {
                  false);
             return;
         }
-        leaveForDungeon();
+        begin(Task::Dungeon);
         return;
     }
     missionsDue_ = true;  // collect missions count what is held: look again after the wait
@@ -1042,6 +1239,121 @@ void Player::mansion() {
 }
 
 // ---- the dungeon ----
+
+bool Player::toolHeld(int index) const {
+    if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
+        for (const auto& r : (*j)["_toolList"]) {
+            if (r.value("_kind", -1) == 0 && r.value("_index", -1) == index &&
+                r.value("_num", 0) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Player::wantTool(int index, const std::string& button) {
+    toolWanted_ = Localizer::Translate(kToolTags[index] + std::string("_name"), "");
+    toolTried_ = true;
+    if (toolWanted_.empty() || !tap(button, 4)) {
+        toolWanted_.clear();
+    }
+}
+
+// The tool window and its confirmation, for the tool asked for: its row, then "yes".
+bool Player::useTool() {
+    const std::string confirm = "Canvas_UI/ToolConfirm";
+    if (live(confirm) != nullptr) {
+        if (!toolWanted_.empty() && textAt(confirm + "/ItemName") == toolWanted_ &&
+            pressable(confirm + "/Button_Yes")) {
+            record("tool", toolWanted_);
+            toolWanted_.clear();
+            tap(confirm + "/Button_Yes", 10);
+        } else {
+            toolWanted_.clear();
+            tap(confirm + "/Button_No", 3);
+        }
+        return true;
+    }
+    const std::string window = "Canvas_UI/ToolWindow";
+    if (live(window) == nullptr) {
+        return false;
+    }
+    if (bk::GameObject* content = live(window + "/List/Viewport/Content");
+        content && !toolWanted_.empty()) {
+        for (int i = 0; i < content->transform().childCount(); ++i) {
+            bk::GameObject& row = content->transform().child(i)->gameObject();
+            bk::Transform* name = row.transform().find("ItemName");
+            const bk::Text* t = name ? textOf(name->gameObject()) : nullptr;
+            if (row.activeInHierarchy() && t != nullptr && t->text() == toolWanted_) {
+                tapObject(row, 4);
+                return true;
+            }
+        }
+    }
+    toolWanted_.clear();
+    tap(window + "/Close", 3);
+    return true;
+}
+
+// Once a run, at its first choice: the strongest weapon and armour in the bags, the pieces of
+// the element that beats the dungeon's monsters counted half as strong again.
+bool Player::equip() {
+    const std::string window = "Canvas_UI/EquipWindow";
+    if (live(window) == nullptr) {
+        if (equipStep_ == 0 && tap("Canvas_UI/ChooseUI/EquipButton", 4)) {
+            equipStep_ = 1;
+            return true;
+        }
+        equipped_ = true;
+        equipStep_ = 0;
+        return false;
+    }
+    bk::GameObject* content = live(window + "/List/Viewport/Content");
+    bk::GameObject* best = nullptr;
+    bool bestWorn = false;
+    double bestScore = -1.0;
+    for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
+        bk::GameObject& row = content->transform().child(i)->gameObject();
+        if (!row.activeInHierarchy()) {
+            continue;
+        }
+        auto part = [&](const char* n) {
+            bk::Transform* t = row.transform().find(n);
+            const bk::Text* x = t ? textOf(t->gameObject()) : nullptr;
+            return x ? x->text() : std::string();
+        };
+        const int power = toInt(part("PerformanceNum"), 0);
+        const int durable = toInt(part("DurableNum"), 0);
+        if (durable <= 0) {
+            continue;
+        }
+        double score = power;
+        if (part("Element") == beatingGlyph(runDungeon_)) {
+            score *= 1.5;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = &row;
+            bestWorn = part("EquipName").rfind("E:", 0) == 0;
+        }
+    }
+    if (best != nullptr && !bestWorn && equipStep_ != 2 && equipStep_ != 4) {
+        record("equip", pathOf(*best));
+        tapObject(*best, 4);
+        equipStep_ = equipStep_ == 1 ? 2 : 4;
+        return true;
+    }
+    if (equipStep_ <= 2) {
+        equipStep_ = 3;
+        tap(window + "/Button_Armor", 4);
+        return true;
+    }
+    equipStep_ = 0;
+    equipped_ = true;
+    tap(window + "/Close", 3);
+    return true;
+}
 
 void Player::endRun(const std::string& result) {
     record("run_end", result);
@@ -1057,9 +1369,20 @@ void Player::endRun(const std::string& result) {
     ++runsEnded_;
     runOver_ = bk::SceneManager::activeSceneName() != "MansionScene";
     consecutiveLosses_ = result == "goal" || result == "home" ? 0 : consecutiveLosses_ + 1;
+    if (runDungeon_ >= 1 && runDungeon_ <= 4) {
+        int& back = stepBack_[static_cast<size_t>(runDungeon_ - 1)];
+        if (result == "defeat") {
+            back = std::min(back + 1, 2);
+            wins_ = 0;
+        } else if (++wins_ >= 2) {
+            back = std::max(back - 1, 0);
+            wins_ = 0;
+        }
+    }
     inRun_ = false;
     missionsDue_ = true;
     achievementsDue_ = true;
+    shopsDue_ = true;
     builtAt_.clear();
     leveledAt_.clear();
 }
@@ -1078,6 +1401,8 @@ void Player::dungeon() {
         inRun_ = true;
         sawDefeat_ = false;
         refused_ = false;
+        equipped_ = false;
+        toolTried_ = false;
         runRank_ = rank();
         if (config_.trialDungeon != 0) {
             runDungeon_ = config_.trialDungeon;
@@ -1105,6 +1430,13 @@ void Player::dungeon() {
             }
         }
     }
+    if (useTool()) {
+        return;
+    }
+    if (static_cast<int>(state) != lastToolState_) {
+        lastToolState_ = static_cast<int>(state);
+        toolTried_ = false;  // a new turn or phase may use a tool again
+    }
     const std::string message = textAt("Canvas_UI/MessageWindow/Text");
     if (state == S::WarpGate &&
         message.find(dungeon_texts::tr("DUNGEONCTRL_FINISH_DUNGEON_0",
@@ -1115,7 +1447,14 @@ void Player::dungeon() {
     switch (state) {
         case S::Battle:
             if (pressable("Canvas_UI/BattleUI/Button_Attack")) {
-                tap("Canvas_UI/BattleUI/Button_Attack", 10);
+                // Low: a heal bottle; nearly gone with none left: the smoke bomb home.
+                if (hp() * 100 < hpMax() * 40 && toolHeld(kHealBottle) && !toolTried_) {
+                    wantTool(kHealBottle, "Canvas_UI/BattleUI/Button_Tool");
+                } else if (hp() * 100 < hpMax() * 20 && toolHeld(kEscapeBomb) && !toolTried_) {
+                    wantTool(kEscapeBomb, "Canvas_UI/BattleUI/Button_Tool");
+                } else {
+                    tap("Canvas_UI/BattleUI/Button_Attack", 10);
+                }
             }
             return;
         case S::PedlarOffer:
@@ -1125,6 +1464,14 @@ void Player::dungeon() {
             }
             return;
         case S::Choice: {
+            if (!equipped_ && equip()) {
+                return;
+            }
+            if (hp() * 100 < hpMax() * 50 && toolHeld(kHealBottle) && !toolTried_ &&
+                pressable("Canvas_UI/ChooseUI/ToolButton")) {
+                wantTool(kHealBottle, "Canvas_UI/ChooseUI/ToolButton");
+                return;
+            }
             if (pressable("Canvas_UI/ChooseUI/Button_Yes")) {
                 tap("Canvas_UI/ChooseUI/Button_Yes", 10);
                 return;
@@ -1134,8 +1481,11 @@ void Player::dungeon() {
             const bool areaEnd = ctrl->_currentWaveNum + 1 >= waves;
             const int nextRec =
                 area + 1 < 9 ? ctrl->_recommendedRank[static_cast<size_t>(area + 1)] : 0;
-            const bool weak =
-                hp() * 100 < hpMax() * 35 || (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * 60);
+            // A goal run pushes on while it has bottles; a day's run turns home early.
+            const bool weak = config_.trialDungeon != 0
+                                  ? hp() * 100 < hpMax() * 25 && !toolHeld(kHealBottle)
+                                  : hp() * 100 < hpMax() * 35 ||
+                                        (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * 60);
             const bool tooDeep =
                 areaEnd && area + 1 < 9 && nextRec > rank() + 1 && config_.trialDungeon == 0;
             if ((weak || tooDeep) && pressable("Canvas_UI/ChooseUI/BackHome")) {

@@ -8,6 +8,7 @@
 // frames it ran, 1/60 s each). Both budgets are hard: a player that cannot go on stops with a
 // report of where and why, it never loops for ever.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -87,12 +88,19 @@ class Player {
     bool closeMenuBoard();
     bool materialsSuffice(const std::string& panel, int coins) const;
     bool placeRoom();
-    bool leaveForDungeon();
+    bool stepDungeon();
+    bool stepShops();
+    int chosenDungeon() const;
+    void select();
     void waitAtHome();
 
     // ---- the dungeon ----
     void dungeon();
     void endRun(const std::string& result);
+    bool toolHeld(int index) const;
+    void wantTool(int index, const std::string& button);
+    bool useTool();
+    bool equip();
 
     // ---- reading the saved game ----
     int rank() const;
@@ -122,18 +130,24 @@ class Player {
     int64_t lastSampleFrame_ = -1'000'000;
 
     // What the mansion is busy with; the others wait their turn.
-    enum class Task { None, Missions, Achievements, Build, LevelUp, Dungeon };
+    enum class Task { None, Missions, Achievements, Build, LevelUp, Shops, Dungeon };
     Task task_ = Task::None;
     int taskStep_ = 0;
     int64_t taskStarted_ = 0;
     int row_ = 0;
+    int drags_ = 0;
     size_t room_ = 0;
     bool missionsDue_ = true;
     bool achievementsDue_ = true;
-    std::string builtAt_;      // the snapshot at which the build list had nothing to give
-    std::string leveledAt_;    // the same for level-ups
-    std::string lastRefusal_;  // what the last look at the build list could not pay
-    int homeIdle_ = 0;         // thinks in a row at home that changed nothing
+    bool shopsDue_ = true;
+    size_t shopIndex_ = 0;
+    int shopStep_ = 0;
+    int bottles_ = 0;
+    std::array<int, 4> boughtPrice_{};  // by room kind: the dearest piece bought there
+    std::string builtAt_;               // the snapshot at which the build list had nothing to give
+    std::string leveledAt_;             // the same for level-ups
+    std::string lastRefusal_;           // what the last look at the build list could not pay
+    int homeIdle_ = 0;                  // thinks in a row at home that changed nothing
 
     // The run in progress.
     int runDungeon_ = 0;
@@ -143,12 +157,19 @@ class Player {
     bool inRun_ = false;
     bool runOver_ = false;  // the run has ended and its scene is still up
     bool sawDefeat_ = false;
-    bool refused_ = false;  // a warp gate turned the hero back
+    bool refused_ = false;   // a warp gate turned the hero back
+    bool equipped_ = false;  // this run's look at the equipment is done
+    int equipStep_ = 0;
+    std::string toolWanted_;  // the tool row to press (its shown name)
+    bool toolTried_ = false;  // one tool a turn or phase
+    int lastToolState_ = -1;
     int lastRunState_ = -1;
     int64_t runStateSince_ = 0;
     std::vector<std::string> runs_;
     int runsEnded_ = 0;
     int consecutiveLosses_ = 0;
+    std::array<int, 4> stepBack_{};  // start points stepped back from the deepest, per dungeon
+    int wins_ = 0;
     int64_t sceneSince_ = 0;
     std::string scene_;
 };
