@@ -314,6 +314,29 @@ TEST_F(ToolsRun, AHealReachesTheDiskWithTheBottleItCost) {
     EXPECT_EQ(onDisk(), std::pair(1, 30));
 }
 
+TEST_F(ToolsRun, APieceThatBreaksLeavesTheBagAndStopsBeingWornInOneCommit) {
+    enter(20);
+    // The club worn (position 0) at its last point, the dagger behind it at position 1.
+    inv->_weaponBag->updateDurableItem(0, 20, 1, Kind::WEAPON);
+    ctrl->HeroWeaponChange(0);
+    ASSERT_TRUE(ctrl->hero()->ConsumeWeapon());
+    // On disk at once: one weapon left and nothing worn, never the old position, which now
+    // names the dagger.
+    const std::string dir = world.dataDir();
+    int worn = -1;
+    if (auto j = bk::parseJson(bk::Files::readText(dir + "/prefs.json").value_or(""))) {
+        bk::readField((*j)["ints"], PrefKey::EQUIP_WEAPON_INVENTORY_NUM.c_str(), worn);
+    }
+    int weapons = 0;
+    if (auto j = bk::parseJson(bk::Files::readText(dir + "/EquipmentSaveData.json").value_or(""))) {
+        for (const bk::Json& r : (*j)["_equipmentList"]) {
+            weapons += r.value("_kind", -1) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(worn, 999);
+}
+
 TEST_F(ToolsRun, ARepairRestoresTheWornPieceAndIsUsedUpEvenWithNothingWorn) {
     enter(20);
     // The club worn down to 2: the window warns.
