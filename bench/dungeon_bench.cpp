@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "engine/backend/backend.h"
@@ -46,36 +47,76 @@ double timeFrame() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_DungeonWalk(benchmark::State& state) {
-    bk::Backend::useDummyDrivers();
+// One measured run: the headless backend open, the bare frames timed in an empty world, then
+// "Nuts" loaded (after `beforeLoad`). `ctrl` stays null, and the run is skipped, when a step
+// fails; the backend is closed at the end.
+struct DungeonBench {
     bk::testkit::TestWorld world;
-    bk::BackendConfig config;
-    config.headless = true;
-    if (!bk::Backend::open(config)) {
-        state.SkipWithError("no SDL video");
-        return;
-    }
-    // The bare frame first, in an empty world.
     std::vector<double> bare;
-    for (int i = 0; i < 300; ++i) {
-        bare.push_back(timeFrame());
-    }
+    DungeonCtrl* ctrl = nullptr;
+    bool opened = false;
 
+    DungeonBench(benchmark::State& state, const std::function<void()>& beforeLoad = {}) {
+        bk::Backend::useDummyDrivers();
+        bk::BackendConfig config;
+        config.headless = true;
+        if (!bk::Backend::open(config)) {
+            state.SkipWithError("no SDL video");
+            return;
+        }
+        opened = true;
+        for (int i = 0; i < 300; ++i) {
+            bare.push_back(timeFrame());
+        }
+        if (beforeLoad) {
+            beforeLoad();
+        }
+        scenes::registerGameScenes({});
+        bk::SceneManager::loadSceneNow("DungeonScene1");
+        ctrl = bk::findObjectOfType<DungeonCtrl>();
+        if (ctrl == nullptr || !ctrl->_myInventory) {
+            state.SkipWithError("no dungeon");
+            ctrl = nullptr;
+        }
+    }
+    ~DungeonBench() {
+        if (opened) {
+            bk::Backend::close();
+        }
+    }
+    DungeonBench(const DungeonBench&) = delete;
+    DungeonBench& operator=(const DungeonBench&) = delete;
+
+    // Steps through the area entry; false (and the run skipped) unless a battle then stands.
+    bool reachBattle(benchmark::State& state) {
+        world.step(300);  // the area entry and the meeting
+        if (ctrl->state() != DungeonCtrl::RunState::Battle || ctrl->battleMonster() == nullptr) {
+            state.SkipWithError("no battle");
+            return false;
+        }
+        return true;
+    }
+    void report(benchmark::State& state, const std::vector<double>& frames) const {
+        const double median = medianOf(frames);
+        const double bareMedian = medianOf(bare);
+        state.counters["median_ms"] = median;
+        state.counters["bare_median_ms"] = bareMedian;
+        state.counters["ratio_to_bare"] = bareMedian > 0.0 ? median / bareMedian : 0.0;
+    }
+};
+
+void BM_DungeonWalk(benchmark::State& state) {
     // A hero who has met his first monster, so the tables decide; every wave drawn empty.
-    bk::Prefs::setInt("isFirstBattleStart", 1);
-    scenes::registerGameScenes({});
-    bk::SceneManager::loadSceneNow("DungeonScene1");
-    auto* ctrl = bk::findObjectOfType<DungeonCtrl>();
+    DungeonBench bench(state, [] { bk::Prefs::setInt("isFirstBattleStart", 1); });
+    DungeonCtrl* ctrl = bench.ctrl;
     if (ctrl == nullptr) {
-        state.SkipWithError("no dungeon");
-        bk::Backend::close();
         return;
     }
     ctrl->_area_WaveSetting.fill(100000);
     for (auto& w : ctrl->_encountSelecter.SelectWeight) {
         w = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     }
-    world.step(300);  // the area entry
+    bench.world.step(300);  // the area entry
 
     std::vector<double> walk;
     for (auto _ : state) {
@@ -84,42 +125,15 @@ void BM_DungeonWalk(benchmark::State& state) {
         }
         walk.push_back(timeFrame());
     }
-    const double walkMedian = medianOf(walk);
-    const double bareMedian = medianOf(bare);
-    state.counters["median_ms"] = walkMedian;
-    state.counters["bare_median_ms"] = bareMedian;
-    state.counters["ratio_to_bare"] = bareMedian > 0.0 ? walkMedian / bareMedian : 0.0;
-    bk::Backend::close();
+    bench.report(state, walk);
 }
 BENCHMARK(BM_DungeonWalk)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 void BM_DungeonBattle(benchmark::State& state) {
-    bk::Backend::useDummyDrivers();
-    bk::testkit::TestWorld world;
-    bk::BackendConfig config;
-    config.headless = true;
-    if (!bk::Backend::open(config)) {
-        state.SkipWithError("no SDL video");
-        return;
-    }
-    std::vector<double> bare;
-    for (int i = 0; i < 300; ++i) {
-        bare.push_back(timeFrame());
-    }
-
     // A new game: the first encounter is always a monster.
-    scenes::registerGameScenes({});
-    bk::SceneManager::loadSceneNow("DungeonScene1");
-    auto* ctrl = bk::findObjectOfType<DungeonCtrl>();
-    if (ctrl == nullptr) {
-        state.SkipWithError("no dungeon");
-        bk::Backend::close();
-        return;
-    }
-    world.step(300);  // the area entry and the meeting
-    if (ctrl->state() != DungeonCtrl::RunState::Battle || ctrl->battleMonster() == nullptr) {
-        state.SkipWithError("no battle");
-        bk::Backend::close();
+    DungeonBench bench(state);
+    DungeonCtrl* ctrl = bench.ctrl;
+    if (ctrl == nullptr || !bench.reachBattle(state)) {
         return;
     }
     const bk::GameObject* hit = ctrl->battleEffect("HitEffect_Fire");
@@ -133,42 +147,15 @@ void BM_DungeonBattle(benchmark::State& state) {
         }
         battle.push_back(timeFrame());
     }
-    const double battleMedian = medianOf(battle);
-    const double bareMedian = medianOf(bare);
-    state.counters["median_ms"] = battleMedian;
-    state.counters["bare_median_ms"] = bareMedian;
-    state.counters["ratio_to_bare"] = bareMedian > 0.0 ? battleMedian / bareMedian : 0.0;
-    bk::Backend::close();
+    bench.report(state, battle);
 }
 BENCHMARK(BM_DungeonBattle)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 // Arg 0: the tool window; arg 1: the equipment window.
 void BM_DungeonPanel(benchmark::State& state) {
-    bk::Backend::useDummyDrivers();
-    bk::testkit::TestWorld world;
-    bk::BackendConfig config;
-    config.headless = true;
-    if (!bk::Backend::open(config)) {
-        state.SkipWithError("no SDL video");
-        return;
-    }
-    std::vector<double> bare;
-    for (int i = 0; i < 300; ++i) {
-        bare.push_back(timeFrame());
-    }
-
-    scenes::registerGameScenes({});
-    bk::SceneManager::loadSceneNow("DungeonScene1");
-    auto* ctrl = bk::findObjectOfType<DungeonCtrl>();
-    if (ctrl == nullptr || !ctrl->_myInventory) {
-        state.SkipWithError("no dungeon");
-        bk::Backend::close();
-        return;
-    }
-    world.step(300);  // the area entry and the meeting
-    if (ctrl->state() != DungeonCtrl::RunState::Battle) {
-        state.SkipWithError("no battle");
-        bk::Backend::close();
+    DungeonBench bench(state);
+    DungeonCtrl* ctrl = bench.ctrl;
+    if (ctrl == nullptr || !bench.reachBattle(state)) {
         return;
     }
     InventoryAssets& assets = InventoryAssets::Instance();
@@ -184,18 +171,13 @@ void BM_DungeonPanel(benchmark::State& state) {
     } else {
         ctrl->SetEquipUI();
     }
-    world.step(3);
+    bench.world.step(3);
 
     std::vector<double> frames;
     for (auto _ : state) {
         frames.push_back(timeFrame());
     }
-    const double median = medianOf(frames);
-    const double bareMedian = medianOf(bare);
-    state.counters["median_ms"] = median;
-    state.counters["bare_median_ms"] = bareMedian;
-    state.counters["ratio_to_bare"] = bareMedian > 0.0 ? median / bareMedian : 0.0;
-    bk::Backend::close();
+    bench.report(state, frames);
 }
 BENCHMARK(BM_DungeonPanel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1200);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_frame.h"
 
 namespace bk {
@@ -198,6 +199,20 @@ void ScrollRect::lateUpdate() {
         havePrev_ = true;
         onValueChanged.invoke(normalizedPosition());
     }
+}
+
+GameObject& makeScrollList(GameObject& view) {
+    view.addComponent<RectMask>();
+    view.addComponent<HitGraphic>()->raycastTarget = true;
+    auto* scroll = view.addComponent<ScrollRect>();
+    GameObject* content = GameObject::create("Content", &view.transform());
+    RectTransform& rt = rectOf(*content);
+    rt.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt.setPivot({0.5f, 1.0f});
+    rt.setSizeDelta({0.0f, 0.0f});
+    rt.setAnchoredPosition({0.0f, 0.0f});
+    scroll->content = &rt;
+    return *content;
 }
 
 }  // namespace bk

@@ -58,4 +58,9 @@ class ScrollRect : public ComponentT<ScrollRect> {
     Rect prevView_;
 };
 
+// Makes `view` a vertical scrolling list: it clips its rows, takes the drags (also between
+// rows) and moves a new child "Content", as wide as the view and hung from its top edge, which
+// the caller fills with rows (and sizes, or gives a layout that does).
+GameObject& makeScrollList(GameObject& view);
+
 }  // namespace bk

@@ -243,9 +243,6 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     bk::EventSystem::setInputEnabled(false);
     show(_toolUI, false);
     show(_battleUI, false);
-    if (PlayerInventory* inv = _myInventory.get()) {
-        inv->RemoveItem(IndexNum, 1);
-    }
     setMessage("");
     if (bk::Animator* a = animatorOf(_currentHero.get())) {
         a->play("UseItem");
@@ -256,17 +253,28 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     bk::Ref<bk::Animator> effectAnimator(animatorOf(effect.get()));
 
     bk::Ref<HeroBattleStats> h(hero());
-    if (HealPoint < 1) {
-        if (!IsPoisonVaccine && !IsParalyzeVaccine && !IsConfusionVaccine) {
-            setMessage(tr(Keys::ATTACK_TEXT_10_B, "勇者のHPは これいじょう かいふくしない！"));
+    {
+        // The bottle taken and the hit points it gives: one commit, or a kill in between
+        // would cost the bottle and keep the wounds.
+        SaveDeal deal("heal");
+        if (PlayerInventory* inv = _myInventory.get()) {
+            inv->RemoveItem(IndexNum, 1);
         }
-    } else if (h) {
-        // Always to full, whatever the tool's figure.
-        const int amount = std::max(0, PlayerStats::PLAYER_MAX_HP - h->_HP);
-        setMessage(dungeon_texts::format(tr(Keys::ATTACK_TEXT_10, "勇者のHPが{0}かいふくした！"),
-                                         std::to_string(amount)));
-        h->_HP += amount;
-        PlayerStats::PLAYER_CURRENT_HP = h->_HP;
+        if (HealPoint < 1) {
+            if (!IsPoisonVaccine && !IsParalyzeVaccine && !IsConfusionVaccine) {
+                setMessage(tr(Keys::ATTACK_TEXT_10_B, "勇者のHPは これいじょう かいふくしない！"));
+            }
+        } else if (h) {
+            // Always to full, whatever the tool's figure.
+            const int amount = std::max(0, PlayerStats::PLAYER_MAX_HP - h->_HP);
+            setMessage(dungeon_texts::format(
+                tr(Keys::ATTACK_TEXT_10, "勇者のHPが{0}かいふくした！"), std::to_string(amount)));
+            h->_HP += amount;
+            PlayerStats::PLAYER_CURRENT_HP = h->_HP;
+            bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, PlayerStats::PLAYER_CURRENT_HP);
+        }
+    }
+    if (HealPoint >= 1 && h) {
         placeUseItemInHand();
         WaitForAnimation used(animatorOf(_currentHero.get()), 0);
         co_await bk::wait(used);

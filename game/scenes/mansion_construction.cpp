@@ -223,16 +223,7 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     // The rows scroll inside the list's rectangle once there are more than it shows.
     // Between the title and the frame's foot.
     GameObject* view = build::rect(*frame, "List", kCentre, {0.0f, -45.0f}, {540.0f, 790.0f});
-    view->addComponent<bk::RectMask>();
-    view->addComponent<bk::HitGraphic>()->raycastTarget = true;
-    auto* scroll = view->addComponent<bk::ScrollRect>();
-    GameObject* rows = GameObject::create("Content", &view->transform());
-    bk::RectTransform& rowsRect = bk::rectOf(*rows);
-    rowsRect.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rowsRect.setPivot({0.5f, 1.0f});
-    rowsRect.setSizeDelta({0.0f, 790.0f});
-    rowsRect.setAnchoredPosition({0.0f, 0.0f});
-    scroll->content = &rowsRect;
+    GameObject* rows = &bk::makeScrollList(*view);  // sized by its builder at each showing
     bk::Button* close = button(*frame, "CloseButton", "", {1.0f, 1.0f}, {-40.0f, -80.0f},
                                "ui_button_close", {80.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {list}), "changeVisible");

@@ -415,19 +415,10 @@ GameObject* buildAchievementWindow(GameObject& canvas, BagHandler* bags) {
     label(*frame, "Title", tr("UI_ACHIEVEMENT_WINDOW_TITLE", "実績"), 36, Color::white(),
           {0.0f, 376.0f}, {300.0f, 60.0f});
     GameObject* list = build::rect(*frame, "List", kCentre, {0.0f, 20.0f}, {560.0f, 620.0f});
-    list->addComponent<bk::RectMask>();
-    list->addComponent<bk::HitGraphic>()->raycastTarget = true;
-    auto* scroll = list->addComponent<bk::ScrollRect>();
-    GameObject* content = GameObject::create("Content", &list->transform());
-    bk::RectTransform& crt = bk::rectOf(*content);
-    crt.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    crt.setPivot({0.5f, 1.0f});
-    crt.setSizeDelta({0.0f, 0.0f});
-    crt.setAnchoredPosition({0.0f, 0.0f});
+    GameObject* content = &bk::makeScrollList(*list);
     auto* layout = content->addComponent<bk::VerticalLayoutGroup>();
     layout->fitHeightToRows = true;
     layout->spacing = 8.0f;
-    scroll->content = &crt;
     bk::Button* close =
         button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -360.0f}, {240.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {window}), "changeVisible");

@@ -346,23 +346,13 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
     const float top = spec.tabs.empty() ? 196.0f : 140.0f;
     const float bottom = summary ? -212.0f : -326.0f;
     auto* list = rect(f, "List", {0.0f, (top + bottom) / 2.0f}, {548.0f, top - bottom});
-    list->addComponent<bk::RectMask>();
-    auto* hit = list->addComponent<bk::HitGraphic>();
-    hit->raycastTarget = true;
-    auto* scroll = list->addComponent<bk::ScrollRect>();
-    w.content = GameObject::create("Content", &list->transform());
-    bk::RectTransform& crt = bk::rectOf(*w.content);
-    crt.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    crt.setPivot({0.5f, 1.0f});
-    crt.setSizeDelta({0.0f, 0.0f});
-    crt.setAnchoredPosition({0.0f, 0.0f});
+    w.content = &bk::makeScrollList(*list);
     auto* layout = w.content->addComponent<bk::VerticalLayoutGroup>();
     layout->fitHeightToRows = true;
     layout->padding = {0.0f, 0.0f, 8.0f, 8.0f};
     layout->spacing = 10.0f;
     w.content->addComponent<bk::ToggleGroup>()->allowSwitchOff = true;
     w.content->addComponent<WindowContentDelete>();
-    scroll->content = &crt;
     w.info->_parent = w.content;
 
     // Buttons under the list.

@@ -8,6 +8,7 @@
 #include "game/dungeon/battle/battle_rules.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
+#include "game/foundation/save_deal.h"
 #include "game/inventory/inventory_assets.h"
 
 namespace {
@@ -230,6 +231,9 @@ WearStep wearPiece(EquipmentBagList* bag, int position, Kind kind, const char* o
 }  // namespace
 
 bool HeroBattleStats::ConsumeWeapon() {
+    // A piece that breaks leaves the bag and stops being worn in one commit: saved apart, a
+    // stop between the two left the worn position naming the next piece in the bag.
+    SaveDeal deal("wear");
     takeSources();
     const WearStep step = wearPiece(_weaponBag, _equipWeaponInventoryNum, Kind::WEAPON,
                                     "武器消耗:Old:", "equipWeaponIndex:");
@@ -254,6 +258,8 @@ bool HeroBattleStats::ConsumeWeapon() {
 }
 
 bool HeroBattleStats::ConsumeArmor() {
+    // As for the weapon: the broken piece and the worn position in one commit.
+    SaveDeal deal("wear");
     takeSources();
     const WearStep step = wearPiece(_armorBag, _equipArmorInventoryNum, Kind::ARMOR,
                                     "防具消耗:Old:", "equipArmorIndex:");

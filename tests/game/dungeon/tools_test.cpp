@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/event_system.h"
@@ -273,6 +276,65 @@ TEST_F(ToolsRun, HealToolsHealToFullCureWhatTheyNameAndSetTheirVaccines) {
         EXPECT_EQ(ctrl->state(), RunState::Choice);
         EXPECT_TRUE(bk::EventSystem::inputEnabled());
     }
+}
+
+// A kill may come at any frame of a heal: what is on disk then is the bottle with the old hit
+// points, or the bottle gone with the hit points it gave, never the bottle gone for nothing.
+TEST_F(ToolsRun, AHealReachesTheDiskWithTheBottleItCost) {
+    enter(12);
+    addTool("T00_HealBottle", 2);
+    const int bottleIndex = inv->_toolBag->searchItemListIndex(item("T00_HealBottle"));
+    auto onDisk = [this, bottleIndex] {
+        int hp = -1;
+        int bottles = 0;
+        const std::string dir = world.dataDir();
+        if (auto j = bk::parseJson(bk::Files::readText(dir + "/prefs.json").value_or(""))) {
+            bk::readField((*j)["ints"], DataKey::DATAKEY_INT_PLAYER_HP.c_str(), hp);
+        }
+        if (auto j =
+                bk::parseJson(bk::Files::readText(dir + "/ToolItemSaveData.json").value_or(""))) {
+            for (const bk::Json& r : (*j)["_toolList"]) {
+                if (r.value("_index", -1) == bottleIndex && r.value("_kind", -1) == 0) {
+                    bottles += r.value("_num", 0);
+                }
+            }
+        }
+        return std::pair{bottles, hp};
+    };
+    ASSERT_EQ(onDisk(), std::pair(2, 12));
+    ctrl->SetToolWindow(true);
+    world.step();
+    useRow("T00_HealBottle");
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto [bottles, hp] = onDisk();
+        EXPECT_TRUE((bottles == 2 && hp == 12) || (bottles == 1 && hp == 30))
+            << "frame " << frame << ": " << bottles << " bottles, " << hp << " hit points";
+        world.step();
+    }
+    EXPECT_EQ(onDisk(), std::pair(1, 30));
+}
+
+TEST_F(ToolsRun, APieceThatBreaksLeavesTheBagAndStopsBeingWornInOneCommit) {
+    enter(20);
+    // The club worn (position 0) at its last point, the dagger behind it at position 1.
+    inv->_weaponBag->updateDurableItem(0, 20, 1, Kind::WEAPON);
+    ctrl->HeroWeaponChange(0);
+    ASSERT_TRUE(ctrl->hero()->ConsumeWeapon());
+    // On disk at once: one weapon left and nothing worn, never the old position, which now
+    // names the dagger.
+    const std::string dir = world.dataDir();
+    int worn = -1;
+    if (auto j = bk::parseJson(bk::Files::readText(dir + "/prefs.json").value_or(""))) {
+        bk::readField((*j)["ints"], PrefKey::EQUIP_WEAPON_INVENTORY_NUM.c_str(), worn);
+    }
+    int weapons = 0;
+    if (auto j = bk::parseJson(bk::Files::readText(dir + "/EquipmentSaveData.json").value_or(""))) {
+        for (const bk::Json& r : (*j)["_equipmentList"]) {
+            weapons += r.value("_kind", -1) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(worn, 999);
 }
 
 TEST_F(ToolsRun, ARepairRestoresTheWornPieceAndIsUsedUpEvenWithNothingWorn) {
