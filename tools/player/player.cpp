@@ -432,6 +432,7 @@ bool Player::beforeFrame(int& exitCode) {
         scene_ = scene;
         sceneSince_ = frames_;
         runOver_ = false;
+        task_ = Task::None;  // whatever the last scene was busy with went with it
     }
     if (pause_ > 0) {
         --pause_;
@@ -1467,11 +1468,8 @@ void Player::dungeon() {
             if (!equipped_ && equip()) {
                 return;
             }
-            if (hp() * 100 < hpMax() * 50 && toolHeld(kHealBottle) && !toolTried_ &&
-                pressable("Canvas_UI/ChooseUI/ToolButton")) {
-                wantTool(kHealBottle, "Canvas_UI/ChooseUI/ToolButton");
-                return;
-            }
+            // Bottles are for battles: one used from the choice panel leaves the battle
+            // buttons up over "GoNext", which then takes no tap.
             if (pressable("Canvas_UI/ChooseUI/Button_Yes")) {
                 tap("Canvas_UI/ChooseUI/Button_Yes", 10);
                 return;
