@@ -673,18 +673,13 @@ bool Player::materialsSuffice(const std::string& panel, int purse) const {
 }
 
 // The placement overlay is up: the first free run of slots wide enough, lowest floor first.
-bool Player::placeRoom() {
-    auto* temp = bk::Engine::findObjectOfType<BuildTempData>();
-    const BuildData* entry = temp != nullptr ? temp->getBuildData() : nullptr;
-    const int kind = entry != nullptr ? static_cast<int>(entry->DetailKind()) : 0;
-    const int width = kind >= 0 && kind < static_cast<int>(kRoomWidth.size())
-                          ? kRoomWidth[static_cast<size_t>(kind)]
-                          : 1;
+namespace {
+
+// The lowest floor's first free run of `width` slots: {floor (from 1), slot (from 1)}.
+std::optional<std::pair<int, int>> freeSlot(int width) {
     const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
-    std::vector<std::array<bool, kSlots>> used(static_cast<size_t>(floors) + 1);
-    auto text = bk::Files::readText(
-        (std::filesystem::path(bk::Files::dataDir()) / "RoomSaveData.json").string());
-    if (auto j = text ? bk::parseJson(*text) : std::nullopt; j && j->contains("_roomList")) {
+    std::vector<std::array<bool, kSlots>> used(static_cast<size_t>(std::max(floors, 0)) + 1);
+    if (auto j = savedFile("RoomSaveData.json"); j && j->contains("_roomList")) {
         for (const auto& r : (*j)["_roomList"]) {
             const int f = r.value("_floor", 0);
             const int n = r.value("_number", 0);
@@ -692,23 +687,43 @@ bool Player::placeRoom() {
             if (f < 1 || f > floors || k < 0 || k >= static_cast<int>(kRoomWidth.size())) {
                 continue;
             }
-            for (int s = n - 1; s < n - 1 + kRoomWidth[static_cast<size_t>(k)]; ++s) {
-                if (s >= 0 && s < kSlots) {
-                    used[static_cast<size_t>(f)][static_cast<size_t>(s)] = true;
+            for (int slot = n - 1; slot < n - 1 + kRoomWidth[static_cast<size_t>(k)]; ++slot) {
+                if (slot >= 0 && slot < kSlots) {
+                    used[static_cast<size_t>(f)][static_cast<size_t>(slot)] = true;
                 }
             }
         }
     }
     for (int f = 1; f <= floors; ++f) {
-        for (int s = 0; s + width <= kSlots; ++s) {
+        for (int slot = 0; slot + width <= kSlots; ++slot) {
             bool free = true;
-            for (int k = s; k < s + width; ++k) {
+            for (int k = slot; k < slot + width; ++k) {
                 free = free && !used[static_cast<size_t>(f)][static_cast<size_t>(k)];
             }
             if (free) {
-                return tap(kBuilding + std::to_string(f) + "/Vacant" + std::to_string(s + 1), 3);
+                return std::pair<int, int>{f, slot + 1};
             }
         }
+    }
+    return std::nullopt;
+}
+
+int widthOf(int kind) {
+    return kind >= 0 && kind < static_cast<int>(kRoomWidth.size())
+               ? kRoomWidth[static_cast<size_t>(kind)]
+               : 1;
+}
+
+}  // namespace
+
+// The placement overlay is up: the first free run of slots wide enough, lowest floor first.
+bool Player::placeRoom() {
+    auto* temp = bk::Engine::findObjectOfType<BuildTempData>();
+    const BuildData* entry = temp != nullptr ? temp->getBuildData() : nullptr;
+    const int kind = entry != nullptr ? static_cast<int>(entry->DetailKind()) : 0;
+    if (auto at = freeSlot(widthOf(kind))) {
+        return tap(kBuilding + std::to_string(at->first) + "/Vacant" + std::to_string(at->second),
+                   3);
     }
     return false;
 }
@@ -739,8 +754,12 @@ int Player::affordableBuildRow() {
             if (built.count({entryRank, index++}) != 0) {
                 continue;
             }
-            const std::string missing =
-                shortOf(b.value("_money", 0), b["_materialList"], purse, held);
+            std::string missing = shortOf(b.value("_money", 0), b["_materialList"], purse, held);
+            auto kind = catalogue().kind.find(b.value("_detailKind", ""));
+            const bool storey = kind != catalogue().kind.end() && kind->second == 9;
+            if (!storey && kind != catalogue().kind.end() && !freeSlot(widthOf(kind->second))) {
+                missing += (missing.empty() ? "" : " ") + std::string("a free slot");
+            }
             if (missing.empty()) {
                 return row;
             }
