@@ -30,22 +30,10 @@ namespace {
 
 using bk::GameObject;
 using bk::Vec2;
+using build::button;
 namespace pal = art::palette;
 
 constexpr Vec2 kCentre = {0.5f, 0.5f};
-
-bk::Button* button(GameObject& parent, const std::string& name, const std::string& sprite,
-                   Vec2 anchor, Vec2 pos, Vec2 size, const std::string& label = "",
-                   int fontSize = 30) {
-    bk::Image* img = build::image(parent, name, sprite, anchor, pos, size);
-    img->raycastTarget = true;
-    auto* b = img->gameObject().addComponent<bk::Button>();
-    if (!label.empty()) {
-        build::text(img->gameObject(), "Label", label, fontSize, bk::Color::white(),
-                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 3.0f}, size);
-    }
-    return b;
-}
 
 VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
                             std::vector<GameObject*> hide) {

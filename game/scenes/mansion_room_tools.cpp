@@ -35,14 +35,7 @@ constexpr Vec2 kCentre = {0.5f, 0.5f};
 
 bk::Button* button(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
                    Vec2 size, const std::string& label) {
-    bk::Image* img = build::image(parent, name, sprite, kCentre, pos, size);
-    img->raycastTarget = true;
-    auto* b = img->gameObject().addComponent<bk::Button>();
-    if (!label.empty()) {
-        build::text(img->gameObject(), "Label", label, 30, bk::Color::white(),
-                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 3.0f}, size);
-    }
-    return b;
+    return build::button(parent, name, sprite, kCentre, pos, size, label);
 }
 
 GameObject* window(GameObject& canvas, const std::string& name, Vec2 size, GameObject** panel) {

@@ -24,12 +24,7 @@ namespace pal = art::palette;
 
 bk::Button* labelledButton(bk::GameObject& parent, const std::string& name,
                            const std::string& label, bk::Vec2 pos, bk::Vec2 size) {
-    auto* img = build::image(parent, name, "ui_button", kCentre, pos, size);
-    img->raycastTarget = true;
-    auto* b = img->gameObject().addComponent<bk::Button>();
-    build::text(img->gameObject(), "Label", label, 28, bk::Color::white(),
-                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 3.0f}, size);
-    return b;
+    return build::button(parent, name, "ui_button", kCentre, pos, size, label, 28);
 }
 
 // The test room's buttons and the line that shows the store's last answer.
