@@ -64,6 +64,15 @@ void GameTutorialBuildActor::nextTutorial() {
         house->setInteractable(_tutorialCount != 4);
     }
     BaseTutorialActor::nextTutorial();
+    // The locks are for the step only: with one panel the first advance locked the list's close
+    // button for the rest of the session, a window the player could no longer leave.
+    if (_finishTutorial) {
+        for (const auto& control : {_buildableCloseButton, _buildHouseButton}) {
+            if (bk::Selectable* c = control.get()) {
+                c->setInteractable(true);
+            }
+        }
+    }
 }
 
 void GameTutorialBuildActor::remapRefs(const bk::RefRemap& remap) {

@@ -113,6 +113,23 @@ TEST_F(TutorialTest, TheStepsRunInOrderEachGatingTheMenuToItsButton) {
     EXPECT_EQ(actors[1]->_tutorialCount, 0);
 }
 
+TEST_F(TutorialTest, TheBuildStepLocksTheListsControlsOnlyUntilItIsOver) {
+    start();
+    auto* build = static_cast<GameTutorialBuildActor*>(actors[2]);
+    auto* close = bk::GameObject::create("CloseButton")->addComponent<bk::Button>();
+    auto* house = bk::GameObject::create("HouseButton")->addComponent<bk::Button>();
+    build->_buildableCloseButton = close;
+    build->_buildHouseButton = house;
+    // The game's build step has one panel: its only advance both locks and ends the step.
+    build->_messageManagerList.resize(1);
+    next(0);
+    next(1);
+    next(2);
+    EXPECT_TRUE(close->interactable());
+    EXPECT_TRUE(house->interactable());
+    EXPECT_EQ(pressable(), "10010");
+}
+
 TEST_F(TutorialTest, ASavedStepStartsWhereTheSaveIsAndAFinishedTutorialTouchesNothing) {
     bk::Prefs::setInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 3);
     start();
