@@ -486,8 +486,10 @@ bk::Routine DungeonCtrl::GoToNextWave() {
             co_await bk::nextFrame();
         } while (t <= stage::kPhaseSeconds);
         DestroyEncounter();
+        // The area's end is judged in the same frame as the wave's encounter: an empty wave
+        // hands the choice over at once, and a press on it starts the next walk, whose wave
+        // must not be taken for this one's.
         CheckEncounter();
-        co_await bk::nextFrame();
         ChoisFinishDungeon(false);
         if (bk::Animator* anim = animatorOf(_currentHero.get())) {
             anim->play("Idle");

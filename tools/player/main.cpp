@@ -10,6 +10,8 @@
 // the mansion through the select screen; the files are written before the game starts, as a
 // player's old saves would be.
 //
+// BK_PLAYER_TRACE prints every tap, BK_PLAYER_LOG the game's own info lines (both to stderr).
+//
 // Exit status: 0 at the goal (or the prefix, or the trial's end), 3 when the player got stuck
 // (the reason is printed and is the CSV's last line), 2 on a bad command line.
 
@@ -151,7 +153,8 @@ int main(int argc, char** argv) {
             return usage("cannot write the trial's saves");
         }
     }
-    bk::Log::setPrintLevel(bk::LogLevel::Warning);
+    bk::Log::setPrintLevel(std::getenv("BK_PLAYER_LOG") ? bk::LogLevel::Info
+                                                        : bk::LogLevel::Warning);
     bk::DeviceClock::setSource([] { return kStartClock; });
 
     player::Player p(config);

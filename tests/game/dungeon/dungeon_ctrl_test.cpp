@@ -9,6 +9,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -239,6 +240,36 @@ TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
     EXPECT_EQ(message(), "遇到了僧侣\n借助祈祷之力 勇者回复了！");
     EXPECT_EQ(hero->_HP, 30);
     EXPECT_FALSE(hero->_isConfusion);
+}
+
+// A player who presses "go on" on the very frame the choice is his walks one wave a press:
+// the walk that brought the choice must not finish its work inside the next one (it used to
+// take the next walk's wave for the area's end and offer a second choice mid-walk, so the sign
+// was skipped and two walks ran at once).
+TEST_F(DungeonRun, GoingOnTheMomentTheChoiceComesWalksOneWaveAPress) {
+    enter(100);
+    const int waves = ctrl->_area_WaveSetting[0];
+    ASSERT_GE(waves, 2);
+    bk::Log::startCapture();
+    int presses = 0;
+    for (int frame = 0; frame < 6000 && ctrl->_currentAreaNum == 0; ++frame) {
+        if (ctrl->state() == RunState::Choice) {
+            ctrl->GoToNextWave_Button();
+            ++presses;
+        }
+        world.step();
+    }
+    ASSERT_EQ(ctrl->_currentAreaNum, 1);
+    EXPECT_EQ(presses, waves);
+    // Every walk ends at its wave's encounter or in the next area.
+    EXPECT_EQ(bk::Log::countContaining("DungeonCtrl: Choice -> Walk"), waves);
+    EXPECT_EQ(bk::Log::countContaining("DungeonCtrl: Walk -> Choice"), 0);
+    EXPECT_EQ(bk::Log::countContaining("DungeonCtrl: Walk -> Entry"), 1);
+    world.advance(6.0);
+    bk::Log::stopCapture();
+    EXPECT_EQ(ctrl->_currentAreaNum, 1);
+    EXPECT_EQ(ctrl->_currentWaveNum, 0);
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
 }
 
 TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {
