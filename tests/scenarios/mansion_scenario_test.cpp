@@ -53,12 +53,12 @@ TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
     // On disk: the coins, and every house re-armed from the second it was collected.
     auto prefs = bk::parseJson(run.read("prefs.json"));
     ASSERT_TRUE(prefs.has_value());
-    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 1380);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 1570);
     const std::string rooms = run.read("RoomSaveData.json");
     const int64_t collected = T + 3725;
     for (const std::string& r :
-         {room(1, 1, 1, 0, collected + 180), room(1, 4, 2, 7, collected + 420),
-          room(3, 1, 3, 8, collected + 600), room(3, 4, 3, 0, collected + 300), unknown,
+         {room(1, 1, 1, 0, collected + 60), room(1, 4, 2, 7, collected + 150),
+          room(3, 1, 3, 8, collected + 240), room(3, 4, 3, 0, collected + 120), unknown,
           room(1, 2, 3, 1, 0)}) {
         EXPECT_NE(rooms.find(r), std::string::npos) << r << " in " << rooms;
     }

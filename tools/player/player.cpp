@@ -1050,6 +1050,22 @@ bool Player::stepShops() {
                 }
             }
         }
+        // A piece worn out in the dungeon leaves the bag: with none of its kind left, any piece
+        // of that shop is worth buying again, not only a dearer one.
+        std::array<bool, 2> held{};
+        if (auto j = savedFile("EquipmentSaveData.json"); j && j->contains("_equipmentList")) {
+            for (const auto& r : (*j)["_equipmentList"]) {
+                const int k = r.value("_kind", -1);
+                if (k == 0 || k == 1) {
+                    held[static_cast<size_t>(k)] = true;
+                }
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (!held[static_cast<size_t>(k)]) {
+                boughtPrice_[static_cast<size_t>(k + 1)] = 0;  // room kinds: 1 weapon, 2 armour
+            }
+        }
         if (closeMenuBoard()) {
             return true;
         }
