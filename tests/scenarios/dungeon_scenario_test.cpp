@@ -66,15 +66,17 @@ TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo)
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
     }
 
-    // The preferences as the run left them: two monsters defeated (the second, the soy beans,
+    // The preferences as the run left them: two monsters defeated (the first, the coward bug,
     // dropped its second item), half the coins gone, no gate reached, and the first-time flags.
     bk::Prefs::reset();
     bk::Prefs::setPath((data / "prefs.json").string());
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 50);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_HP), 0);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_ACHIEVE_ENEMY_NUM), 2);
-    EXPECT_EQ(bk::Prefs::getInt("SoySoyBeans_Drop1"), 1);
+    EXPECT_EQ(bk::Prefs::getInt("Yowamushi_Drop1"), 1);
     EXPECT_FALSE(bk::Prefs::hasKey("Yowamushi_Drop0"));
+    EXPECT_FALSE(bk::Prefs::hasKey("EvilVegetable_Drop0"));
+    EXPECT_FALSE(bk::Prefs::hasKey("EvilVegetable_Drop1"));
     EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1_1"));
     EXPECT_FALSE(bk::Prefs::hasKey("Dungeon1ReachedGoal"));
     EXPECT_EQ(bk::Prefs::getInt("FirstEnterDungeon"), 1);
@@ -85,12 +87,12 @@ TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo)
     EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, -1), 0);
 
     // The bags: the club worn by its ten blows (20 -> 10), the clothes by the eight hits taken
-    // (20 -> 12), and the soy beans' stone (material 1).
+    // (20 -> 12), and the coward bug's wood (material 2).
     const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
     EXPECT_EQ(equipment.dump(), R"({"_equipmentList":[{"_index":0,"_durable":10,"_kind":0},)"
                                 R"({"_index":0,"_durable":12,"_kind":1}]})");
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
-    EXPECT_EQ(tools.dump(), R"({"_toolList":[{"_index":1,"_num":1,"_kind":1}]})");
+    EXPECT_EQ(tools.dump(), R"({"_toolList":[{"_index":2,"_num":1,"_kind":1}]})");
 }
 
 // A rank-2 hero at full hit points with the iron sword and the bronze mail, written to the
