@@ -14,6 +14,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/prefs.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_frame.h"
@@ -203,12 +204,33 @@ bk::GameObject* findActive(bk::GameObject& root, const std::string& name) {
     return nullptr;
 }
 
+// A control under another window cannot be pressed, as a person could not press it: the first
+// graphic hit at its centre must be the control or a part of it. A point where nothing takes
+// hits is left to the tap itself.
+bool onTop(const bk::GameObject& g) {
+    const auto p = bk::Ui::screenCenterOf(g);
+    if (!p) {
+        return false;
+    }
+    const auto hits = bk::EventSystem::raycastAll(*p);
+    if (hits.empty() || hits.front().gameObject == nullptr) {
+        return true;
+    }
+    for (const bk::Transform* t = &hits.front().gameObject->transform(); t != nullptr;
+         t = t->parent()) {
+        if (&t->gameObject() == &g) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool buttonReady(const bk::GameObject& g) {
     if (!g.activeInHierarchy()) {
         return false;
     }
     const bk::Button* b = g.getComponent<bk::Button>();
-    return b == nullptr || b->isInteractable();
+    return (b == nullptr || b->isInteractable()) && onTop(g);
 }
 
 }  // namespace
