@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "app/script_driver.h"
 #include "engine/backend/backend.h"
@@ -106,6 +108,7 @@ std::optional<bk::Json> savedFile(const char* name) {
 struct Catalogue {
     bk::Json builds;                      // the build catalogue's rank entries
     bk::Json rooms;                       // room kinds with their levels
+    bk::Json missions;                    // the missions' rank entries
     std::map<std::string, int> material;  // material tag -> position in the material list
     std::map<std::string, int> kind;      // room kind name -> kind number
 };
@@ -119,6 +122,9 @@ const Catalogue& catalogue() {
         }
         if (auto j = readJsonFile(dir / "rooms.json")) {
             out.rooms = (*j)["_roomKinds"];
+        }
+        if (auto j = readJsonFile(dir / "missions.json")) {
+            out.missions = (*j)["_missionRankList"];
         }
         if (auto j = readJsonFile(dir / "items.json")) {
             int i = 0;
@@ -147,6 +153,66 @@ std::map<int, int> heldMaterials() {
         }
     }
     return held;
+}
+
+// What the rank's open missions hold back: the materials an open build or collect mission
+// needs, and the room kinds an open level-up mission asks for. A player keeps the wood for the
+// floor the rank asks for rather than spending it on a level-up nobody asked for.
+struct MissionNeeds {
+    std::set<std::string> materials;
+    std::set<int> levelUpKinds;
+};
+
+MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
+    MissionNeeds out;
+    for (const auto& entry : catalogue().missions) {
+        if (entry.value("_rank", 0) != rank) {
+            continue;
+        }
+        int index = 0;
+        for (const auto& m : entry["_missionList"]) {
+            bool done = false;
+            if (saved && saved->contains("_missionList")) {
+                for (const auto& r : (*saved)["_missionList"]) {
+                    if (r.value("_rank", 0) == rank && r.value("_index", -1) == index) {
+                        done = r.value("_clear", false) || r.value("_tempClear", false);
+                    }
+                }
+            }
+            ++index;
+            if (done) {
+                continue;
+            }
+            const std::string cls = m.value("class", "");
+            const std::string kind = m.value("_detailKind", "");
+            if (cls == "CollectMissionData" && m.contains("_material")) {
+                out.materials.insert(m.value("_material", ""));
+            } else if (cls == "LevelUpMissionData") {
+                if (auto it = catalogue().kind.find(kind); it != catalogue().kind.end()) {
+                    out.levelUpKinds.insert(it->second);
+                }
+            } else if (cls == "BuildMissionData") {
+                // The entry the catalogue offers at this rank: the latest one of that kind.
+                const bk::Json* offered = nullptr;
+                for (const auto& b : catalogue().builds) {
+                    if (b.value("_rank", 0) > rank) {
+                        continue;
+                    }
+                    for (const auto& d : b["_buildList"]) {
+                        if (d.value("_detailKind", "") == kind) {
+                            offered = &d;
+                        }
+                    }
+                }
+                if (offered != nullptr && offered->contains("_materialList")) {
+                    for (const auto& need : (*offered)["_materialList"]) {
+                        out.materials.insert(need.value("_material", ""));
+                    }
+                }
+            }
+        }
+    }
+    return out;
 }
 
 // What a cost asks beyond what is held ("" when it can be paid).
@@ -890,12 +956,14 @@ int Player::affordableLevelUp() {
     }
     const int purse = coins();
     const auto held = heldMaterials();
+    const MissionNeeds needs = openMissionNeeds(rank(), savedFile("MissionSaveData.json"));
     int best = -1;
     int bestCost = 1 << 30;
     int i = 0;
     for (const auto& r : (*j)["_roomList"]) {
         const int kind = r.value("_kind", -1);
         const int level = r.value("_level", 0);
+        const bool asked = needs.levelUpKinds.count(kind) != 0;
         for (const auto& k : catalogue().rooms) {
             auto it = catalogue().kind.find(k.value("_kind", ""));
             if (it == catalogue().kind.end() || it->second != kind) {
@@ -907,6 +975,14 @@ int Player::affordableLevelUp() {
                 }
                 const auto& up = l["_levelUp"];
                 const int money = up.value("_money", 0);
+                bool holdsBack = false;
+                for (const auto& need : up["_materialList"]) {
+                    holdsBack =
+                        holdsBack || needs.materials.count(need.value("_material", "")) != 0;
+                }
+                if (holdsBack && !asked) {
+                    continue;
+                }
                 if (shortOf(money, up["_materialList"], purse, held).empty() && money < bestCost) {
                     best = i;
                     bestCost = money;
