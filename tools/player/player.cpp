@@ -66,11 +66,24 @@ constexpr std::array<int, 9> kRoomWidth = {1, 2, 2, 1, 2, 1, 1, 2, 3};
 struct DungeonFacts {
     std::array<int, 9> recommended{};
     std::array<int, 2> warpRank{};
+    std::array<std::set<std::string>, 9> finds;  // materials its boxes and monsters give
 };
 
 const std::array<DungeonFacts, 4>& dungeonFacts() {
     static const std::array<DungeonFacts, 4> facts = [] {
         std::array<DungeonFacts, 4> f{};
+        std::map<std::string, std::vector<std::string>> drops;
+        if (auto text = bk::Files::readText(
+                (std::filesystem::path(contentDir()) / "monsters.json").string())) {
+            if (auto j = bk::parseJson(*text); j && j->contains("_monsterList")) {
+                for (const auto& m : (*j)["_monsterList"]) {
+                    auto& list = drops[m.value("name", "")];
+                    for (const auto& item : m["_dropItem"]) {
+                        list.push_back(item.get<std::string>());
+                    }
+                }
+            }
+        }
         for (int d = 0; d < 4; ++d) {
             const std::string path = (std::filesystem::path(contentDir()) / "dungeons" /
                                       ("dungeon" + std::to_string(d + 1) + ".json"))
@@ -83,6 +96,15 @@ const std::array<DungeonFacts, 4>& dungeonFacts() {
             const auto& areas = (*j)["_areas"];
             for (size_t a = 0; a < 9 && a < areas.size(); ++a) {
                 f[static_cast<size_t>(d)].recommended[a] = areas[a].value("_recommendedRank", 1);
+                auto& finds = f[static_cast<size_t>(d)].finds[a];
+                for (const auto& box : areas[a]["_treasureBox"]) {
+                    finds.insert(box.value("_item", ""));
+                }
+                for (const auto& m : areas[a]["_monsters"]) {
+                    for (const auto& item : drops[m.value("_name", "")]) {
+                        finds.insert(item);
+                    }
+                }
             }
             const auto& warp = (*j)["_requiredRankToWarp"];
             for (size_t g = 0; g < 2 && g < warp.size(); ++g) {
@@ -160,6 +182,7 @@ std::map<int, int> heldMaterials() {
 // floor the rank asks for rather than spending it on a level-up nobody asked for.
 struct MissionNeeds {
     std::set<std::string> materials;
+    std::map<std::string, int> counts;  // how many of each, over the open missions
     std::set<int> levelUpKinds;
 };
 
@@ -187,6 +210,7 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
             const std::string kind = m.value("_detailKind", "");
             if (cls == "CollectMissionData" && m.contains("_material")) {
                 out.materials.insert(m.value("_material", ""));
+                out.counts[m.value("_material", "")] += m.value("_maxNum", 0);
             } else if (cls == "LevelUpMissionData") {
                 if (auto it = catalogue().kind.find(kind); it != catalogue().kind.end()) {
                     out.levelUpKinds.insert(it->second);
@@ -207,12 +231,41 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
                 if (offered != nullptr && offered->contains("_materialList")) {
                     for (const auto& need : (*offered)["_materialList"]) {
                         out.materials.insert(need.value("_material", ""));
+                        out.counts[need.value("_material", "")] += need.value("_needNum", 0);
                     }
                 }
             }
         }
     }
     return out;
+}
+
+// The materials the rank's open missions need more of than the bags hold.
+std::set<std::string> shortMaterials(int rank) {
+    std::set<std::string> out;
+    const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
+    const auto held = heldMaterials();
+    for (const auto& [tag, count] : needs.counts) {
+        auto it = catalogue().material.find(tag);
+        const int have =
+            it != catalogue().material.end() && held.count(it->second) ? held.at(it->second) : 0;
+        if (have < count) {
+            out.insert(tag);
+        }
+    }
+    return out;
+}
+
+// Whether one of the areas from `first` to `last` (0-based) of a dungeon gives one of `wanted`.
+bool areasGive(const DungeonFacts& f, int first, int last, const std::set<std::string>& wanted) {
+    for (int a = std::max(first, 0); a <= last && a < 9; ++a) {
+        for (const auto& w : wanted) {
+            if (f.finds[static_cast<size_t>(a)].count(w) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // What a cost asks beyond what is held ("" when it can be paid).
@@ -1196,6 +1249,26 @@ int Player::chosenDungeon() const {
             dungeon = d;
         }
     }
+    // A material the rank's missions still need that only an easier dungeon gives sends the
+    // hero back there.
+    const auto missing = shortMaterials(rank());
+    auto gives = [&](int d) {
+        const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
+        for (int a = 0; a < 9; ++a) {
+            if (f.recommended[static_cast<size_t>(a)] <= rank() + 1 &&
+                areasGive(f, a, a, missing)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!missing.empty() && !gives(dungeon)) {
+        for (int d = dungeon - 1; d >= 1; --d) {
+            if (gives(d)) {
+                return d;
+            }
+        }
+    }
     return dungeon;
 }
 
@@ -1236,15 +1309,24 @@ void Player::select() {
     const auto& f = dungeonFacts()[static_cast<size_t>(dungeon - 1)];
     // A start point that has just knocked the hero out is left for the one before it.
     int& back = stepBack_[static_cast<size_t>(dungeon - 1)];
-    for (int k = 2 - std::clamp(back, 0, 2); k >= 0; --k) {
-        const int area = 3 * k;  // start points are areas 1, 4 and 7
-        const bool wanted = config_.trialDungeon != 0 ? k == 2 : f.recommended[area] <= rank();
-        const std::string start = panel + "StartButton" + std::to_string(k);
-        if (wanted && pressable(start) && live(start + "/RankShortage") == nullptr) {
-            runDungeon_ = dungeon;
-            runStart_ = area + 1;
-            tap(start, 30);
-            return;
+    // First the deepest start point whose areas give a material the missions still need, then
+    // the deepest the rank reaches.
+    const auto missing =
+        config_.trialDungeon != 0 ? std::set<std::string>{} : shortMaterials(rank());
+    for (int pass = missing.empty() ? 1 : 0; pass < 2; ++pass) {
+        for (int k = 2 - std::clamp(back, 0, 2); k >= 0; --k) {
+            const int area = 3 * k;  // start points are areas 1, 4 and 7
+            const bool wanted = config_.trialDungeon != 0 ? k == 2 : f.recommended[area] <= rank();
+            if (pass == 0 && !areasGive(f, area, area + 2, missing)) {
+                continue;
+            }
+            const std::string start = panel + "StartButton" + std::to_string(k);
+            if (wanted && pressable(start) && live(start + "/RankShortage") == nullptr) {
+                runDungeon_ = dungeon;
+                runStart_ = area + 1;
+                tap(start, 30);
+                return;
+            }
         }
     }
     stop(
