@@ -1385,6 +1385,9 @@ void Player::mansion() {
         case Task::Shops:
             busy = stepShops();
             break;
+        case Task::Heal:
+            busy = stepHeal();
+            break;
         default:
             break;
     }
@@ -1439,6 +1442,11 @@ void Player::mansion() {
     if (closeMenuBoard()) {
         return;
     }
+    // Hurt, with bottles to spare (one stays for the run): a bottle rather than the wait.
+    if (hp() * 10 < hpMax() * 6 && bottlesHeld() >= 2 && !healedAtHome_) {
+        begin(Task::Heal);
+        return;
+    }
     // Nothing to pay for at home: out to the dungeon when the hit points allow, else wait.
     if (hp() * 10 >= hpMax() * 8) {
         if (consecutiveLosses_ >= 12) {
@@ -1455,6 +1463,48 @@ void Player::mansion() {
 }
 
 // ---- the dungeon ----
+
+int Player::bottlesHeld() const {
+    int n = 0;
+    if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
+        for (const auto& r : (*j)["_toolList"]) {
+            if (r.value("_kind", -1) == 0 && r.value("_index", -1) == kHealBottle) {
+                n += r.value("_num", 0);
+            }
+        }
+    }
+    return n;
+}
+
+// The menu board's heal bottle: the board, its heal button, then "use" in the dialog.
+bool Player::stepHeal() {
+    const std::string use = "DialogCanvas/HealWindow/Panel/UseButton";
+    switch (taskStep_) {
+        case 0:
+            ++taskStep_;
+            healedAtHome_ = true;
+            if (openMenuBoard()) {
+                return true;
+            }
+            [[fallthrough]];
+        case 1:
+            ++taskStep_;
+            if (tap(std::string(kBoard) + "HealButton", 10)) {
+                return true;
+            }
+            [[fallthrough]];
+        case 2:
+            ++taskStep_;
+            if (pressable(use)) {
+                record("heal_home", std::to_string(hp()));
+                tap(use, 10);
+                return true;
+            }
+            [[fallthrough]];
+        default:
+            return false;
+    }
+}
 
 bool Player::toolHeld(int index) const {
     if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
@@ -1596,6 +1646,7 @@ void Player::endRun(const std::string& result) {
         }
     }
     inRun_ = false;
+    healedAtHome_ = false;
     missionsDue_ = true;
     achievementsDue_ = true;
     shopsDue_ = true;

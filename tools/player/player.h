@@ -90,6 +90,8 @@ class Player {
     bool placeRoom();
     bool stepDungeon();
     bool stepShops();
+    bool stepHeal();
+    int bottlesHeld() const;
     int chosenDungeon() const;
     void select();
     void waitAtHome();
@@ -130,8 +132,9 @@ class Player {
     int64_t lastSampleFrame_ = -1'000'000;
 
     // What the mansion is busy with; the others wait their turn.
-    enum class Task { None, Missions, Achievements, Build, LevelUp, Shops, Dungeon };
+    enum class Task { None, Missions, Achievements, Build, LevelUp, Shops, Dungeon, Heal };
     Task task_ = Task::None;
+    bool healedAtHome_ = false;  // one bottle at home between two runs
     int taskStep_ = 0;
     int64_t taskStarted_ = 0;
     int row_ = 0;
