@@ -50,7 +50,7 @@ TEST(ConstructionScenario, ANewGameBuildsItsFirstHouseAndTheBuildReachesTheDisk)
 
 TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials) {
     ConstructionRun run;
-    // Rank 4 with 1000 coins, the first house built, 5 wood and 3 stone in the material bag.
+    // Rank 4 with 1000 coins, the first house built, 5 wood and 2 stone in the material bag.
     run.write("prefs.json",
               R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
               R"("TovaniDatakeyIntPlayerRank":4,"TovaniDatakeyIntPlayerCoin":1000,)"
@@ -59,7 +59,7 @@ TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials
               R"("floats":{},"strings":{}})");
     run.write("BuildSaveData.json", R"({"_buildList":[{"_rank":1,"_index":0,"_build":true}]})");
     run.write("ToolItemSaveData.json",
-              R"({"_toolList":[{"_index":2,"_num":5,"_kind":1},{"_index":1,"_num":3,"_kind":1}]})");
+              R"({"_toolList":[{"_index":2,"_num":5,"_kind":1},{"_index":1,"_num":2,"_kind":1}]})");
     ASSERT_EQ(run.play("construction_storey.txt", "MansionScene"), 0);
 
     const bk::Json ints = run.prefs();

@@ -1676,7 +1676,12 @@ void Player::dungeon() {
             runStart_ = DungeonCtrl::StartArea;
         }
         runArea_ = 0;
-        record("run_start");
+        // What the run is for, beside the goals: the materials the missions still wait on.
+        std::string missing;
+        for (const auto& tag : shortMaterials(rank())) {
+            missing += (missing.empty() ? "" : " ") + tag;
+        }
+        record("run_start", missing);
     }
     runArea_ = std::max(runArea_, ctrl->_currentAreaNum + 1);
     if (static_cast<int>(state) != lastRunState_) {
