@@ -10,6 +10,11 @@
 // the mansion through the select screen; the files are written before the game starts, as a
 // player's old saves would be.
 //
+// At home, besides building, levelling rooms and shopping, it has the worn weapon and armour
+// repaired at the smith and crafts at the composition room the weapon and armour whose element
+// suits the dungeon it goes to next ("repair" and "craft" lines in the CSV);
+// tools/player/workshop_run.sh shows both from a save made by hand.
+//
 // BK_PLAYER_TRACE prints every tap, BK_PLAYER_LOG the game's own info lines (both to stderr).
 //
 // Exit status: 0 at the goal (or the prefix, or the trial's end), 3 when the player got stuck

@@ -1,4 +1,5 @@
 #include "tools/player/player.h"
+#include "tools/player/player_look.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,6 @@
 #include "engine/ui/ui_frame.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_texts.h"
-#include "game/dungeon/player_inventory.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/fade_manager.h"
 #include "game/foundation/player_stats.h"
@@ -36,27 +36,11 @@ namespace player {
 
 namespace {
 
-constexpr const char* kBoard = "MenuCanvas/MenuBoard/Panel/";
-constexpr const char* kBuilding = "MansionCanvas/MansionStage/Building/MansionFloor";
 constexpr int kFramesPerSecond = 60;
 constexpr int kSlots = 6;
 constexpr int kHealBottle = 0;  // positions in the tool list
 constexpr int kEscapeBomb = 1;
 constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
-
-// The element mark of the pieces that beat a dungeon's monsters ("" where none leans).
-std::string beatingGlyph(int dungeon) {
-    switch (dungeon) {
-        case 1:  // the forest's wood falls to fire
-            return inventory_rows::elementGlyph(1);
-        case 3:  // the temple's water to wood
-            return inventory_rows::elementGlyph(3);
-        case 4:  // the volcano's fire to water
-            return inventory_rows::elementGlyph(2);
-        default:
-            return "";
-    }
-}
 
 // Room widths in slots by kind number (normal house, weapon, armour, tool, composition, pawn,
 // smith, big house, celebrity house), as the building draws them.
@@ -116,6 +100,8 @@ const std::array<DungeonFacts, 4>& dungeonFacts() {
     return facts;
 }
 
+}  // namespace
+
 std::optional<bk::Json> readJsonFile(const std::filesystem::path& path) {
     auto text = bk::Files::readText(path.string());
     return text ? bk::parseJson(*text) : std::nullopt;
@@ -124,16 +110,6 @@ std::optional<bk::Json> readJsonFile(const std::filesystem::path& path) {
 std::optional<bk::Json> savedFile(const char* name) {
     return readJsonFile(std::filesystem::path(bk::Files::dataDir()) / name);
 }
-
-// The content the player reads to know what a build or a level-up will ask, so that it opens
-// a list only when it can pay a row of it.
-struct Catalogue {
-    bk::Json builds;                      // the build catalogue's rank entries
-    bk::Json rooms;                       // room kinds with their levels
-    bk::Json missions;                    // the missions' rank entries
-    std::map<std::string, int> material;  // material tag -> position in the material list
-    std::map<std::string, int> kind;      // room kind name -> kind number
-};
 
 const Catalogue& catalogue() {
     static const Catalogue c = [] {
@@ -351,8 +327,6 @@ bool buttonReady(const bk::GameObject& g) {
     const bk::Button* b = g.getComponent<bk::Button>();
     return (b == nullptr || b->isInteractable()) && onTop(g);
 }
-
-}  // namespace
 
 Player::Player(Config config)
     : config_(std::move(config)), trace_(std::getenv("BK_PLAYER_TRACE") != nullptr) {
@@ -1361,7 +1335,12 @@ void Player::mansion() {
     }
     // A task keeps the floor until it says it is done, within a budget of its own.
     if (task_ != Task::None && frames_ - taskStarted_ > 120 * kFramesPerSecond) {
-        stop("a task that never ends at home (" + std::to_string(static_cast<int>(task_)) + ")",
+        static constexpr const char* kTaskNames[] = {
+            "none",    "missions", "achievements",     "build",      "level-up", "shops",
+            "dungeon", "smith",    "composition room", "heal bottle"};
+        static_assert(std::size(kTaskNames) == static_cast<size_t>(Task::Heal) + 1);
+        stop(std::string("a task that never ends at home: ") +
+                 kTaskNames[static_cast<size_t>(task_)],
              false);
         return;
     }
@@ -1384,6 +1363,12 @@ void Player::mansion() {
             break;
         case Task::Shops:
             busy = stepShops();
+            break;
+        case Task::Repair:
+            busy = stepRepair();
+            break;
+        case Task::Craft:
+            busy = stepCraft();
             break;
         case Task::Heal:
             busy = stepHeal();
@@ -1433,6 +1418,14 @@ void Player::mansion() {
     }
     if (now != leveledAt_) {
         begin(Task::LevelUp);
+        return;
+    }
+    if (repairDue_) {
+        begin(Task::Repair);
+        return;
+    }
+    if (craftDue_) {
+        begin(Task::Craft);
         return;
     }
     if (shopsDue_) {
@@ -1562,8 +1555,8 @@ bool Player::useTool() {
     return true;
 }
 
-// Once a run, at its first choice: the strongest weapon and armour in the bags, the pieces of
-// the element that beats the dungeon's monsters counted half as strong again.
+// Once a run, at its first choice: the strongest weapon and armour in the bags, each weighed by
+// how its element fares against the dungeon's monsters (the weighing the crafting uses).
 bool Player::equip() {
     const std::string window = "Canvas_UI/EquipWindow";
     if (live(window) == nullptr) {
@@ -1578,6 +1571,7 @@ bool Player::equip() {
     bk::GameObject* content = live(window + "/List/Viewport/Content");
     bk::GameObject* best = nullptr;
     bool bestWorn = false;
+    std::string bestName;  // for the report
     double bestScore = -1.0;
     for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
         bk::GameObject& row = content->transform().child(i)->gameObject();
@@ -1594,18 +1588,24 @@ bool Player::equip() {
         if (durable <= 0) {
             continue;
         }
-        double score = power;
-        if (part("Element") == beatingGlyph(runDungeon_)) {
-            score *= 1.5;
+        const int kind = equipStep_ <= 2 ? 0 : 1;  // the weapon tab first, then the armour
+        std::string name = part("EquipName");
+        if (name.rfind("E:", 0) == 0) {
+            name.erase(0, 2);
         }
+        // Armour rows show no element mark: the player knows the piece by its name.
+        const int element =
+            kind == 0 ? elementOfGlyph(part("Element")) : elementOfPieceNamed(kind, name);
+        const double score = pieceScore(kind, power, element, runDungeon_);
         if (score > bestScore) {
             bestScore = score;
             best = &row;
             bestWorn = part("EquipName").rfind("E:", 0) == 0;
+            bestName = name + " " + std::to_string(power) + " element " + std::to_string(element);
         }
     }
     if (best != nullptr && !bestWorn && equipStep_ != 2 && equipStep_ != 4) {
-        record("equip", pathOf(*best));
+        record("equip", bestName);
         tapObject(*best, 4);
         equipStep_ = equipStep_ == 1 ? 2 : 4;
         return true;
@@ -1650,6 +1650,10 @@ void Player::endRun(const std::string& result) {
     missionsDue_ = true;
     achievementsDue_ = true;
     shopsDue_ = true;
+    repairDue_ = true;
+    craftDue_ = true;
+    craftedKinds_ = {};
+    craftsThisRound_ = 0;
     builtAt_.clear();
     leveledAt_.clear();
 }

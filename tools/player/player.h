@@ -92,6 +92,14 @@ class Player {
     bool stepShops();
     bool stepHeal();
     int bottlesHeld() const;
+    bool stepRepair();
+    void planRepairs();
+    bool smithWindow();
+    bool stepCraft();
+    bool planCraft(int roomLevel);
+    bool compositionWindow();
+    bool enterRoom(const std::array<int, 3>& room);
+    bool passEnterPopup(bool wanted);
     int chosenDungeon() const;
     void select();
     void waitAtHome();
@@ -131,8 +139,20 @@ class Player {
     int lastRank_ = 0;
     int64_t lastSampleFrame_ = -1'000'000;
 
-    // What the mansion is busy with; the others wait their turn.
-    enum class Task { None, Missions, Achievements, Build, LevelUp, Shops, Dungeon, Heal };
+    // What the mansion is busy with; the others wait their turn. New tasks go last (the stop
+    // report names them in this order).
+    enum class Task {
+        None,
+        Missions,
+        Achievements,
+        Build,
+        LevelUp,
+        Shops,
+        Dungeon,
+        Repair,
+        Craft,
+        Heal
+    };
     Task task_ = Task::None;
     bool healedAtHome_ = false;  // one bottle at home between two runs
     int taskStep_ = 0;
@@ -147,10 +167,26 @@ class Player {
     int shopStep_ = 0;
     int bottles_ = 0;
     std::array<int, 4> boughtPrice_{};  // by room kind: the dearest piece bought there
-    std::string builtAt_;               // the snapshot at which the build list had nothing to give
-    std::string leveledAt_;             // the same for level-ups
-    std::string lastRefusal_;           // what the last look at the build list could not pay
-    int homeIdle_ = 0;                  // thinks in a row at home that changed nothing
+    // The smith and the composition room (both due again after every run).
+    struct Pick {
+        int kind = 0;        // 0 weapon, 1 armour
+        int row = 0;         // the row in the smith's list of that kind
+        std::string name;    // the name its row shows
+        std::string detail;  // for the report
+    };
+    bool repairDue_ = true;
+    bool craftDue_ = true;
+    std::vector<Pick> repairs_;
+    size_t planAt_ = 0;
+    Pick craft_;
+    int craftCost_ = 0;
+    std::array<bool, 2> craftedKinds_{};  // a kind crafted or refused this round
+    int craftsThisRound_ = 0;
+    int windowStep_ = 0;
+    std::string builtAt_;      // the snapshot at which the build list had nothing to give
+    std::string leveledAt_;    // the same for level-ups
+    std::string lastRefusal_;  // what the last look at the build list could not pay
+    int homeIdle_ = 0;         // thinks in a row at home that changed nothing
 
     // The run in progress.
     int runDungeon_ = 0;
