@@ -1557,10 +1557,10 @@ bool Player::useTool() {
 
 // Once a run, at its first choice: the strongest weapon and armour in the bags, each weighed by
 // how its element fares against the dungeon's monsters (the weighing the crafting uses).
-bool Player::equip() {
+bool Player::equip(const std::string& opener) {
     const std::string window = "Canvas_UI/EquipWindow";
     if (live(window) == nullptr) {
-        if (equipStep_ == 0 && tap("Canvas_UI/ChooseUI/EquipButton", 4)) {
+        if (equipStep_ == 0 && tap(opener, 4)) {
             equipStep_ = 1;
             return true;
         }
@@ -1722,6 +1722,14 @@ void Player::dungeon() {
     }
     switch (state) {
         case S::Battle:
+            // A run's first battle: the best pieces on before the first blow (a piece worn
+            // out on the last run leaves bare hands).
+            if (!equipped_ &&
+                (live("Canvas_UI/EquipWindow") != nullptr ||
+                 pressable("Canvas_UI/BattleUI/Button_Attack")) &&
+                equip("Canvas_UI/BattleUI/Button_Equip")) {
+                return;
+            }
             if (pressable("Canvas_UI/BattleUI/Button_Attack")) {
                 // Low: a heal bottle; nearly gone with none left: the smoke bomb home.
                 if (hp() * 100 < hpMax() * 40 && toolHeld(kHealBottle) && !toolTried_) {
@@ -1740,7 +1748,7 @@ void Player::dungeon() {
             }
             return;
         case S::Choice: {
-            if (!equipped_ && equip()) {
+            if (!equipped_ && equip("Canvas_UI/ChooseUI/EquipButton")) {
                 return;
             }
             // Bottles are for battles: one used from the choice panel leaves the battle

@@ -110,7 +110,7 @@ class Player {
     bool toolHeld(int index) const;
     void wantTool(int index, const std::string& button);
     bool useTool();
-    bool equip();
+    bool equip(const std::string& opener);
 
     // ---- reading the saved game ----
     int rank() const;
