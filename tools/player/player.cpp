@@ -1751,8 +1751,7 @@ void Player::dungeon() {
             if (!equipped_ && equip("Canvas_UI/ChooseUI/EquipButton")) {
                 return;
             }
-            // Bottles are for battles: one used from the choice panel leaves the battle
-            // buttons up over "GoNext", which then takes no tap.
+            // Bottles are kept for battles. A "go home?" already asked is answered.
             if (pressable("Canvas_UI/ChooseUI/Button_Yes")) {
                 tap("Canvas_UI/ChooseUI/Button_Yes", 10);
                 return;

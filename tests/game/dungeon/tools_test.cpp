@@ -479,4 +479,23 @@ TEST_F(ToolsRun, InBattleAHealAtFullHitPointsStillCostsTheTurn) {
     EXPECT_EQ(count("T00_HealBottle"), 0);
 }
 
+// A bottle from the choice panel heals and hands the choice back: the choice's buttons, not the
+// battle's, and "go on" walks on.
+TEST_F(ToolsRun, AHealFromTheChoicePanelLeavesTheChoiceAndGoingOnWalks) {
+    enter(10);
+    addTool("T00_HealBottle", 1);
+    ctrl->SetToolWindow(true);
+    world.step();
+    useRow("T00_HealBottle");
+    world.advance(4.0);
+    EXPECT_EQ(ctrl->hero()->_HP, 30);
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+    EXPECT_TRUE(ctrl->_choiceUI->activeSelf());
+    EXPECT_FALSE(ctrl->_battleUI->activeSelf());
+    EXPECT_FALSE(ctrl->_toolUI->activeSelf());
+    EXPECT_TRUE(bk::EventSystem::inputEnabled());
+    ctrl->GoToNextWave_Button();
+    EXPECT_EQ(ctrl->state(), RunState::Walk);
+}
+
 }  // namespace
