@@ -122,6 +122,16 @@ bool MissionClear::updateLevelUpClear(int kind, int level) {
     return result;
 }
 
+bool MissionClear::updateLevelUpClear(ConstData::ROOM_KIND kind, int level) {
+    const bool reached = updateLevelUpClear(static_cast<int>(kind), level);
+    if (reached) {
+        if (bk::GameObject* window = _missionWindow.get()) {
+            window->setActive(true);
+        }
+    }
+    return reached;
+}
+
 void MissionClear::updateCoinClear() {
     startRoutine(searchMissionClear(-1));
 }

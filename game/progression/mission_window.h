@@ -22,6 +22,7 @@
 #include "engine/core/ref.h"
 #include "game/foundation/effect_animation.h"
 #include "game/foundation/ui_components.h"
+#include "game/mansion/level_up.h"
 #include "game/progression/mission_data.h"
 #include "game/progression/mission_rows.h"
 #include "game/progression/mission_rules.h"
@@ -36,7 +37,10 @@ inline constexpr const char* NUM_TEXT = "MissionNumText";
 inline constexpr const char* CLEAR_IMAGE = "ClearImage";
 }  // namespace mission_row
 
-class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator> {
+// The evaluator is also what a confirmed room level-up tells (ILevelUpMissions): without it a
+// house's level-up would count for nothing, since houses have no standing level to observe.
+class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator>,
+                     public ILevelUpMissions {
   public:
     MissionClear();
 
@@ -55,6 +59,9 @@ class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator> {
     bool updateBuildClear(int kind) override;
     // A room of `kind` now stands at `level`.
     bool updateLevelUpClear(int kind, int level) override;
+    // A confirmed level-up: counted as above; a goal reached opens the mission window, as the
+    // standing-level observer does, so its stamp lands.
+    bool updateLevelUpClear(ConstData::ROOM_KIND kind, int level) override;
     // Rent was collected: the collect missions are counted again in the next frame (message
     // "updateCoinClear"; the caller makes this object active first).
     void updateCoinClear();

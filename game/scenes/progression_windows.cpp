@@ -22,6 +22,7 @@
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/floor_creator.h"
+#include "game/mansion/level_up.h"
 #include "game/progression/achievement_rules.h"
 #include "game/progression/achievement_window.h"
 #include "game/progression/build_list.h"
@@ -734,6 +735,10 @@ void buildProgressionWindows() {
     }
     if (auto* done = inBuiltScene<BuildCompleteOKButton>()) {
         done->_missionWindow = m.window;
+    }
+    // A room's level-up tells the evaluator too (the houses' level-up missions count only so).
+    if (auto* levelUp = inBuiltScene<MansionLevelUpConfirmButton>()) {
+        levelUp->_missionClear = evaluatorObject;
     }
     if (menu.build != nullptr) {
         if (auto* opener = inBuiltScene<BuildListOpener>()) {

@@ -117,4 +117,32 @@ TEST(MansionScenario, ANewGameReachesAHubWithTheEntranceOneEmptyStoreyAndTheRoof
     EXPECT_FALSE(fs::exists(run.data / "RoomSaveData.json"));
 }
 
+// Level-ups of houses count towards the rank's house mission: they have no standing level for
+// the mission window to find, so each confirmed level-up must tell it.
+TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
+    MansionRun run;
+    run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," +
+                                       room(1, 2, 1, 0, T + 500) + "," + room(1, 3, 1, 0, T + 500) +
+                                       "]}");
+    // 12 wood (material 2) and 6 stone (material 1): three level-ups of 4 and 2.
+    run.write(
+        "ToolItemSaveData.json",
+        R"({"_toolList":[{"_index":2,"_num":12,"_kind":1},{"_index":1,"_num":6,"_kind":1}]})");
+    run.write("prefs.json",
+              R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
+              R"("TovaniDatakeyIntPlayerRank":6,"TovaniDatakeyIntPlayerCoin":1000,)"
+              R"("TovaniDatakeyIntPlayerHp":55,"TovaniDatakeyIntSound":1,)"
+              R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
+              R"("TovaniDatakeyIntReviewCount":1,"TovaniDatakeyIntTutorialBase":5,)"
+              R"("TovaniDatakeyIntMansionFloor":2,"TovaniDatakeyIntStartEquipment":1,)"
+              R"("TovaniDatakeyIntCreateRentTime":)" +
+                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +
+                  R"(},"floats":{},"strings":{}})");
+    ASSERT_EQ(run.play("mission_house_levels.txt", "MansionScene"), 0);
+    const std::string missions = run.read("MissionSaveData.json");
+    EXPECT_NE(missions.find(R"({"_rank":6,"_index":1,"_maxNum":3,"_num":3,)"), std::string::npos)
+        << missions;
+    EXPECT_EQ(run.read("ToolItemSaveData.json"), R"({"_toolList":[]})");
+}
+
 }  // namespace
