@@ -56,6 +56,7 @@ constexpr int64_t kStartClock = 1'800'000'000;
 struct Piece {
     int index = -1;
     int durable = 0;
+    double strength = 0;  // the score it was chosen by
 };
 struct Kit {
     Piece weapon;
@@ -200,7 +201,7 @@ std::optional<Kit> trialKit(int dungeon, int rank) {
             }
             if (const double s = score(p); s > top) {
                 top = s;
-                pick = {static_cast<int>(i), p.value("_maxDurable", 1)};
+                pick = {static_cast<int>(i), p.value("_maxDurable", 1), s};
             }
         }
         return pick;
@@ -248,8 +249,11 @@ bool writeTrialSaves(const std::filesystem::path& data, int dungeon, int rank) {
     if (!kit || kit->weapon.index < 0 || kit->armor.index < 0) {
         return false;
     }
-    std::printf("trial kit: weapon %d (durability %d), armour %d (durability %d)\n",
-                kit->weapon.index, kit->weapon.durable, kit->armor.index, kit->armor.durable);
+    std::printf(
+        "trial kit: weapon %d (strength %.1f, durability %d), armour %d (strength %.1f, "
+        "durability %d)\n",
+        kit->weapon.index, kit->weapon.strength, kit->weapon.durable, kit->armor.index,
+        kit->armor.strength, kit->armor.durable);
     std::ofstream(data / "EquipmentSaveData.json")
         << R"({"_equipmentList":[{"_index":)" << kit->weapon.index << R"(,"_durable":)"
         << kit->weapon.durable << R"(,"_kind":0},{"_index":)" << kit->armor.index
