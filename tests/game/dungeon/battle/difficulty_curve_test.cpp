@@ -1,8 +1,10 @@
 // The difficulty curve of the shipped monsters, checked by playing the pure battle rules: a
 // hero of an area's recommended rank, equipped from the shops of his period, walks the area's
 // waves from full hit points (the encounter weights decide monster, priest or something else)
-// and fights every monster with his weapon. He should come through more often than not; a hero
-// seven ranks below, with the shops of his own period, should fall more often than not.
+// and fights every monster with the weapon of his period that hurts it most: the late dungeons
+// lean to one element, so the matching weapon and armour the composition room crafts are part
+// of a period's gear. He should come through more often than not; a hero seven ranks below,
+// with the plain pieces the shops of his own period sell, should fall more often than not.
 //
 // The simulation leaves out what the player adds (tools, the pedlar, going home to heal) and
 // the wear of equipment, so it is the floor of what a player at that rank can do.
@@ -33,9 +35,15 @@ std::string shippedContent() {
     return (fs::path(src != nullptr ? src : ".") / "content").string();
 }
 
-struct Gear {
+struct Weapon {
     int32_t power = 0;
+    ElementType element = ElementType::Normal;
+};
+
+struct Gear {
+    std::vector<Weapon> weapons;
     int32_t defence = 0;
+    ElementType armourElement = ElementType::Normal;
 };
 
 // The shop level a player of this rank can buy from.
@@ -43,30 +51,59 @@ int shopLevelOf(int rank) {
     return rank < 5 ? 1 : rank < 11 ? 2 : rank < 17 ? 3 : rank < 23 ? 4 : 5;
 }
 
-// The best plain weapon and the best armour on sale at the rank's shop level; the starting club
-// and clothes before the hero can afford more (ranks 1 and 2).
-Gear gearOf(const InventoryAssets& items, int rank) {
+// Every weapon on sale at the rank's shop level and the best armour among them, with the
+// composition room's pieces of that level when `crafts`, else plain weapons only; the starting
+// club and clothes before the hero can afford more (ranks 1 and 2).
+Gear gearOf(const InventoryAssets& items, int rank, bool crafts) {
     Gear g;
     if (rank <= 2) {
-        g.power = items._firstWeapon->getComponent<WeaponStats>()->_power;
+        g.weapons.push_back({items._firstWeapon->getComponent<WeaponStats>()->_power});
         g.defence = items._firstArmor->getComponent<ArmorStats>()->_defence;
         return g;
     }
     const int level = shopLevelOf(rank);
+    auto crafted = [&](const std::vector<CompositionList::CompositionData>& recipes,
+                       const bk::GameObject& item) {
+        return std::any_of(recipes.begin(), recipes.end(), [&](const auto& r) {
+            const CompositionItemStats* c = r.CompositionObject();
+            return c != nullptr && &c->gameObject() == &item && c->_compositionRank <= level;
+        });
+    };
     for (const auto& t : items._itemList._weaponList) {
         const WeaponStats* w = t->getComponent<WeaponStats>();
-        if (w->_shopBuy && w->_shopLevel <= level &&
-            w->_elementType == WeaponStats::ElementType::NORMAL) {
-            g.power = std::max(g.power, w->_power);
+        const bool plain = w->_elementType == WeaponStats::ElementType::NORMAL;
+        if ((w->_shopBuy && w->_shopLevel <= level && (crafts || plain)) ||
+            (crafts && crafted(items._compositionList._weaponList, *t))) {
+            g.weapons.push_back({w->_power, battle_rules::elementOf(w->_elementType)});
         }
     }
     for (const auto& t : items._itemList._armorList) {
         const ArmorStats* a = t->getComponent<ArmorStats>();
-        if (a->_shopBuy && a->_shopLevel <= level) {
-            g.defence = std::max(g.defence, a->_defence);
+        if ((a->_shopBuy && a->_shopLevel <= level) ||
+            (crafts && crafted(items._compositionList._armorList, *t))) {
+            if (a->_defence > g.defence) {
+                g.defence = a->_defence;
+                g.armourElement = battle_rules::elementOf(a->_elementType);
+            }
         }
     }
     return g;
+}
+
+// The weapon that takes the most from this monster before the dice.
+Weapon bestAgainst(const Gear& gear, const MonsterStats& m) {
+    const ElementType defence = battle_rules::elementOf(m._elementType_Defence);
+    Weapon best = gear.weapons.front();
+    float top = -1;
+    for (const Weapon& w : gear.weapons) {
+        const float hit = std::max(1.0f, static_cast<float>(w.power) - 0.5f * m._defence) *
+                          battle_rules::CalElementRate(w.element, defence);
+        if (hit > top) {
+            top = hit;
+            best = w;
+        }
+    }
+    return best;
 }
 
 // One battle with the rules of the turn: the hero's blow (lost to paralysis), the monster's
@@ -77,16 +114,16 @@ int32_t fight(const MonsterStats& m, const Gear& gear, int32_t maxHp, int32_t hp
     bool poisoned = false;
     bool paralysed = false;
     int32_t lastParalyzed = 1;
-    const float plain = battle_rules::CalElementRate(ElementType::Normal, ElementType::Normal);
+    const Weapon weapon = bestAgainst(gear, m);
+    const float rate = battle_rules::CalElementRate(
+        weapon.element, battle_rules::elementOf(m._elementType_Defence));
     for (int turn = 0; turn < 200; ++turn) {
         if (paralysed &&
             battle_rules::heroLosesActionToParalysis(lastParalyzed, bk::Random::value())) {
             ++lastParalyzed;
         } else {
             lastParalyzed = 1;
-            const float rate = battle_rules::CalElementRate(
-                ElementType::Normal, battle_rules::elementOf(m._elementType_Defence));
-            monsterHp -= battle_rules::CalDamage(gear.power, m._defence, false, rate);
+            monsterHp -= battle_rules::CalDamage(weapon.power, m._defence, false, rate);
         }
         if (monsterHp < 1) {
             return hp;
@@ -98,7 +135,10 @@ int32_t fight(const MonsterStats& m, const Gear& gear, int32_t maxHp, int32_t hp
             const int i = battle_rules::chosenIndex(battle_rules::Choose(m._actionRate),
                                                     m._actionList.size());
             const MonsterBattleAction& a = *m._actionList[static_cast<size_t>(i)];
-            hp -= battle_rules::CalDamage(a._power, gear.defence, false, plain);
+            hp -= battle_rules::CalDamage(
+                a._power, gear.defence, false,
+                battle_rules::CalElementRate(battle_rules::elementOf(a._elementType_Attack),
+                                             gear.armourElement));
             poisoned = poisoned || (a._isPoisonAttack && a.IsPoisonAttackSuccess());
             paralysed = paralysed || (a._isParalyzeAttack && a.IsParalyzeAttackSuccess());
         }
@@ -131,11 +171,12 @@ bool walkArea(const DungeonData& d, int area, const Gear& gear, int rank) {
     return true;
 }
 
-double winRate(const DungeonData& d, int area, const InventoryAssets& items, int rank) {
+double winRate(const DungeonData& d, int area, const InventoryAssets& items, int rank,
+               bool crafts) {
     constexpr int kRuns = 300;
     int won = 0;
     for (int i = 0; i < kRuns; ++i) {
-        won += walkArea(d, area, gearOf(items, rank), rank) ? 1 : 0;
+        won += walkArea(d, area, gearOf(items, rank, crafts), rank) ? 1 : 0;
     }
     return static_cast<double>(won) / kRuns;
 }
@@ -152,13 +193,13 @@ TEST(DifficultyCurve, AHeroOfTheRecommendedRankComesThroughAndOneWellBelowFalls)
         const DungeonData& d = *assets.dungeon(n);
         for (int area = 0; area < 9; ++area) {
             const int rank = d._recommendedRank[static_cast<size_t>(area)];
-            const double at = winRate(d, area, items, rank);
+            const double at = winRate(d, area, items, rank, true);
             EXPECT_GT(at, 0.5) << d._dungeonName << " area " << area + 1 << " at rank " << rank;
             // Below: seven ranks lower, and so with an earlier shop level (at the top of the
             // ranks every level is open and only the hit points differ).
             const int below = rank - 7;
             if (below >= 1 && shopLevelOf(below) < shopLevelOf(rank)) {
-                const double under = winRate(d, area, items, below);
+                const double under = winRate(d, area, items, below, false);
                 EXPECT_LT(under, 0.5)
                     << d._dungeonName << " area " << area + 1 << " at rank " << below;
             }
