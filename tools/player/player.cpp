@@ -299,17 +299,14 @@ bk::GameObject* findActive(bk::GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-// A control under another window cannot be pressed, as a person could not press it: the first
-// graphic hit at its centre must be the control or a part of it. A point where nothing takes
-// hits is left to the tap itself.
-bool onTop(const bk::GameObject& g) {
+bool firstHitIs(const bk::GameObject& g, bool whereNothingHits) {
     const auto p = bk::Ui::screenCenterOf(g);
     if (!p) {
         return false;
     }
     const auto hits = bk::EventSystem::raycastAll(*p);
     if (hits.empty() || hits.front().gameObject == nullptr) {
-        return true;
+        return whereNothingHits;
     }
     for (const bk::Transform* t = &hits.front().gameObject->transform(); t != nullptr;
          t = t->parent()) {
@@ -320,12 +317,14 @@ bool onTop(const bk::GameObject& g) {
     return false;
 }
 
+// A control under another window cannot be pressed, as a person could not press it. A point
+// where nothing takes hits is left to the tap itself.
 bool buttonReady(const bk::GameObject& g) {
     if (!g.activeInHierarchy()) {
         return false;
     }
     const bk::Button* b = g.getComponent<bk::Button>();
-    return (b == nullptr || b->isInteractable()) && onTop(g);
+    return (b == nullptr || b->isInteractable()) && firstHitIs(g, true);
 }
 
 Player::Player(Config config)

@@ -245,26 +245,6 @@ bool spareable(int price, int purse) {
     return price >= 0 && static_cast<int64_t>(price) * 10 <= static_cast<int64_t>(purse) * 6;
 }
 
-// Whether a tap at the centre of `g` would reach it (a row scrolled under the window's edge
-// would hand the tap to whatever covers it).
-bool reachable(const bk::GameObject& g) {
-    auto p = bk::Ui::screenCenterOf(g);
-    if (!p) {
-        return false;
-    }
-    auto hits = bk::EventSystem::raycastAll(*p);
-    if (hits.empty() || hits.front().gameObject == nullptr) {
-        return false;
-    }
-    for (const bk::Transform* t = &hits.front().gameObject->transform(); t != nullptr;
-         t = t->parent()) {
-        if (&t->gameObject() == &g) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 double elementFactor(int kind, int element, int dungeon) {
@@ -623,7 +603,8 @@ bool Player::compositionWindow() {
             if (row == nullptr) {
                 break;
             }
-            if (!reachable(*row)) {
+            // A row scrolled under the window's edge would hand the tap to whatever covers it.
+            if (!firstHitIs(*row, false)) {
                 if (drags_++ >= 8) {
                     break;
                 }

@@ -43,7 +43,10 @@ int toInt(const std::string& s, int fallback);
 const bk::Text* textOf(const bk::GameObject& g);
 // The first active descendant of `root` with that name, depth first.
 bk::GameObject* findActive(bk::GameObject& root, const std::string& name);
-// Active, and interactable when it is a button.
+// Whether the first graphic hit at the centre of `g` is `g` or a part of it;
+// `whereNothingHits` answers for a point where nothing takes hits.
+bool firstHitIs(const bk::GameObject& g, bool whereNothingHits);
+// Active, interactable when it is a button, and not under another window.
 bool buttonReady(const bk::GameObject& g);
 
 // How well a piece of an element suits a dungeon's monsters (1 for no lean either way): for a
