@@ -2,13 +2,15 @@
 // what happened as a CSV time series.
 //
 //   brightkeep_player --data-dir D [--seed N] [--csv F] [--goal-rank R] [--prefix RANK RUNS]
-//                     [--trial DUNGEON RANK] [--max-frames N] [--max-wait S] [--shots D]
+//                     [--trial DUNGEON RANK [--trial-from AREA]] [--max-frames N]
+//                     [--max-wait S] [--shots D]
 //
 // --prefix stops once the rank and the number of dungeon runs are reached (the short run CI
 // plays). --trial prepares a hero of that rank for one run to a dungeon's goal from its last
 // start point, dressed from the shops a hero of that rank has, and plays that run only, from
 // the mansion through the select screen; the files are written before the game starts, as a
-// player's old saves would be.
+// player's old saves would be. --trial-from starts it at area 1, 4 or 7 instead (7 unless told),
+// to see how far a hero of that rank gets in the dungeon's first areas.
 //
 // At home, besides building, levelling rooms and shopping, it has the worn weapon and armour
 // repaired at the smith and crafts at the composition room the weapon and armour whose element
@@ -271,7 +273,8 @@ bool writeTrialSaves(const std::filesystem::path& data, int dungeon, int rank) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "brightkeep_player: %s\nusage: brightkeep_player --data-dir D [--seed N] [--csv "
-                 "F] [--goal-rank R] [--prefix RANK RUNS] [--trial DUNGEON RANK] [--max-frames N] "
+                 "F] [--goal-rank R] [--prefix RANK RUNS] [--trial DUNGEON RANK] [--trial-from AREA] "
+                 "[--max-frames N] "
                  "[--max-wait S] [--shots D]\n",
                  why);
     return 2;
@@ -306,6 +309,12 @@ int main(int argc, char** argv) {
             } else if (k == "--trial" && need(2)) {
                 config.trialDungeon = std::stoi(a[++i]);
                 trialRank = std::stoi(a[++i]);
+            } else if (k == "--trial-from" && need(1)) {
+                const int area = std::stoi(a[++i]);
+                if (area != 1 && area != 4 && area != 7) {
+                    return usage("--trial-from takes area 1, 4 or 7");
+                }
+                config.trialStart = (area - 1) / 3;
             } else if (k == "--max-frames" && need(1)) {
                 config.maxFrames = std::stoll(a[++i]);
             } else if (k == "--max-wait" && need(1)) {

@@ -19,6 +19,7 @@
 #include "engine/io/prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_frame.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -41,6 +42,8 @@ constexpr int kSlots = 6;
 constexpr int kHealBottle = 0;  // positions in the tool list
 constexpr int kEscapeBomb = 1;
 constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
+// Coins beyond half as much again as the last shop trip left that send the hero shopping again.
+constexpr int kWaitShopCoins = 200;
 
 // Room widths in slots by kind number (normal house, weapon, armour, tool, composition, pawn,
 // smith, big house, celebrity house), as the building draws them.
@@ -409,6 +412,36 @@ bool Player::tap(const std::string& path, int waitFrames) {
         std::fprintf(stderr, "player %.1f: tap %s\n", actingSeconds(), path.c_str());
     }
     idle(waitFrames);
+    return true;
+}
+
+bool Player::scrollIntoView(bk::GameObject& row, const std::string& listPath) {
+    bk::GameObject* list = live(listPath);
+    auto* frame = list ? list->getComponent<bk::RectTransform>() : nullptr;
+    const auto centre = bk::Ui::screenCenterOf(row);
+    if (frame == nullptr || !centre) {
+        return false;
+    }
+    const bk::Rect view = frame->worldBounds();
+    const float margin = 40.0f;  // half a row: the whole row, not only its centre, in sight
+    const float x = view.x + view.width / 2.0f;
+    float shift = 0.0f;  // how far the content must move up (screen y grows upwards)
+    if (centre->y < view.y + margin) {
+        shift = view.y + margin - centre->y;
+    } else if (centre->y > view.y + view.height - margin) {
+        shift = view.y + view.height - margin - centre->y;
+    }
+    if (shift == 0.0f) {
+        return false;
+    }
+    shift = std::clamp(shift, -view.height / 2.0f, view.height / 2.0f);
+    const float from = view.y + view.height / 2.0f - shift / 2.0f;
+    app::dragBetween({x, from}, {x, from + shift});
+    if (trace_) {
+        std::fprintf(stderr, "player %.1f: drag %s by %.0f\n", actingSeconds(), listPath.c_str(),
+                     shift);
+    }
+    idle(3);
     return true;
 }
 
@@ -1092,6 +1125,16 @@ bool Player::stepShops() {
             continue;
         }
         if (pressable(w + "/Complete/Panel/OkButton")) {
+            // The shop's own notice is what says the piece was bought.
+            if (pendingPrice_ > 0) {
+                if (kind == 3) {
+                    ++bottles_;
+                } else {
+                    boughtPrice_[static_cast<size_t>(kind)] = pendingPrice_;
+                }
+                record("buy", w.substr(w.find('/') + 1) + " " + std::to_string(pendingPrice_));
+                pendingPrice_ = 0;
+            }
             tap(w + "/Complete/Panel/OkButton", 3);
             return true;
         }
@@ -1102,6 +1145,7 @@ bool Player::stepShops() {
                 return true;
             }
             tap(w + "/Dialog/Panel/CancelButton", 3);
+            pendingPrice_ = 0;
             shopStep_ = 4;
             return true;
         }
@@ -1131,16 +1175,20 @@ bool Player::stepShops() {
                 }
             }
             if (pick != nullptr) {
-                tapObject(*pick, 2);
-                if (kind == 3) {
-                    ++bottles_;
-                } else {
-                    boughtPrice_[static_cast<size_t>(kind)] = pickPrice;
+                // A row below the list's edge is scrolled up first: a tap there would land on
+                // whatever lies under the list.
+                if (shopDrags_ < 8 && scrollIntoView(*pick, w + "/Frame/List")) {
+                    ++shopDrags_;
+                    shopStep_ = 0;
+                    return true;
                 }
-                record("buy", w.substr(w.find('/') + 1) + " " + std::to_string(pickPrice));
+                shopDrags_ = 0;
+                tapObject(*pick, 2);
+                pendingPrice_ = pickPrice;
                 shopStep_ = 1;
                 return true;
             }
+            shopDrags_ = 0;
         }
         if (shopStep_ == 1) {
             shopStep_ = 2;
@@ -1152,6 +1200,7 @@ bool Player::stepShops() {
             return true;
         }
         shopStep_ = 0;
+        pendingPrice_ = 0;  // no dialog came: nothing was bought
         tap(w + "/Frame/CloseButton", 3);
         ++shopIndex_;
         return true;
@@ -1211,6 +1260,7 @@ bool Player::stepShops() {
         ++shopIndex_;
     }
     shopsDue_ = false;
+    shopCoins_ = coins();
     return false;
 }
 
@@ -1289,7 +1339,8 @@ void Player::select() {
     for (int pass = missing.empty() ? 1 : 0; pass < 2; ++pass) {
         for (int k = 2 - std::clamp(back, 0, 2); k >= 0; --k) {
             const int area = 3 * k;  // start points are areas 1, 4 and 7
-            const bool wanted = config_.trialDungeon != 0 ? k == 2 : f.recommended[area] <= rank();
+            const bool wanted =
+                config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= rank();
             if (pass == 0 && !areasGive(f, area, area + 2, missing)) {
                 continue;
             }
@@ -1445,6 +1496,12 @@ void Player::mansion() {
             stop("a dungeon it cannot win: " + std::to_string(consecutiveLosses_) +
                      " runs in a row without progress; last refusal at home: " + lastRefusal_,
                  false);
+            return;
+        }
+        // Rent gathered while the hit points came back buys the gear first: a hero whose
+        // pieces wore out on the last run does not set out in rags with the coins in his pocket.
+        if (coins() > shopCoins_ + shopCoins_ / 2 + kWaitShopCoins) {
+            begin(Task::Shops);
             return;
         }
         begin(Task::Dungeon);
@@ -1728,6 +1785,13 @@ void Player::dungeon() {
                  pressable("Canvas_UI/BattleUI/Button_Attack")) &&
                 equip("Canvas_UI/BattleUI/Button_Equip")) {
                 return;
+            }
+            // The attack button coming back is a new turn: a bottle may be drunk again (the
+            // run's state stays in the battle for all of its turns).
+            if (const bool ready = pressable("Canvas_UI/BattleUI/Button_Attack");
+                ready != attackReady_) {
+                attackReady_ = ready;
+                toolTried_ = toolTried_ && !ready;
             }
             if (pressable("Canvas_UI/BattleUI/Button_Attack")) {
                 // Low: a heal bottle; nearly gone with none left: the smoke bomb home.

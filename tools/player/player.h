@@ -31,6 +31,7 @@ struct Config {
     int64_t maxFrames = 60LL * 60 * 60 * 10;       // acting budget: ten hours of frames
     int64_t maxWaitSeconds = 60LL * 60 * 24 * 60;  // waiting budget: sixty days
     int trialDungeon = 0;  // a single run in that dungeon, from the mansion-less start
+    int trialStart = 2;    // the trial's start point: 0, 1 or 2 (areas 1, 4 and 7)
     std::string shotDir;   // a screenshot of the screen it got stuck on ("" for none)
 };
 
@@ -70,6 +71,8 @@ class Player {
     // ---- acting ----
     bool tap(const std::string& path, int waitFrames = 2);
     bool tapObject(bk::GameObject& g, int waitFrames = 2);
+    // Drags the list so that the row is inside its frame; false when it already is.
+    bool scrollIntoView(bk::GameObject& row, const std::string& listPath);
     void noteTap(const std::string& path);
     void idle(int frames) { pause_ = frames; }
     void waitClock(int64_t seconds, const char* why);
@@ -166,6 +169,9 @@ class Player {
     size_t shopIndex_ = 0;
     int shopStep_ = 0;
     int bottles_ = 0;
+    int pendingPrice_ = 0;  // the row chosen in the shop, bought once the shop confirms it
+    int shopDrags_ = 0;
+    int shopCoins_ = 0;                 // coins left when the last shop trip ended
     std::array<int, 4> boughtPrice_{};  // by room kind: the dearest piece bought there
     // The smith and the composition room (both due again after every run).
     struct Pick {
@@ -199,8 +205,9 @@ class Player {
     bool refused_ = false;   // a warp gate turned the hero back
     bool equipped_ = false;  // this run's look at the equipment is done
     int equipStep_ = 0;
-    std::string toolWanted_;  // the tool row to press (its shown name)
-    bool toolTried_ = false;  // one tool a turn or phase
+    std::string toolWanted_;    // the tool row to press (its shown name)
+    bool toolTried_ = false;    // one tool a turn or phase
+    bool attackReady_ = false;  // the attack button was up on the last battle frame looked at
     int lastToolState_ = -1;
     int lastRunState_ = -1;
     int64_t runStateSince_ = 0;

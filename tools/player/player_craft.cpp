@@ -604,18 +604,8 @@ bool Player::compositionWindow() {
                 break;
             }
             // A row scrolled under the window's edge would hand the tap to whatever covers it.
-            if (!firstHitIs(*row, false)) {
-                if (drags_++ >= 8) {
-                    break;
-                }
-                // Up by a few rows, from the list's middle (screen y grows upwards).
-                bk::GameObject* view = live(kComposition + "/Frame/List");
-                auto middle = view != nullptr ? bk::Ui::screenCenterOf(*view) : std::nullopt;
-                if (!middle) {
-                    break;
-                }
-                app::dragBetween(*middle, {middle->x, middle->y + 120.0f});
-                idle(3);
+            if (drags_ < 8 && scrollIntoView(*row, kComposition + "/Frame/List")) {
+                ++drags_;
                 return true;
             }
             tapObject(*row, 3);
