@@ -271,12 +271,13 @@ bool writeTrialSaves(const std::filesystem::path& data, int dungeon, int rank) {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "brightkeep_player: %s\nusage: brightkeep_player --data-dir D [--seed N] [--csv "
-                 "F] [--goal-rank R] [--prefix RANK RUNS] [--trial DUNGEON RANK] [--trial-from AREA] "
-                 "[--max-frames N] "
-                 "[--max-wait S] [--shots D]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "brightkeep_player: %s\nusage: brightkeep_player --data-dir D [--seed N] [--csv "
+        "F] [--goal-rank R] [--prefix RANK RUNS] [--trial DUNGEON RANK] [--trial-from AREA] "
+        "[--max-frames N] "
+        "[--max-wait S] [--shots D]\n",
+        why);
     return 2;
 }
 

@@ -42,6 +42,8 @@ constexpr int kSlots = 6;
 constexpr int kHealBottle = 0;  // positions in the tool list
 constexpr int kEscapeBomb = 1;
 constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
+// The durability below which a shop piece is too fragile to buy: about a run's blows.
+constexpr int kSturdy = 20;
 // Coins beyond half as much again as the last shop trip left that send the hero shopping again.
 constexpr int kWaitShopCoins = 200;
 
@@ -1165,10 +1167,14 @@ bool Player::stepShops() {
                     continue;
                 }
                 const int cost = toInt(p->text(), 1 << 30);
-                const bool wanted = kind == 3
-                                        ? n->text() == heal && bottles_ < 5 && cost * 4 <= coins()
-                                        : cost > boughtPrice_[static_cast<size_t>(kind)] &&
-                                              cost * 10 <= coins() * 6 && cost > pickPrice;
+                // A fragile piece (its description says so) would not last a run.
+                const int lasts = kind != 3 ? maxDurableOfPieceNamed(kind - 1, n->text()) : 0;
+                const bool fragile = lasts > 0 && lasts < kSturdy;
+                const bool wanted =
+                    !fragile &&
+                    (kind == 3 ? n->text() == heal && bottles_ < 5 && cost * 4 <= coins()
+                               : cost > boughtPrice_[static_cast<size_t>(kind)] &&
+                                     cost * 10 <= coins() * 6 && cost > pickPrice);
                 if (wanted) {
                     pick = &row;
                     pickPrice = cost;
@@ -1513,6 +1519,27 @@ void Player::mansion() {
 
 // ---- the dungeon ----
 
+bool Player::brokeWithSpare() const {
+    std::array<int, 2> held{};
+    if (auto j = savedFile("EquipmentSaveData.json"); j && j->contains("_equipmentList")) {
+        for (const auto& r : (*j)["_equipmentList"]) {
+            const int k = r.value("_kind", -1);
+            if (k == 0 || k == 1) {
+                ++held[static_cast<size_t>(k)];
+            }
+        }
+    }
+    const std::array<const std::string*, 2> worn = {&PrefKey::EQUIP_WEAPON_INVENTORY_NUM,
+                                                    &PrefKey::EQUIP_ARMOR_INVENTORY_NUM};
+    for (size_t k = 0; k < 2; ++k) {
+        const int at = bk::Prefs::getInt(*worn[k], 0);
+        if (held[k] > 0 && (at < 0 || at >= held[k])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int Player::bottlesHeld() const {
     int n = 0;
     if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
@@ -1729,6 +1756,7 @@ void Player::dungeon() {
         sawDefeat_ = false;
         refused_ = false;
         equipped_ = false;
+        reequips_ = 0;
         toolTried_ = false;
         runRank_ = rank();
         if (config_.trialDungeon != 0) {
@@ -1811,6 +1839,12 @@ void Player::dungeon() {
             }
             return;
         case S::Choice: {
+            // A piece that broke on this run left bare hands (or clothes): a spare from the
+            // bag goes on at the next choice, as a player would put it on.
+            if (equipped_ && reequips_ < 3 && brokeWithSpare()) {
+                equipped_ = false;
+                ++reequips_;
+            }
             if (!equipped_ && equip("Canvas_UI/ChooseUI/EquipButton")) {
                 return;
             }
@@ -1824,11 +1858,16 @@ void Player::dungeon() {
             const bool areaEnd = ctrl->_currentWaveNum + 1 >= waves;
             const int nextRec =
                 area + 1 < 9 ? ctrl->_recommendedRank[static_cast<size_t>(area + 1)] : 0;
-            // A goal run pushes on while it has bottles; a day's run turns home early.
-            const bool weak = config_.trialDungeon != 0
-                                  ? hp() * 100 < hpMax() * 25 && !toolHeld(kHealBottle)
-                                  : hp() * 100 < hpMax() * 35 ||
-                                        (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * 60);
+            // A goal run pushes on while it has bottles; a day's run turns home early, earlier
+            // still without a bottle or before an area above its rank: a defeat costs half the
+            // coins, which is dearer than the hit points a return waits for.
+            const bool bottle = toolHeld(kHealBottle);
+            const int enterNext = nextRec > rank() ? 80 : 60;
+            const bool weak =
+                config_.trialDungeon != 0
+                    ? hp() * 100 < hpMax() * 25 && !bottle
+                    : hp() * 100 < hpMax() * (bottle ? 35 : 50) ||
+                          (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * enterNext);
             const bool tooDeep =
                 areaEnd && area + 1 < 9 && nextRec > rank() + 1 && config_.trialDungeon == 0;
             if ((weak || tooDeep) && pressable("Canvas_UI/ChooseUI/BackHome")) {

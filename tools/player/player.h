@@ -95,6 +95,8 @@ class Player {
     bool stepShops();
     bool stepHeal();
     int bottlesHeld() const;
+    // The worn weapon or armour broke on this run and the bag holds another of its kind.
+    bool brokeWithSpare() const;
     bool stepRepair();
     void planRepairs();
     bool smithWindow();
@@ -206,6 +208,7 @@ class Player {
     bool equipped_ = false;  // this run's look at the equipment is done
     int equipStep_ = 0;
     std::string toolWanted_;    // the tool row to press (its shown name)
+    int reequips_ = 0;          // spares put on this run after a piece broke
     bool toolTried_ = false;    // one tool a turn or phase
     bool attackReady_ = false;  // the attack button was up on the last battle frame looked at
     int lastToolState_ = -1;

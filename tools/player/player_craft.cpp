@@ -291,16 +291,30 @@ int matchedElement(int kind, int dungeon) {
     return best;
 }
 
-int elementOfPieceNamed(int kind, const std::string& name) {
+namespace {
+
+const Piece* pieceNamed(int kind, const std::string& name) {
     if (kind < 0 || kind > 1) {
-        return 0;
+        return nullptr;
     }
     for (const Piece& p : pieces()[static_cast<size_t>(kind)]) {
         if (shownName(p.tag) == name) {
-            return p.element;
+            return &p;
         }
     }
-    return 0;
+    return nullptr;
+}
+
+}  // namespace
+
+int elementOfPieceNamed(int kind, const std::string& name) {
+    const Piece* p = pieceNamed(kind, name);
+    return p != nullptr ? p->element : 0;
+}
+
+int maxDurableOfPieceNamed(int kind, const std::string& name) {
+    const Piece* p = pieceNamed(kind, name);
+    return p != nullptr ? p->maxDurable : 0;
 }
 
 double pieceScore(int kind, int power, int element, int dungeon) {

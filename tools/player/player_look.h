@@ -63,5 +63,7 @@ double pieceScore(int kind, int power, int element, int dungeon);
 int elementOfGlyph(const std::string& glyph);
 // The element of the weapon (kind 0) or armour (kind 1) that shows that name (0 when unknown).
 int elementOfPieceNamed(int kind, const std::string& name);
+// Its full durability (0 for a name that is no piece of that kind).
+int maxDurableOfPieceNamed(int kind, const std::string& name);
 
 }  // namespace player
