@@ -65,7 +65,7 @@ TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials
     const bk::Json ints = run.prefs();
     EXPECT_EQ(ints["TovaniDatakeyIntMansionFloor"], 2);
     EXPECT_EQ(ints["TovaniDatakeyIntMansionEntranceLevel"], 1);
-    EXPECT_EQ(ints["TovaniDatakeyIntPlayerCoin"], 400);
+    EXPECT_EQ(ints["TovaniDatakeyIntPlayerCoin"], 650);
     EXPECT_NE(run.read("BuildSaveData.json").find(R"({"_rank":4,"_index":0,"_build":true})"),
               std::string::npos)
         << run.read("BuildSaveData.json");

@@ -55,24 +55,48 @@ constexpr std::array<int, 9> kRoomWidth = {1, 2, 2, 1, 2, 1, 1, 2, 3};
 struct DungeonFacts {
     std::array<int, 9> recommended{};
     std::array<int, 2> warpRank{};
-    std::array<std::set<std::string>, 9> finds;  // materials its boxes and monsters give
+    // The materials its boxes and monsters give, each with the chance a wave gives it.
+    std::array<std::map<std::string, double>, 9> finds;
 };
 
 const std::array<DungeonFacts, 4>& dungeonFacts() {
     static const std::array<DungeonFacts, 4> facts = [] {
         std::array<DungeonFacts, 4> f{};
-        std::map<std::string, std::vector<std::string>> drops;
+        // By monster: each drop with the chance a defeat gives it.
+        std::map<std::string, std::vector<std::pair<std::string, double>>> drops;
         if (auto text = bk::Files::readText(
                 (std::filesystem::path(contentDir()) / "monsters.json").string())) {
             if (auto j = bk::parseJson(*text); j && j->contains("_monsterList")) {
                 for (const auto& m : (*j)["_monsterList"]) {
                     auto& list = drops[m.value("name", "")];
-                    for (const auto& item : m["_dropItem"]) {
-                        list.push_back(item.get<std::string>());
+                    const auto& items = m["_dropItem"];
+                    const auto& rates = m["_dropRate"];
+                    double sum = 0;
+                    for (const auto& r : rates) {
+                        sum += r.get<double>();
+                    }
+                    const double supply = m.value("SupplyRate", 0) / 100.0;
+                    for (size_t i = 0; i < items.size(); ++i) {
+                        const double rate =
+                            i < rates.size() && sum > 0 ? rates[i].get<double>() / sum : 0.0;
+                        list.emplace_back(items[i].get<std::string>(), supply * rate);
                     }
                 }
             }
         }
+        // The share of a list's weights that one entry has.
+        auto shares = [](const bk::Json& list, const char* weight) {
+            std::vector<double> out;
+            double sum = 0;
+            for (const auto& e : list) {
+                out.push_back(e.is_number() ? e.get<double>() : e.value(weight, 1.0));
+                sum += out.back();
+            }
+            for (double& x : out) {
+                x = sum > 0 ? x / sum : 0.0;
+            }
+            return out;
+        };
         for (int d = 0; d < 4; ++d) {
             const std::string path = (std::filesystem::path(contentDir()) / "dungeons" /
                                       ("dungeon" + std::to_string(d + 1) + ".json"))
@@ -86,12 +110,22 @@ const std::array<DungeonFacts, 4>& dungeonFacts() {
             for (size_t a = 0; a < 9 && a < areas.size(); ++a) {
                 f[static_cast<size_t>(d)].recommended[a] = areas[a].value("_recommendedRank", 1);
                 auto& finds = f[static_cast<size_t>(d)].finds[a];
-                for (const auto& box : areas[a]["_treasureBox"]) {
-                    finds.insert(box.value("_item", ""));
+                // Encounter kinds: monster, treasure (a box or coins), pedlar, priest, nothing.
+                const auto kinds = shares(areas[a]["_encounterWeights"], "");
+                const auto boxOrCoin = shares(areas[a]["_treasureOrCoin"], "");
+                const double monster = kinds.empty() ? 0.0 : kinds[0];
+                const double box =
+                    kinds.size() > 1 && !boxOrCoin.empty() ? kinds[1] * boxOrCoin[0] : 0.0;
+                const auto& boxes = areas[a]["_treasureBox"];
+                const auto boxShares = shares(boxes, "_weight");
+                for (size_t b = 0; b < boxes.size(); ++b) {
+                    finds[boxes[b].value("_item", "")] += box * boxShares[b];
                 }
-                for (const auto& m : areas[a]["_monsters"]) {
-                    for (const auto& item : drops[m.value("_name", "")]) {
-                        finds.insert(item);
+                const auto& monsters = areas[a]["_monsters"];
+                const auto monsterShares = shares(monsters, "_weight");
+                for (size_t m = 0; m < monsters.size(); ++m) {
+                    for (const auto& [item, chance] : drops[monsters[m].value("_name", "")]) {
+                        finds[item] += monster * monsterShares[m] * chance;
                     }
                 }
             }
@@ -238,15 +272,18 @@ std::set<std::string> shortMaterials(int rank) {
 }
 
 // Whether one of the areas from `first` to `last` (0-based) of a dungeon gives one of `wanted`.
-bool areasGive(const DungeonFacts& f, int first, int last, const std::set<std::string>& wanted) {
+// The chance, summed over the areas' waves, that they give one of the wanted materials.
+double areasGive(const DungeonFacts& f, int first, int last, const std::set<std::string>& wanted) {
+    double chance = 0;
     for (int a = std::max(first, 0); a <= last && a < 9; ++a) {
         for (const auto& w : wanted) {
-            if (f.finds[static_cast<size_t>(a)].count(w) != 0) {
-                return true;
+            if (auto it = f.finds[static_cast<size_t>(a)].find(w);
+                it != f.finds[static_cast<size_t>(a)].end()) {
+                chance += it->second;
             }
         }
     }
-    return false;
+    return chance;
 }
 
 // What a cost asks beyond what is held ("" when it can be paid).
@@ -1285,7 +1322,7 @@ int Player::chosenDungeon() const {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
         for (int a = 0; a < 9; ++a) {
             if (f.recommended[static_cast<size_t>(a)] <= rank() + 1 &&
-                areasGive(f, a, a, missing)) {
+                areasGive(f, a, a, missing) > 0) {
                 return true;
             }
         }
@@ -1338,26 +1375,36 @@ void Player::select() {
     const auto& f = dungeonFacts()[static_cast<size_t>(dungeon - 1)];
     // A start point that has just knocked the hero out is left for the one before it.
     int& back = stepBack_[static_cast<size_t>(dungeon - 1)];
-    // First the deepest start point whose areas give a material the missions still need, then
-    // the deepest the rank reaches.
+    // First the start point whose areas most likely give a material the missions still need
+    // (the deeper one of two as likely), then the deepest the rank reaches.
     const auto missing =
         config_.trialDungeon != 0 ? std::set<std::string>{} : shortMaterials(rank());
-    for (int pass = missing.empty() ? 1 : 0; pass < 2; ++pass) {
-        for (int k = 2 - std::clamp(back, 0, 2); k >= 0; --k) {
-            const int area = 3 * k;  // start points are areas 1, 4 and 7
-            const bool wanted =
-                config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= rank();
-            if (pass == 0 && !areasGive(f, area, area + 2, missing)) {
-                continue;
-            }
-            const std::string start = panel + "StartButton" + std::to_string(k);
-            if (wanted && pressable(start) && live(start + "/RankShortage") == nullptr) {
-                runDungeon_ = dungeon;
-                runStart_ = area + 1;
-                tap(start, 30);
-                return;
-            }
+    auto open = [&](int k) {
+        const int area = 3 * k;  // start points are areas 1, 4 and 7
+        const bool wanted =
+            config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= rank();
+        const std::string start = panel + "StartButton" + std::to_string(k);
+        return wanted && pressable(start) && live(start + "/RankShortage") == nullptr;
+    };
+    int pick = -1;
+    double best = 0;
+    for (int k = 2 - std::clamp(back, 0, 2); k >= 0 && !missing.empty(); --k) {
+        if (const double chance = areasGive(f, 3 * k, 3 * k + 2, missing);
+            open(k) && chance > best * 1.001) {
+            best = chance;
+            pick = k;
         }
+    }
+    for (int k = 2 - std::clamp(back, 0, 2); k >= 0 && pick < 0; --k) {
+        if (open(k)) {
+            pick = k;
+        }
+    }
+    if (pick >= 0) {
+        runDungeon_ = dungeon;
+        runStart_ = 3 * pick + 1;
+        tap(panel + "StartButton" + std::to_string(pick), 30);
+        return;
     }
     stop(
         "a screen it cannot leave: no start point of dungeon " + std::to_string(dungeon) + " opens",
