@@ -127,12 +127,12 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
     EXPECT_EQ(bk::Prefs::getInt("isAreaClearTutorialDone"), 1);
 
     // The bags: the sword worn by its two blows (36 -> 34), the mail untouched, the bought
-    // strong clothes (armour 1, full durability 25); the first monster's drop (wood, 2) and the
+    // strong clothes (armour 1, full durability 38); the first monster's drop (wood, 2) and the
     // two boxes' materials (wood, 2, and fine wood, 3).
     const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
     EXPECT_EQ(equipment.dump(),
               R"({"_equipmentList":[{"_index":7,"_durable":34,"_kind":0},)"
-              R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":25,"_kind":1}]})");
+              R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":38,"_kind":1}]})");
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
     EXPECT_EQ(tools.dump(),
               R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":3,"_num":1,"_kind":1}]})");
@@ -167,12 +167,12 @@ TEST(DungeonScenario, AHurtHeroBuysFromThePedlarFindsABoxIsHealedByThePriestAndC
     EXPECT_EQ(bk::Prefs::getInt("Koronuts_Drop0"), 1);
 
     // The bags: the sword worn by its one blow (36 -> 35), the mail untouched, the bought
-    // strong clothes at full durability 25; the first monster's drop (material 37) and the
+    // strong clothes at full durability 38; the first monster's drop (material 37) and the
     // box's wood (material 2).
     const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
     EXPECT_EQ(equipment.dump(),
               R"({"_equipmentList":[{"_index":7,"_durable":35,"_kind":0},)"
-              R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":25,"_kind":1}]})");
+              R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":38,"_kind":1}]})");
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
     EXPECT_EQ(
         tools.dump(),

@@ -72,7 +72,7 @@ TEST(ShopsScenario, BuySellRepairAndCraftWithTheCoinsCheckedAtEachStep) {
     EXPECT_EQ(bk::Files::readText(r.dataDir + "/EquipmentSaveData.json"),
               "{\"_equipmentList\":[{\"_index\":0,\"_durable\":20,\"_kind\":0},"
               "{\"_index\":0,\"_durable\":10,\"_kind\":1},"
-              "{\"_index\":10,\"_durable\":26,\"_kind\":0}]}");
+              "{\"_index\":10,\"_durable\":39,\"_kind\":0}]}");
     EXPECT_EQ(bk::Files::readText(r.dataDir + "/ToolItemSaveData.json"), "{\"_toolList\":[]}");
     bk::Prefs::reset();
     bk::Prefs::setPath(r.dataDir + "/prefs.json");
