@@ -201,6 +201,61 @@ struct MissionNeeds {
     std::set<int> levelUpKinds;
 };
 
+// The materials of the `count` cheapest level-ups of the standing rooms of that kind that
+// reach `target` or more (a room may be raised twice when there are fewer rooms than
+// level-ups).
+std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
+    std::map<std::string, int> out;
+    const bk::Json* levels = nullptr;
+    for (const auto& k : catalogue().rooms) {
+        auto it = catalogue().kind.find(k.value("_kind", ""));
+        if (it != catalogue().kind.end() && it->second == kind) {
+            levels = &k["_levels"];
+        }
+    }
+    std::vector<int> rooms;  // their levels
+    if (auto j = savedFile("RoomSaveData.json"); j && j->contains("_roomList")) {
+        for (const auto& r : (*j)["_roomList"]) {
+            if (r.value("_kind", -1) == kind) {
+                rooms.push_back(r.value("_level", 1));
+            }
+        }
+    }
+    if (levels == nullptr || rooms.empty()) {
+        return out;
+    }
+    auto upFrom = [&](int level) -> const bk::Json* {
+        for (const auto& l : *levels) {
+            if (l.value("_level", 0) == level && l.contains("_levelUp")) {
+                return &l["_levelUp"];
+            }
+        }
+        return nullptr;
+    };
+    for (int n = 0; n < count; ++n) {
+        // The room whose next level-up counts and costs least.
+        int pick = -1;
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            const bk::Json* up = upFrom(rooms[i]);
+            if (up == nullptr || rooms[i] + 1 < target) {
+                continue;
+            }
+            if (pick < 0 || up->value("_money", 0) <
+                                upFrom(rooms[static_cast<size_t>(pick)])->value("_money", 0)) {
+                pick = static_cast<int>(i);
+            }
+        }
+        if (pick < 0) {
+            break;
+        }
+        for (const auto& need : (*upFrom(rooms[static_cast<size_t>(pick)]))["_materialList"]) {
+            out[need.value("_material", "")] += need.value("_needNum", 0);
+        }
+        ++rooms[static_cast<size_t>(pick)];
+    }
+    return out;
+}
+
 MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
     MissionNeeds out;
     for (const auto& entry : catalogue().missions) {
@@ -210,10 +265,12 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
         int index = 0;
         for (const auto& m : entry["_missionList"]) {
             bool done = false;
+            int progress = 0;
             if (saved && saved->contains("_missionList")) {
                 for (const auto& r : (*saved)["_missionList"]) {
                     if (r.value("_rank", 0) == rank && r.value("_index", -1) == index) {
                         done = r.value("_clear", false) || r.value("_tempClear", false);
+                        progress = r.value("_num", 0);
                     }
                 }
             }
@@ -229,6 +286,14 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
             } else if (cls == "LevelUpMissionData") {
                 if (auto it = catalogue().kind.find(kind); it != catalogue().kind.end()) {
                     out.levelUpKinds.insert(it->second);
+                    // The level-ups still to do, the cheapest first: their materials are
+                    // what the runs must bring home.
+                    const int left = std::max(0, m.value("_maxNum", 1) - progress);
+                    for (const auto& [material, count] :
+                         levelUpMaterials(it->second, m.value("_targetLevel", 0), left)) {
+                        out.materials.insert(material);
+                        out.counts[material] += count;
+                    }
                 }
             } else if (cls == "BuildMissionData") {
                 // The entry the catalogue offers at this rank: the latest one of that kind.
