@@ -1829,7 +1829,9 @@ void Player::endRun(const std::string& result) {
                     std::to_string(runRank_) + "," + std::to_string(runArea_) + "," + result);
     ++runsEnded_;
     runOver_ = bk::SceneManager::activeSceneName() != "MansionScene";
-    consecutiveLosses_ = result == "goal" || result == "home" ? 0 : consecutiveLosses_ + 1;
+    // Only a defeat is a run without progress: a run that ends at a gate its rank cannot pass
+    // came through its areas and brought their finds home.
+    consecutiveLosses_ = result == "defeat" ? consecutiveLosses_ + 1 : 0;
     if (runDungeon_ >= 1 && runDungeon_ <= 4) {
         int& back = stepBack_[static_cast<size_t>(runDungeon_ - 1)];
         if (result == "defeat") {
