@@ -497,10 +497,14 @@ std::string Player::pressableButtons() const {
 // ---- acting ----
 
 // The same control pressed again and again with nothing changing is a screen the player
-// cannot leave.
+// cannot leave. A long battle presses "attack" many times, but each turn moves the hit points
+// or the message on.
 void Player::noteTap(const std::string& path) {
-    repeats_ = path == lastTap_ ? repeats_ + 1 : 0;
+    const std::string mark = std::to_string(hp()) + "/" + std::to_string(coins()) + "/" +
+                             textAt("Canvas_UI/MessageWindow/Text");
+    repeats_ = path == lastTap_ && mark == lastMark_ ? repeats_ + 1 : 0;
     lastTap_ = path;
+    lastMark_ = mark;
     if (repeats_ >= 40) {
         stop("a screen it cannot leave: pressing " + path + " changes nothing", false);
     }

@@ -138,6 +138,7 @@ class Player {
     int64_t waited_ = 0;
     int pause_ = 0;
     std::string lastTap_;
+    std::string lastMark_;  // what the screen said at the last tap
     int repeats_ = 0;
     int64_t away_ = 0;  // seconds the clock moves while the game is in the background
     bool done_ = false;
