@@ -1384,27 +1384,32 @@ int Player::chosenDungeon() const {
             dungeon = d;
         }
     }
-    // A material the rank's missions still need that only an easier dungeon gives sends the
-    // hero back there.
+    // A material the rank's missions still need sends the hero to the dungeon whose start
+    // point, among those the rank opens, most likely gives it (the deeper dungeon of two as
+    // likely): the forest's stone is not sought in the cave.
     const auto missing = shortMaterials(rank());
-    auto gives = [&](int d) {
+    if (missing.empty()) {
+        return dungeon;
+    }
+    auto chance = [&](int d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        for (int a = 0; a < 9; ++a) {
-            if (f.recommended[static_cast<size_t>(a)] <= rank() + 1 &&
-                areasGive(f, a, a, missing) > 0) {
-                return true;
+        double best = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (f.recommended[static_cast<size_t>(3 * k)] <= rank()) {
+                best = std::max(best, areasGive(f, 3 * k, 3 * k + 2, missing));
             }
         }
-        return false;
+        return best;
     };
-    if (!missing.empty() && !gives(dungeon)) {
-        for (int d = dungeon - 1; d >= 1; --d) {
-            if (gives(d)) {
-                return d;
-            }
+    int pick = dungeon;
+    double best = chance(dungeon);
+    for (int d = dungeon - 1; d >= 1; --d) {
+        if (const double c = chance(d); c > best * 1.001) {
+            best = c;
+            pick = d;
         }
     }
-    return dungeon;
+    return pick;
 }
 
 // The mansion's dungeon button: the board, then the gate to the select screen.
