@@ -204,15 +204,25 @@ struct MissionNeeds {
 // The materials of the `count` cheapest level-ups of the standing rooms of that kind that
 // reach `target` or more (a room may be raised twice when there are fewer rooms than
 // level-ups).
-std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
-    std::map<std::string, int> out;
-    const bk::Json* levels = nullptr;
+// The level-up that raises a room of that kind from that level (null at the top or for an
+// unknown kind), as the room catalogue writes it ("_money", "_materialList").
+const bk::Json* levelUpFrom(int kind, int level) {
     for (const auto& k : catalogue().rooms) {
         auto it = catalogue().kind.find(k.value("_kind", ""));
-        if (it != catalogue().kind.end() && it->second == kind) {
-            levels = &k["_levels"];
+        if (it == catalogue().kind.end() || it->second != kind) {
+            continue;
+        }
+        for (const auto& l : k["_levels"]) {
+            if (l.value("_level", 0) == level && l.contains("_levelUp")) {
+                return &l["_levelUp"];
+            }
         }
     }
+    return nullptr;
+}
+
+std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
+    std::map<std::string, int> out;
     std::vector<int> rooms;  // their levels
     if (auto j = savedFile("RoomSaveData.json"); j && j->contains("_roomList")) {
         for (const auto& r : (*j)["_roomList"]) {
@@ -221,17 +231,7 @@ std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
             }
         }
     }
-    if (levels == nullptr || rooms.empty()) {
-        return out;
-    }
-    auto upFrom = [&](int level) -> const bk::Json* {
-        for (const auto& l : *levels) {
-            if (l.value("_level", 0) == level && l.contains("_levelUp")) {
-                return &l["_levelUp"];
-            }
-        }
-        return nullptr;
-    };
+    auto upFrom = [kind](int level) { return levelUpFrom(kind, level); };
     for (int n = 0; n < count; ++n) {
         // The room whose next level-up counts and costs least.
         int pick = -1;
@@ -1131,29 +1131,16 @@ int Player::affordableLevelUp() {
         const int kind = r.value("_kind", -1);
         const int level = r.value("_level", 0);
         const bool asked = needs.levelUpKinds.count(kind) != 0;
-        for (const auto& k : catalogue().rooms) {
-            auto it = catalogue().kind.find(k.value("_kind", ""));
-            if (it == catalogue().kind.end() || it->second != kind) {
-                continue;
+        if (const bk::Json* up = levelUpFrom(kind, level)) {
+            const int money = up->value("_money", 0);
+            bool holdsBack = false;
+            for (const auto& need : (*up)["_materialList"]) {
+                holdsBack = holdsBack || needs.materials.count(need.value("_material", "")) != 0;
             }
-            for (const auto& l : k["_levels"]) {
-                if (l.value("_level", 0) != level || !l.contains("_levelUp")) {
-                    continue;
-                }
-                const auto& up = l["_levelUp"];
-                const int money = up.value("_money", 0);
-                bool holdsBack = false;
-                for (const auto& need : up["_materialList"]) {
-                    holdsBack =
-                        holdsBack || needs.materials.count(need.value("_material", "")) != 0;
-                }
-                if (holdsBack && !asked) {
-                    continue;
-                }
-                if (shortOf(money, up["_materialList"], purse, held).empty() && money < bestCost) {
-                    best = i;
-                    bestCost = money;
-                }
+            if ((!holdsBack || asked) &&
+                shortOf(money, (*up)["_materialList"], purse, held).empty() && money < bestCost) {
+                best = i;
+                bestCost = money;
             }
         }
         ++i;
@@ -1327,14 +1314,7 @@ bool Player::stepShops() {
     if (taskStep_ == 0) {
         taskStep_ = 1;
         shopIndex_ = 0;
-        bottles_ = 0;
-        if (auto j = savedFile("ToolItemSaveData.json"); j && j->contains("_toolList")) {
-            for (const auto& r : (*j)["_toolList"]) {
-                if (r.value("_kind", -1) == 0 && r.value("_index", -1) == kHealBottle) {
-                    bottles_ += r.value("_num", 0);
-                }
-            }
-        }
+        bottles_ = bottlesHeld();
         // A piece worn out in the dungeon leaves the bag: with none of its kind left, any piece
         // of that shop is worth buying again, not only a dearer one.
         std::array<bool, 2> held{};
