@@ -373,6 +373,18 @@ void Engine::keepAcrossScenes(GameObject* object) {
     }
 }
 
+void Engine::destroySceneTemplates(const Scene& scene) {
+    std::vector<GameObject*> doomed;
+    for (const auto& t : SceneManager::templateScene().roots_) {
+        if (t->ownerScene_ == scene.serial_ && !t->destroyed()) {
+            doomed.push_back(t.get());
+        }
+    }
+    for (GameObject* t : doomed) {
+        destroyImmediate(t);
+    }
+}
+
 void Engine::forEachLiveComponent(const std::function<void(Component*)>& fn) {
     for (Component* c : world().components) {
         if (c != nullptr && !c->destroyed() && c->owner_ != nullptr &&

@@ -40,6 +40,8 @@ class Engine {
     static void destroy(Object* object);
     static void destroy(Object* object, float delaySeconds);
     static void destroyImmediate(Object* object);
+    // The templates made with createSceneTemplate for `scene`.
+    static void destroySceneTemplates(const Scene& scene);
     static void keepAcrossScenes(GameObject* object);
 
     template <class T>

@@ -322,6 +322,12 @@ GameObject* GameObject::createTemplate(const std::string& name) {
     return raw;
 }
 
+GameObject* GameObject::createSceneTemplate(const std::string& name) {
+    GameObject* raw = createTemplate(name);
+    raw->ownerScene_ = SceneManager::targetScene()->serial_;
+    return raw;
+}
+
 GameObject* GameObject::instantiate(const GameObject& original, Transform* parent) {
     RefRemap remap;
     std::vector<Component*> cloned;

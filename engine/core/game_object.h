@@ -1,6 +1,7 @@
 #pragma once
 // Game objects: a name, a tag, an active flag, a transform with ordered children, components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ class GameObject final : public Object {
     // Creates a template: lives outside every scene, is never updated or drawn, and its
     // fields can be read without instantiating it.
     static GameObject* createTemplate(const std::string& name);
+    // A template of the scene being built (or of the active scene): it is destroyed when that
+    // scene is torn down, so that a scene built again and again does not pile up its
+    // templates. Process-wide templates (content read once) use createTemplate.
+    static GameObject* createSceneTemplate(const std::string& name);
     // Deep copy of `original` (components cloned, Refs inside the copy re-pointed).
     // The copy is active like the original; awake/onEnable run inside this call when the
     // copy is active in the hierarchy.
@@ -156,7 +161,8 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     Transform transform_;
     Transform* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // set on roots; children ask their root
+    Scene* scene_ = nullptr;        // set on roots; children ask their root
+    std::uint64_t ownerScene_ = 0;  // a scene template's scene (its serial), else 0
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -18,6 +18,11 @@ std::vector<GameObject*> Scene::rootObjects() const {
     return out;
 }
 
+std::uint64_t Scene::nextSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 namespace {
 using detail::world;
 
@@ -112,6 +117,8 @@ void teardown(Scene& s) {
         GameObject* g = s.roots().back().get();
         Engine::destroyImmediate(g);
     }
+    // Its templates go after its objects, which may still clone one while torn down.
+    Engine::destroySceneTemplates(s);
 }
 
 void activate(std::unique_ptr<Scene> next) {

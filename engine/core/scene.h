@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by name and build index, built by registered builder functions.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,9 @@ class Scene {
     int buildIndex_ = -1;
     Kind kind_ = Kind::Normal;
     bool live_ = false;
+    std::uint64_t serial_ = nextSerial();  // never reused, unlike the scene's address
     std::vector<std::unique_ptr<GameObject>> roots_;
+    static std::uint64_t nextSerial();
 };
 
 // A background scene load.

@@ -49,7 +49,7 @@ bk::GameObject* modal(bk::GameObject& parent, const std::string& name, bk::Vec2 
 }
 
 bk::GameObject* tipButtonTemplate() {
-    auto* root = bk::GameObject::createTemplate("DonateButton");
+    auto* root = bk::GameObject::createSceneTemplate("DonateButton");
     bk::rectOf(*root).setSizeDelta({440.0f, 78.0f});
     auto* img = root->addComponent<bk::Image>();
     img->setSprite("ui_button");

@@ -51,7 +51,7 @@ constexpr float kRoomY = 0.5f;  // on the slab, under the ceiling beam
 // A rectangle of `size` whose local position is measured from the parent's centre.
 GameObject* piece(const std::string& name, Vec2 size, Vec2 pos, GameObject* parent = nullptr) {
     GameObject* g = parent != nullptr ? GameObject::create(name, &parent->transform())
-                                      : GameObject::createTemplate(name);
+                                      : GameObject::createSceneTemplate(name);
     bk::RectTransform& r = bk::rectOf(*g);
     r.setSizeDelta(size);
     r.setAnchoredPosition(pos);
@@ -67,7 +67,7 @@ bk::Image* picture(GameObject& g, const std::string& sprite, bool hits = false) 
 
 // An empty container the size of the building, laid out from its lower-left corner.
 GameObject* container(const std::string& name) {
-    GameObject* g = GameObject::createTemplate(name);
+    GameObject* g = GameObject::createSceneTemplate(name);
     bk::RectTransform& r = bk::rectOf(*g);
     r.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     r.setPivot({0.0f, 0.0f});
@@ -358,9 +358,9 @@ MenuMoneyCollectButton* buildCollectAll() {
 
 // The cost of raising a room of that kind from `level`, as the content sets it.
 MansionRoomLevelUpInfo* levelUpInfo(const RoomKindInfo& info, const RoomLevelInfo& level) {
-    GameObject* g =
-        GameObject::createTemplate("LevelUpInfo_" + std::to_string(static_cast<int>(info._kind)) +
-                                   "_" + std::to_string(level._level));
+    GameObject* g = GameObject::createSceneTemplate("LevelUpInfo_" +
+                                                    std::to_string(static_cast<int>(info._kind)) +
+                                                    "_" + std::to_string(level._level));
     auto* cost = g->addComponent<MansionRoomLevelUpInfo>();
     cost->_money = level._levelUp->_money;
     for (const auto& m : level._levelUp->_materialList) {

@@ -84,7 +84,7 @@ GameObject* window(GameObject& canvas, const std::string& name) {
 
 // The row of the build list: the entry's name on a plate, the whole plate a button.
 GameObject* rowTemplate() {
-    GameObject* row = GameObject::createTemplate("BuildRow");
+    GameObject* row = GameObject::createSceneTemplate("BuildRow");
     bk::RectTransform& r = bk::rectOf(*row);
     r.setSizeDelta({520.0f, 92.0f});
     // Hung from the list's top edge: the first row 70 below it, the next ones 120 lower each.
@@ -104,7 +104,7 @@ GameObject* rowTemplate() {
 }
 
 GameObject* materialRowTemplate() {
-    GameObject* row = GameObject::createTemplate("MaterialRow");
+    GameObject* row = GameObject::createSceneTemplate("MaterialRow");
     bk::rectOf(*row).setSizeDelta({480.0f, 38.0f});
     label(*row, "NameText", "", 26, pal::ink, {-80.0f, 0.0f}, {300.0f, 38.0f},
           TextAnchor::MiddleLeft);

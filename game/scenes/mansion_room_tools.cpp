@@ -53,7 +53,7 @@ GameObject* window(GameObject& canvas, const std::string& name, Vec2 size, GameO
 // A puff, sparkle or builder: its picture on a child the clip moves, gone at the clip's end.
 GameObject* effectTemplate(const std::string& name, const std::string& sprite, Vec2 size,
                            std::shared_ptr<bk::AnimationClip> clip, Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* g = GameObject::createTemplate(name);
+    GameObject* g = GameObject::createSceneTemplate(name);
     bk::RectTransform& r = bk::rectOf(*g);
     r.setSizeDelta(size);
     GameObject* pic = GameObject::create("Picture", &g->transform());
@@ -124,7 +124,7 @@ void buildLevelUp(GameObject& dialogs, BagHandler* bags, MansionRoomCreator* roo
                 bk::TextAnchor::MiddleCenter, kCentre, {200.0f, 180.0f}, {90.0f, 34.0f});
     GameObject* rows = build::rect(*panel, "Materials", kCentre, {0.0f, 140.0f}, {480.0f, 40.0f});
     rows->addComponent<WindowContentDelete>();
-    GameObject* row = GameObject::createTemplate("MaterialRow");
+    GameObject* row = GameObject::createSceneTemplate("MaterialRow");
     bk::rectOf(*row).setSizeDelta({480.0f, 38.0f});
     build::text(*row, "NameText", "", 26, pal::ink, bk::TextAnchor::MiddleLeft, kCentre,
                 {-80.0f, 0.0f}, {300.0f, 38.0f});

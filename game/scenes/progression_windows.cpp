@@ -206,7 +206,7 @@ struct Missions {
 };
 
 GameObject* missionRowTemplate() {
-    GameObject* row = GameObject::createTemplate("Row");
+    GameObject* row = GameObject::createSceneTemplate("Row");
     {
         bk::RectTransform& r = bk::rectOf(*row);
         r.setSizeDelta({520.0f, 92.0f});
@@ -349,7 +349,7 @@ GameObject* achievementRowTemplate() {
         bk::Sprites::get("progression_achieve_row"),
         bk::Sprites::get("progression_achieve_row_clear"),
         bk::Sprites::get("progression_achieve_row_taken")};
-    GameObject* row = GameObject::createTemplate("Achievement");
+    GameObject* row = GameObject::createSceneTemplate("Achievement");
     bk::rectOf(*row).setSizeDelta({540.0f, 120.0f});
     bk::rectOf(*row).setAnchoredPosition({200.0f, 0.0f});
     auto* img = row->addComponent<bk::Image>();

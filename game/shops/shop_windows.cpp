@@ -276,7 +276,7 @@ struct RowParts {
 };
 
 RowParts rowTemplate(const std::string& name) {
-    auto* row = GameObject::createTemplate(name);
+    auto* row = GameObject::createSceneTemplate(name);
     bk::rectOf(*row).setSizeDelta({520.0f, 92.0f});
     auto* highlight = image(*row, "Highlight", "shop_row_on", {0.0f, -2.0f}, {536.0f, 104.0f});
     image(*row, "Back", "shop_row", {0.0f, 0.0f}, {520.0f, 92.0f}, true);
@@ -794,7 +794,7 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
     // The recipe summary under the list.
     auto* summaryBox = image(*w.frame, "Summary", "shop_plate", {0.0f, -280.0f}, {548.0f, 120.0f});
     auto* summaryRows = rect(summaryBox->gameObject(), "Rows", {0.0f, 0.0f}, {528.0f, 108.0f});
-    auto* summaryTemplate = GameObject::createTemplate("CompositionSummaryRow");
+    auto* summaryTemplate = GameObject::createSceneTemplate("CompositionSummaryRow");
     bk::rectOf(*summaryTemplate).setSizeDelta({400.0f, 27.0f});
     text(*summaryTemplate, "Name", "", 21, Color::white(), TextAnchor::MiddleLeft, {-60.0f, 0.0f},
          {280.0f, 27.0f});
@@ -838,7 +838,7 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
          {200.0f, 170.0f}, {90.0f, 34.0f});
     auto* materialRows = rect(*panel, "Materials", {0.0f, 130.0f}, {480.0f, 40.0f});
     materialRows->addComponent<WindowContentDelete>();
-    auto* materialTemplate = GameObject::createTemplate("MaterialRow");
+    auto* materialTemplate = GameObject::createSceneTemplate("MaterialRow");
     bk::rectOf(*materialTemplate).setSizeDelta({480.0f, 38.0f});
     text(*materialTemplate, "NameText", "", 26, pal::ink, TextAnchor::MiddleLeft, {-80.0f, 0.0f},
          {300.0f, 38.0f});

@@ -254,6 +254,39 @@ TEST_F(LifecycleTest, ScenesReplaceObjectsButKeepKeptOnes) {
     EXPECT_TRUE(Log::contains("Missing"));
 }
 
+// A scene built again and again must not pile up the templates its builder makes; content
+// templates made once for the process stay, and a copy made from a scene template outlives
+// neither the scene nor its template.
+TEST_F(LifecycleTest, SceneTemplatesGoWithTheirSceneProcessTemplatesStay) {
+    Ref<GameObject> content(GameObject::createTemplate("Content"));
+    content->addComponent<Probe>();
+    std::vector<Ref<GameObject>> rows;
+    SceneManager::registerScene("Shop", 0, [&rows](Scene&) {
+        GameObject* row = GameObject::createSceneTemplate("Row");
+        row->addComponent<Probe>()->label = "row";
+        rows.emplace_back(row);
+        GameObject* list = GameObject::create("List");
+        GameObject::instantiate(*row, &list->transform());
+    });
+    ASSERT_TRUE(SceneManager::loadSceneNow("Shop"));
+    world.step();
+    const int once = Engine::componentCount();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(SceneManager::loadSceneNow("Shop"));
+        world.step();
+        EXPECT_EQ(Engine::componentCount(), once) << "load " << i + 2;
+    }
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        EXPECT_FALSE(rows[i]) << "the template of load " << i + 1 << " outlived its scene";
+    }
+    EXPECT_TRUE(rows.back());
+    EXPECT_TRUE(content);
+    // The copy in the scene is a live object, not a template of the scene.
+    ASSERT_NE(GameObject::find("List/Row"), nullptr);
+    EXPECT_FALSE(GameObject::find("List/Row")->isTemplate());
+}
+
 TEST_F(LifecycleTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
     SceneManager::registerScene("Next", 1, [](Scene&) { GameObject::create("Built"); });
     SceneManager::setLoadFrames(3);
