@@ -1746,6 +1746,7 @@ bool Player::equip(const std::string& opener) {
     if (live(window) == nullptr) {
         if (equipStep_ == 0 && tap(opener, 4)) {
             equipStep_ = 1;
+            equipDrags_ = 0;
             return true;
         }
         equipped_ = true;
@@ -1789,6 +1790,12 @@ bool Player::equip(const std::string& opener) {
         }
     }
     if (best != nullptr && !bestWorn && equipStep_ != 2 && equipStep_ != 4) {
+        // A row below the list's edge is dragged into sight first: a tap where it lies would
+        // miss the list, and the hero would fight bare-handed.
+        if (equipDrags_ < 8 && scrollIntoView(*best, window + "/List")) {
+            ++equipDrags_;
+            return true;
+        }
         record("equip", bestName);
         tapObject(*best, 4);
         equipStep_ = equipStep_ == 1 ? 2 : 4;
@@ -1829,6 +1836,12 @@ void Player::endRun(const std::string& result) {
         } else if (++wins_ >= 2) {
             back = std::max(back - 1, 0);
             wins_ = 0;
+        }
+        Loss& lost = lostAt_[static_cast<size_t>(runDungeon_ - 1)];
+        if (result == "defeat") {
+            lost = {rank(), lost.rank == rank() ? std::min(lost.area, runArea_) : runArea_, 0};
+        } else if (++lost.homesSince >= 4) {
+            lost.area = 99;  // try the deeper areas again
         }
     }
     inRun_ = false;
@@ -1971,8 +1984,11 @@ void Player::dungeon() {
                     ? hp() * 100 < hpMax() * 25 && !bottle
                     : hp() * 100 < hpMax() * (bottle ? 35 : 50) ||
                           (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * enterNext);
+            // Not into an area (1-based: area + 2) where a run of this rank was knocked out.
+            const Loss& lost = lostAt_[static_cast<size_t>(std::clamp(runDungeon_, 1, 4) - 1)];
             const bool tooDeep =
-                areaEnd && area + 1 < 9 && nextRec > rank() + 1 && config_.trialDungeon == 0;
+                areaEnd && area + 1 < 9 && config_.trialDungeon == 0 &&
+                (nextRec > rank() + 1 || (lost.rank == rank() && area + 2 >= lost.area));
             if ((weak || tooDeep) && pressable("Canvas_UI/ChooseUI/BackHome")) {
                 tap("Canvas_UI/ChooseUI/BackHome", 5);
                 return;

@@ -220,6 +220,15 @@ class Player {
     int consecutiveLosses_ = 0;
     std::array<int, 4> stepBack_{};  // start points stepped back from the deepest, per dungeon
     int wins_ = 0;
+    int equipDrags_ = 0;  // drags of the equipment list in this visit of the window
+    // Where a day's run was knocked out, per dungeon, at the rank it had then (1-based area):
+    // the next runs of that rank turn home before it, until a few have come home whole.
+    struct Loss {
+        int rank = 0;
+        int area = 99;
+        int homesSince = 0;
+    };
+    std::array<Loss, 4> lostAt_{};
     int64_t sceneSince_ = 0;
     std::string scene_;
 };
