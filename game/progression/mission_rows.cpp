@@ -1,5 +1,7 @@
 #include "game/progression/mission_rows.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
@@ -79,7 +81,21 @@ void BuildLevelUpMissionObserver::update() {
             continue;
         }
         const int kind = static_cast<int>(mission->DetailKind());
-        const int level = isClearLevelMission(kind, mission->TargetLevel());
+        // A house mission counts the houses its confirmations raise. But the mansion has only
+        // so many houses and they stop at level 3: houses raised before the mission opened
+        // could never be raised for it again, and the rank would be locked for good. So once
+        // as many houses as the goal already stand at the level, the goal is reached.
+        const bool house = !mission_rules::countsStandingLevel(mission->DetailKind());
+        int steps = 1;
+        int level = isClearLevelMission(kind, mission->TargetLevel());
+        if (house) {
+            const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+            const bool reached =
+                mission_rules::roomsStandingAt(_roomsOnFloor, floors, kind,
+                                               mission->TargetLevel()) >= record->MaxNum();
+            level = reached ? mission->TargetLevel() : -1;
+            steps = std::max(1, record->MaxNum() - record->Num());
+        }
         if (level == -1) {
             continue;
         }
@@ -89,7 +105,11 @@ void BuildLevelUpMissionObserver::update() {
             return;
         }
         evaluator->gameObject().setActive(true);
-        if (evaluator->updateLevelUpClear(kind, level)) {
+        bool completed = false;
+        for (int i = 0; i < steps && !completed; ++i) {
+            completed = evaluator->updateLevelUpClear(kind, level);
+        }
+        if (completed) {
             if (bk::GameObject* window = _missionWindow.get()) {
                 window->setActive(true);
             }

@@ -67,6 +67,16 @@ int standingRoomLevel(const RoomsOnFloor& rooms, int floorCount, int roomKind, i
     return -1;
 }
 
+int roomsStandingAt(const RoomsOnFloor& rooms, int floorCount, int roomKind, int level) {
+    int count = 0;
+    for (int floor = 1; rooms && floor <= floorCount; ++floor) {
+        for (const MissionRoom& room : rooms(floor)) {
+            count += asInt(room.kind) == roomKind && room.level >= level ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 }  // namespace mission_rules
 
 bool BuildMissionClear::isMissionClear(const BaseMissionData* mission, int kind, int level) const {

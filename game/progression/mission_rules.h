@@ -44,6 +44,8 @@ bool countsStandingLevel(ConstData::ROOM_KIND kind);
 // Over storeys 1..floorCount and their rooms in order: the level of the first room that is no
 // house, is of `roomKind` and stands at `level` or higher; -1 when there is none.
 int standingRoomLevel(const RoomsOnFloor& rooms, int floorCount, int roomKind, int level);
+// Over storeys 1..floorCount: how many rooms of `roomKind` stand at `level` or higher.
+int roomsStandingAt(const RoomsOnFloor& rooms, int floorCount, int roomKind, int level);
 
 }  // namespace mission_rules
 

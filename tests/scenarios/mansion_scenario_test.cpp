@@ -124,10 +124,9 @@ TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
     run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," +
                                        room(1, 2, 1, 0, T + 500) + "," + room(1, 3, 1, 0, T + 500) +
                                        "]}");
-    // 12 wood (material 2) and 6 stone (material 1): three level-ups of 4 and 2.
-    run.write(
-        "ToolItemSaveData.json",
-        R"({"_toolList":[{"_index":2,"_num":12,"_kind":1},{"_index":1,"_num":6,"_kind":1}]})");
+    // 9 wood (material 2) and 6 stone (material 1): three level-ups of 3 and 2.
+    run.write("ToolItemSaveData.json",
+              R"({"_toolList":[{"_index":2,"_num":9,"_kind":1},{"_index":1,"_num":6,"_kind":1}]})");
     run.write("prefs.json",
               R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
               R"("TovaniDatakeyIntPlayerRank":6,"TovaniDatakeyIntPlayerCoin":1000,)"
@@ -143,6 +142,44 @@ TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
     EXPECT_NE(missions.find(R"({"_rank":6,"_index":1,"_maxNum":3,"_num":3,)"), std::string::npos)
         << missions;
     EXPECT_EQ(run.read("ToolItemSaveData.json"), R"({"_toolList":[]})");
+}
+
+// The mansion has three normal houses and they stop at level 3. Houses raised before the rank
+// that asks for them could never be raised for it again: three of them standing at the level
+// complete the mission, as the shops standing at theirs do. Two of them are not enough.
+TEST(MansionScenario, HousesRaisedBeforeTheirMissionCompleteItWhenEnoughStandAtTheLevel) {
+    for (const int raised : {3, 2}) {
+        MansionRun run;
+        run.write("RoomSaveData.json", R"({"_roomList":[)" +
+                                           room(1, 1, raised >= 1 ? 3 : 2, 0, T + 500) + "," +
+                                           room(1, 2, raised >= 2 ? 3 : 2, 0, T + 500) + "," +
+                                           room(1, 3, raised >= 3 ? 3 : 2, 0, T + 500) + "," +
+                                           room(1, 4, 3, 2, 0) + "]}");
+        run.write("prefs.json",
+                  R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
+                  R"("TovaniDatakeyIntPlayerRank":13,"TovaniDatakeyIntPlayerCoin":1000,)"
+                  R"("TovaniDatakeyIntPlayerHp":90,"TovaniDatakeyIntSound":1,)"
+                  R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
+                  R"("TovaniDatakeyIntReviewCount":1,"TovaniDatakeyIntTutorialBase":5,)"
+                  R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntStartEquipment":1,)"
+                  R"("TovaniDatakeyIntCreateRentTime":)" +
+                      std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +
+                      R"(},"floats":{},"strings":{}})");
+        if (raised == 3) {
+            ASSERT_EQ(run.play("mission_houses_raised_before.txt", "MansionScene"), 0);
+            EXPECT_TRUE(fs::exists(run.shots / "mission_houses_raised_before.png"));
+        } else {
+            // The same visit; the house row stays at 0/3 and the script's expectation fails.
+            EXPECT_NE(run.play("mission_houses_raised_before.txt", "MansionScene"), 0);
+        }
+        const std::string missions = run.read("MissionSaveData.json");
+        const std::string houses = R"({"_rank":13,"_index":1,"_maxNum":3,"_num":)";
+        EXPECT_NE(missions.find(houses + (raised == 3 ? "3," : "0,")), std::string::npos)
+            << raised << " raised: " << missions;
+        EXPECT_NE(missions.find(R"({"_rank":13,"_index":0,"_maxNum":1,"_num":1,)"),
+                  std::string::npos)
+            << missions;
+    }
 }
 
 }  // namespace

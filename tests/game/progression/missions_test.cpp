@@ -296,9 +296,15 @@ TEST_F(ObserverTest, AShopAlreadyAtTheLevelCompletesItsMissionAtOnce) {
 }
 
 TEST_F(ObserverTest, HousesAndShopsBelowTheTargetAreNotAdvanced) {
-    addMission(levelUp(Kind::NORMAL_HOUSE, 2));
+    // Three houses asked for, two standing at the level: left to the level-up confirmations.
+    auto houses = levelUp(Kind::NORMAL_HOUSE, 2);
+    houses->_maxNum = 3;
+    addMission(houses);
     addMission(levelUp(Kind::WEAPON, 3));
-    storey1 = {{Kind::NORMAL_HOUSE, 3}, {Kind::WEAPON, 2}};
+    storey1 = {{Kind::NORMAL_HOUSE, 3},
+               {Kind::NORMAL_HOUSE, 2},
+               {Kind::NORMAL_HOUSE, 1},
+               {Kind::WEAPON, 2}};
     world.step(3);
     EXPECT_TRUE(evaluator->calls.empty());
     EXPECT_FALSE(window->activeSelf());
@@ -308,6 +314,23 @@ TEST_F(ObserverTest, HousesAndShopsBelowTheTargetAreNotAdvanced) {
     storey1.push_back({Kind::WEAPON, 3});
     world.step();
     EXPECT_EQ(evaluator->calls.size(), 1u);
+    EXPECT_FALSE(window->activeSelf());
+}
+
+// The mansion's houses are few and stop at level 3: when as many as the goal already stand at
+// the level, the mission is reached, a step per house still missing.
+TEST_F(ObserverTest, AsManyHousesAsTheGoalStandingAtTheLevelReachIt) {
+    auto houses = levelUp(Kind::BIG_HOUSE, 3);
+    houses->_maxNum = 2;
+    addMission(houses);
+    evaluator->answer = false;  // the first step does not reach the goal yet
+    storey1 = {{Kind::BIG_HOUSE, 3}, {Kind::NORMAL_HOUSE, 3}, {Kind::BIG_HOUSE, 2}};
+    world.step(2);
+    EXPECT_TRUE(evaluator->calls.empty());
+    storey1[2].level = 3;
+    world.step();
+    EXPECT_EQ(evaluator->calls,
+              (std::vector<std::pair<int, int>>{{K(Kind::BIG_HOUSE), 3}, {K(Kind::BIG_HOUSE), 3}}));
     EXPECT_FALSE(window->activeSelf());
 }
 
