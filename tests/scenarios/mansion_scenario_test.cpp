@@ -30,6 +30,20 @@ std::string room(int floor, int number, int level, int kind, int64_t time) {
            R"(,"_updateTime":)" + std::to_string(time) + "}";
 }
 
+// Past the title and the tutorials at `rank` with 1000 coins, `hp` hit points and `floors`
+// storeys; the rent not due for a long while.
+std::string heroAtRank(int rank, int hp, int floors) {
+    return R"({"ints":{"TovaniDatakeyIntGameVersion":100,"TovaniDatakeyIntPlayerRank":)" +
+           std::to_string(rank) + R"(,"TovaniDatakeyIntPlayerCoin":1000,)" +
+           R"("TovaniDatakeyIntPlayerHp":)" + std::to_string(hp) +
+           R"(,"TovaniDatakeyIntSound":1,"TovaniDatakeyIntViewTitle":1,)"
+           R"("TovaniDatakeyIntNotice":1,"TovaniDatakeyIntReviewCount":1,)"
+           R"("TovaniDatakeyIntTutorialBase":5,"TovaniDatakeyIntMansionFloor":)" +
+           std::to_string(floors) + R"(,"TovaniDatakeyIntStartEquipment":1,)" +
+           R"("TovaniDatakeyIntCreateRentTime":)" + std::to_string(T + 100'000) +
+           R"(,"LastUnitTime":)" + std::to_string(T) + R"(},"floats":{},"strings":{}})";
+}
+
 TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
     MansionRun run;
     const std::string unknown = room(3, 5, 1, 42, 0);
@@ -127,16 +141,7 @@ TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
     // 9 wood (material 2) and 6 stone (material 1): three level-ups of 3 and 2.
     run.write("ToolItemSaveData.json",
               R"({"_toolList":[{"_index":2,"_num":9,"_kind":1},{"_index":1,"_num":6,"_kind":1}]})");
-    run.write("prefs.json",
-              R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
-              R"("TovaniDatakeyIntPlayerRank":6,"TovaniDatakeyIntPlayerCoin":1000,)"
-              R"("TovaniDatakeyIntPlayerHp":55,"TovaniDatakeyIntSound":1,)"
-              R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
-              R"("TovaniDatakeyIntReviewCount":1,"TovaniDatakeyIntTutorialBase":5,)"
-              R"("TovaniDatakeyIntMansionFloor":2,"TovaniDatakeyIntStartEquipment":1,)"
-              R"("TovaniDatakeyIntCreateRentTime":)" +
-                  std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +
-                  R"(},"floats":{},"strings":{}})");
+    run.write("prefs.json", heroAtRank(6, 55, 2));
     ASSERT_EQ(run.play("mission_house_levels.txt", "MansionScene"), 0);
     const std::string missions = run.read("MissionSaveData.json");
     EXPECT_NE(missions.find(R"({"_rank":6,"_index":1,"_maxNum":3,"_num":3,)"), std::string::npos)
@@ -155,16 +160,7 @@ TEST(MansionScenario, HousesRaisedBeforeTheirMissionCompleteItWhenEnoughStandAtT
                                            room(1, 2, raised >= 2 ? 3 : 2, 0, T + 500) + "," +
                                            room(1, 3, raised >= 3 ? 3 : 2, 0, T + 500) + "," +
                                            room(1, 4, 3, 2, 0) + "]}");
-        run.write("prefs.json",
-                  R"({"ints":{"TovaniDatakeyIntGameVersion":100,)"
-                  R"("TovaniDatakeyIntPlayerRank":13,"TovaniDatakeyIntPlayerCoin":1000,)"
-                  R"("TovaniDatakeyIntPlayerHp":90,"TovaniDatakeyIntSound":1,)"
-                  R"("TovaniDatakeyIntViewTitle":1,"TovaniDatakeyIntNotice":1,)"
-                  R"("TovaniDatakeyIntReviewCount":1,"TovaniDatakeyIntTutorialBase":5,)"
-                  R"("TovaniDatakeyIntMansionFloor":1,"TovaniDatakeyIntStartEquipment":1,)"
-                  R"("TovaniDatakeyIntCreateRentTime":)" +
-                      std::to_string(T + 100'000) + R"(,"LastUnitTime":)" + std::to_string(T) +
-                      R"(},"floats":{},"strings":{}})");
+        run.write("prefs.json", heroAtRank(13, 90, 1));
         if (raised == 3) {
             ASSERT_EQ(run.play("mission_houses_raised_before.txt", "MansionScene"), 0);
             EXPECT_TRUE(fs::exists(run.shots / "mission_houses_raised_before.png"));
