@@ -201,9 +201,6 @@ struct MissionNeeds {
     std::set<int> levelUpKinds;
 };
 
-// The materials of the `count` cheapest level-ups of the standing rooms of that kind that
-// reach `target` or more (a room may be raised twice when there are fewer rooms than
-// level-ups).
 // The level-up that raises a room of that kind from that level (null at the top or for an
 // unknown kind), as the room catalogue writes it ("_money", "_materialList").
 const bk::Json* levelUpFrom(int kind, int level) {
@@ -221,6 +218,9 @@ const bk::Json* levelUpFrom(int kind, int level) {
     return nullptr;
 }
 
+// The materials of the `count` cheapest level-ups of the standing rooms of that kind that
+// reach `target` or more (a room may be raised twice when there are fewer rooms than
+// level-ups), with the steps below the level that some of them must take first.
 std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
     std::map<std::string, int> out;
     std::vector<int> rooms;  // their levels
@@ -232,6 +232,7 @@ std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
         }
     }
     auto upFrom = [kind](int level) { return levelUpFrom(kind, level); };
+    int detours = 0;
     for (int n = 0; n < count; ++n) {
         // The room whose next level-up counts and costs least.
         int pick = -1;
@@ -246,7 +247,24 @@ std::map<std::string, int> levelUpMaterials(int kind, int target, int count) {
             }
         }
         if (pick < 0) {
-            break;
+            // No room is one step from the level: the highest one below it takes a step on
+            // the way (a big house at level 1 must pass level 2 to count at level 3).
+            int below = -1;
+            for (size_t i = 0; i < rooms.size(); ++i) {
+                if (upFrom(rooms[i]) != nullptr && rooms[i] + 1 < target &&
+                    (below < 0 || rooms[i] > rooms[static_cast<size_t>(below)])) {
+                    below = static_cast<int>(i);
+                }
+            }
+            if (below < 0 || ++detours > 8) {
+                break;
+            }
+            for (const auto& need : (*upFrom(rooms[static_cast<size_t>(below)]))["_materialList"]) {
+                out[need.value("_material", "")] += need.value("_needNum", 0);
+            }
+            ++rooms[static_cast<size_t>(below)];
+            --n;  // the mission's level-up is still to plan
+            continue;
         }
         for (const auto& need : (*upFrom(rooms[static_cast<size_t>(pick)]))["_materialList"]) {
             out[need.value("_material", "")] += need.value("_needNum", 0);
@@ -523,7 +541,7 @@ bool Player::tap(const std::string& path, int waitFrames) {
     return true;
 }
 
-bool Player::scrollIntoView(bk::GameObject& row, const std::string& listPath) {
+bool Player::scrollIntoView(bk::GameObject& row, const std::string& listPath, float margin) {
     bk::GameObject* list = live(listPath);
     auto* frame = list ? list->getComponent<bk::RectTransform>() : nullptr;
     const auto centre = bk::Ui::screenCenterOf(row);
@@ -531,7 +549,7 @@ bool Player::scrollIntoView(bk::GameObject& row, const std::string& listPath) {
         return false;
     }
     const bk::Rect view = frame->worldBounds();
-    const float margin = 40.0f;  // half a row: the whole row, not only its centre, in sight
+    // The margin (half a row by default) keeps the whole row, not only its centre, in sight.
     const float x = view.x + view.width / 2.0f;
     float shift = 0.0f;  // how far the content must move up (screen y grows upwards)
     if (centre->y < view.y + margin) {
@@ -551,6 +569,19 @@ bool Player::scrollIntoView(bk::GameObject& row, const std::string& listPath) {
     }
     idle(3);
     return true;
+}
+
+// A room of the building, dragged towards the middle of the screen first: the popup a tap opens
+// stands by the room, and on a tall building one off the screen cannot be pressed.
+bool Player::tapRoom(int floor, int number, int waitFrames) {
+    const std::string path = kBuilding + std::to_string(floor) + "/Room" + std::to_string(number);
+    if (bk::GameObject* room = live(path);
+        room != nullptr && roomDrags_ < 6 && scrollIntoView(*room, "MansionCanvas", 300.0f)) {
+        ++roomDrags_;
+        return true;
+    }
+    roomDrags_ = 0;
+    return tap(path, waitFrames);
 }
 
 bool Player::tapObject(bk::GameObject& g, int waitFrames) {
@@ -1196,9 +1227,7 @@ bool Player::stepLevelUp() {
         }
         const auto& r = (*j)["_roomList"][room_];
         taskStep_ = 2;
-        if (tap(kBuilding + std::to_string(r.value("_floor", 1)) + "/Room" +
-                    std::to_string(r.value("_number", 1)),
-                3)) {
+        if (tapRoom(r.value("_floor", 1), r.value("_number", 1), 3)) {
             return true;
         }
         leveledAt_ = snapshot();
@@ -1342,9 +1371,7 @@ bool Player::stepShops() {
         for (const auto& r : (*j)["_roomList"]) {
             if (r.value("_kind", -1) == kind) {
                 shopStep_ = 0;
-                if (tap(kBuilding + std::to_string(r.value("_floor", 1)) + "/Room" +
-                            std::to_string(r.value("_number", 1)),
-                        3)) {
+                if (tapRoom(r.value("_floor", 1), r.value("_number", 1), 3)) {
                     return true;
                 }
             }

@@ -72,7 +72,8 @@ class Player {
     bool tap(const std::string& path, int waitFrames = 2);
     bool tapObject(bk::GameObject& g, int waitFrames = 2);
     // Drags the list so that the row is inside its frame; false when it already is.
-    bool scrollIntoView(bk::GameObject& row, const std::string& listPath);
+    bool scrollIntoView(bk::GameObject& row, const std::string& listPath, float margin = 40.0f);
+    bool tapRoom(int floor, int number, int waitFrames);
     void noteTap(const std::string& path);
     void idle(int frames) { pause_ = frames; }
     void waitClock(int64_t seconds, const char* why);
@@ -220,7 +221,9 @@ class Player {
     int consecutiveLosses_ = 0;
     std::array<int, 4> stepBack_{};  // start points stepped back from the deepest, per dungeon
     int wins_ = 0;
-    int equipDrags_ = 0;  // drags of the equipment list in this visit of the window
+    int equipDrags_ = 0;
+    int roomDrags_ = 0;  // drags of the building towards the room about to be tapped  // drags of
+                         // the equipment list in this visit of the window
     // Where a day's run was knocked out, per dungeon, at the rank it had then (1-based area):
     // the next runs of that rank turn home before it, until a few have come home whole.
     struct Loss {

@@ -358,7 +358,7 @@ void Player::planRepairs() {
 }
 
 bool Player::enterRoom(const std::array<int, 3>& room) {
-    return tap(kBuilding + std::to_string(room[0]) + "/Room" + std::to_string(room[1]), 3);
+    return tapRoom(room[0], room[1], 3);
 }
 
 // The room's popup, opened by the tap on the room: its enter button leads to the window.
