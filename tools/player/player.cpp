@@ -1918,7 +1918,10 @@ void Player::dungeon() {
     if (static_cast<int>(state) != lastRunState_) {
         lastRunState_ = static_cast<int>(state);
         runStateSince_ = frames_;
-    } else if (state != S::Leaving && frames_ - runStateSince_ > 90 * kFramesPerSecond) {
+    } else if (state != S::Leaving &&
+               frames_ - runStateSince_ >
+                   // A late battle of bottles against a strong monster may run for minutes.
+                   (state == S::Battle ? 300 : 90) * kFramesPerSecond) {
         stop(std::string("a screen it cannot leave: the run stays in ") +
                  DungeonCtrl::stateName(state),
              false);
