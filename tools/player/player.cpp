@@ -1398,10 +1398,13 @@ int Player::chosenDungeon() const {
     if (missing.empty()) {
         return dungeon;
     }
+    // Only the start points the select screen would take: one that knocked the hero out is
+    // left for the one before it, so a dungeon whose allowed start gives nothing is no choice.
     auto chance = [&](int d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
+        const int deepest = 2 - std::clamp(stepBack_[static_cast<size_t>(d - 1)], 0, 2);
         double best = 0;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k <= deepest; ++k) {
             if (f.recommended[static_cast<size_t>(3 * k)] <= rank()) {
                 best = std::max(best, areasGive(f, 3 * k, 3 * k + 2, missing));
             }
