@@ -1384,6 +1384,11 @@ bool Player::stepShops() {
 }
 
 // The dungeon whose first area the rank reaches, the deepest of them.
+int Player::stepBackAt(int dungeon) const {
+    const auto d = static_cast<size_t>(std::clamp(dungeon, 1, 4) - 1);
+    return stepBackRank_[d] == rank() ? stepBack_[d] : 0;
+}
+
 int Player::chosenDungeon() const {
     int dungeon = 1;
     for (int d = 1; d <= 4; ++d) {
@@ -1398,11 +1403,12 @@ int Player::chosenDungeon() const {
     if (missing.empty()) {
         return dungeon;
     }
-    // Only the start points the select screen would take: one that knocked the hero out is
-    // left for the one before it, so a dungeon whose allowed start gives nothing is no choice.
+    // First only the start points the select screen would take (one that knocked the hero out
+    // is left for the one before it); when none of those gives the material, any of them.
+    bool limited = true;
     auto chance = [&](int d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        const int deepest = 2 - std::clamp(stepBack_[static_cast<size_t>(d - 1)], 0, 2);
+        const int deepest = limited ? 2 - std::clamp(stepBackAt(d), 0, 2) : 2;
         double best = 0;
         for (int k = 0; k <= deepest; ++k) {
             if (f.recommended[static_cast<size_t>(3 * k)] <= rank()) {
@@ -1412,11 +1418,18 @@ int Player::chosenDungeon() const {
         return best;
     };
     int pick = dungeon;
-    double best = chance(dungeon);
-    for (int d = dungeon - 1; d >= 1; --d) {
-        if (const double c = chance(d); c > best * 1.001) {
-            best = c;
-            pick = d;
+    for (int pass = 0; pass < 2; ++pass) {
+        limited = pass == 0;
+        pick = dungeon;
+        double best = chance(dungeon);
+        for (int d = dungeon - 1; d >= 1; --d) {
+            if (const double c = chance(d); c > best * 1.001) {
+                best = c;
+                pick = d;
+            }
+        }
+        if (best > 0) {
+            break;
         }
     }
     return pick;
@@ -1458,7 +1471,7 @@ void Player::select() {
     }
     const auto& f = dungeonFacts()[static_cast<size_t>(dungeon - 1)];
     // A start point that has just knocked the hero out is left for the one before it.
-    int& back = stepBack_[static_cast<size_t>(dungeon - 1)];
+    const int back = stepBackAt(dungeon);
     // First the start point whose areas most likely give a material the missions still need
     // (the deeper one of two as likely), then the deepest the rank reaches.
     const auto missing =
@@ -1472,11 +1485,14 @@ void Player::select() {
     };
     int pick = -1;
     double best = 0;
-    for (int k = 2 - std::clamp(back, 0, 2); k >= 0 && !missing.empty(); --k) {
-        if (const double chance = areasGive(f, 3 * k, 3 * k + 2, missing);
-            open(k) && chance > best * 1.001) {
-            best = chance;
-            pick = k;
+    // The same two passes as the dungeon's choice: the allowed start points, then any.
+    for (int pass = 0; pass < 2 && pick < 0; ++pass) {
+        for (int k = pass == 0 ? 2 - std::clamp(back, 0, 2) : 2; k >= 0 && !missing.empty(); --k) {
+            if (const double chance = areasGive(f, 3 * k, 3 * k + 2, missing);
+                open(k) && chance > 0 && chance > best * 1.001) {
+                best = chance;
+                pick = k;
+            }
         }
     }
     for (int k = 2 - std::clamp(back, 0, 2); k >= 0 && pick < 0; --k) {
@@ -1860,6 +1876,11 @@ void Player::endRun(const std::string& result) {
     consecutiveLosses_ = result == "defeat" ? consecutiveLosses_ + 1 : 0;
     if (runDungeon_ >= 1 && runDungeon_ <= 4) {
         int& back = stepBack_[static_cast<size_t>(runDungeon_ - 1)];
+        // A step back holds for the rank it was taken at: a new rank tries the deep start again.
+        if (stepBackRank_[static_cast<size_t>(runDungeon_ - 1)] != rank()) {
+            stepBackRank_[static_cast<size_t>(runDungeon_ - 1)] = rank();
+            back = 0;
+        }
         if (result == "defeat") {
             back = std::min(back + 1, 2);
             wins_ = 0;

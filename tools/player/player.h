@@ -73,6 +73,7 @@ class Player {
     bool tapObject(bk::GameObject& g, int waitFrames = 2);
     // Drags the list so that the row is inside its frame; false when it already is.
     bool scrollIntoView(bk::GameObject& row, const std::string& listPath, float margin = 40.0f);
+    int stepBackAt(int dungeon) const;
     bool tapRoom(int floor, int number, int waitFrames);
     void noteTap(const std::string& path);
     void idle(int frames) { pause_ = frames; }
@@ -219,7 +220,8 @@ class Player {
     std::vector<std::string> runs_;
     int runsEnded_ = 0;
     int consecutiveLosses_ = 0;
-    std::array<int, 4> stepBack_{};  // start points stepped back from the deepest, per dungeon
+    std::array<int, 4> stepBack_{};      // start points stepped back from the deepest, per dungeon
+    std::array<int, 4> stepBackRank_{};  // the rank each dungeon's step back was taken at
     int wins_ = 0;
     int equipDrags_ = 0;
     int roomDrags_ = 0;  // drags of the building towards the room about to be tapped  // drags of
