@@ -1411,7 +1411,10 @@ int Player::chosenDungeon() const {
         const int deepest = limited ? 2 - std::clamp(stepBackAt(d), 0, 2) : 2;
         double best = 0;
         for (int k = 0; k <= deepest; ++k) {
-            if (f.recommended[static_cast<size_t>(3 * k)] <= rank()) {
+            // A later start point opens behind its warp gate, whose rank may be above the
+            // area's recommended one (the volcano's fourth area: 24, its gate: 25).
+            if (f.recommended[static_cast<size_t>(3 * k)] <= rank() &&
+                (k == 0 || f.warpRank[static_cast<size_t>(k - 1)] <= rank())) {
                 best = std::max(best, areasGive(f, 3 * k, 3 * k + 2, missing));
             }
         }
