@@ -85,16 +85,17 @@ void BuildLevelUpMissionObserver::update() {
         // so many houses and they stop at level 3: houses raised before the mission opened
         // could never be raised for it again, and the rank would be locked for good. So once
         // as many houses as the goal already stand at the level, the goal is reached.
-        const bool house = !mission_rules::countsStandingLevel(mission->DetailKind());
         int steps = 1;
-        int level = isClearLevelMission(kind, mission->TargetLevel());
-        if (house) {
+        int level = -1;
+        if (mission_rules::countsStandingLevel(mission->DetailKind())) {
+            level = isClearLevelMission(kind, mission->TargetLevel());
+        } else {
             const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
-            const bool reached =
-                mission_rules::roomsStandingAt(_roomsOnFloor, floors, kind,
-                                               mission->TargetLevel()) >= record->MaxNum();
-            level = reached ? mission->TargetLevel() : -1;
-            steps = std::max(1, record->MaxNum() - record->Num());
+            if (mission_rules::roomsStandingAt(_roomsOnFloor, floors, kind,
+                                               mission->TargetLevel()) >= record->MaxNum()) {
+                level = mission->TargetLevel();
+                steps = std::max(1, record->MaxNum() - record->Num());
+            }
         }
         if (level == -1) {
             continue;

@@ -39,7 +39,8 @@ struct MissionRoom {
 using RoomsOnFloor = std::function<std::vector<MissionRoom>(int floor)>;
 
 // Houses (normal, big, celebrity) are left to the level-up confirmation, which counts each
-// house it raises; only shops already standing at a level complete a mission by themselves.
+// house it raises, until as many houses as the goal stand at the level (roomsStandingAt); a
+// shop already standing at a level completes a mission by itself.
 bool countsStandingLevel(ConstData::ROOM_KIND kind);
 // Over storeys 1..floorCount and their rooms in order: the level of the first room that is no
 // house, is of `roomKind` and stands at `level` or higher; -1 when there is none.
