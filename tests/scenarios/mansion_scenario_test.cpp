@@ -138,9 +138,9 @@ TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
     run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," +
                                        room(1, 2, 1, 0, T + 500) + "," + room(1, 3, 1, 0, T + 500) +
                                        "]}");
-    // 9 wood (material 2) and 6 stone (material 1): three level-ups of 3 and 2.
+    // 6 wood (material 2) and 6 stone (material 1): three level-ups of 2 and 2.
     run.write("ToolItemSaveData.json",
-              R"({"_toolList":[{"_index":2,"_num":9,"_kind":1},{"_index":1,"_num":6,"_kind":1}]})");
+              R"({"_toolList":[{"_index":2,"_num":6,"_kind":1},{"_index":1,"_num":6,"_kind":1}]})");
     run.write("prefs.json", heroAtRank(6, 55, 2));
     ASSERT_EQ(run.play("mission_house_levels.txt", "MansionScene"), 0);
     const std::string missions = run.read("MissionSaveData.json");
