@@ -523,8 +523,12 @@ void Player::noteTap(const std::string& path) {
     repeats_ = path == lastTap_ && mark == lastMark_ ? repeats_ + 1 : 0;
     lastTap_ = path;
     lastMark_ = mark;
+    if (repeats_ == 20) {
+        record("stall", path + " " + mark);
+    }
     if (repeats_ >= 40) {
-        stop("a screen it cannot leave: pressing " + path + " changes nothing", false);
+        stop("a screen it cannot leave: pressing " + path + " changes nothing (" + mark + ")",
+             false);
     }
 }
 
@@ -1344,21 +1348,12 @@ bool Player::stepShops() {
         taskStep_ = 1;
         shopIndex_ = 0;
         bottles_ = bottlesHeld();
-        // A piece worn out in the dungeon leaves the bag: with none of its kind left, any piece
-        // of that shop is worth buying again, not only a dearer one.
-        std::array<bool, 2> held{};
-        if (auto j = savedFile("EquipmentSaveData.json"); j && j->contains("_equipmentList")) {
-            for (const auto& r : (*j)["_equipmentList"]) {
-                const int k = r.value("_kind", -1);
-                if (k == 0 || k == 1) {
-                    held[static_cast<size_t>(k)] = true;
-                }
-            }
-        }
+        // What the bag holds now sets the bar: a piece worn out in the dungeon leaves it, and
+        // the old spares left behind are no reason to pass over a better piece the purse
+        // can spare.
         for (int k = 0; k < 2; ++k) {
-            if (!held[static_cast<size_t>(k)]) {
-                boughtPrice_[static_cast<size_t>(k + 1)] = 0;  // room kinds: 1 weapon, 2 armour
-            }
+            boughtPrice_[static_cast<size_t>(k + 1)] =
+                dearestHeldCost(k);  // rooms: 1 weapon, 2 armour
         }
         if (closeMenuBoard()) {
             return true;
@@ -1669,7 +1664,8 @@ void Player::mansion() {
 
 // ---- the dungeon ----
 
-bool Player::brokeWithSpare() const {
+// Weapons and armour in the bag, and whether the one of each kind that is worn is among them.
+std::array<bool, 2> Player::wornPieces(std::array<int, 2>* heldOut) const {
     std::array<int, 2> held{};
     if (auto j = savedFile("EquipmentSaveData.json"); j && j->contains("_equipmentList")) {
         for (const auto& r : (*j)["_equipmentList"]) {
@@ -1681,13 +1677,25 @@ bool Player::brokeWithSpare() const {
     }
     const std::array<const std::string*, 2> worn = {&PrefKey::EQUIP_WEAPON_INVENTORY_NUM,
                                                     &PrefKey::EQUIP_ARMOR_INVENTORY_NUM};
+    std::array<bool, 2> on{};
     for (size_t k = 0; k < 2; ++k) {
         const int at = bk::Prefs::getInt(*worn[k], 0);
-        if (held[k] > 0 && (at < 0 || at >= held[k])) {
-            return true;
-        }
+        on[k] = at >= 0 && at < held[k];
     }
-    return false;
+    if (heldOut != nullptr) {
+        *heldOut = held;
+    }
+    return on;
+}
+
+bool Player::brokeWithSpare() const {
+    std::array<int, 2> held{};
+    const std::array<bool, 2> on = wornPieces(&held);
+    return (held[0] > 0 && !on[0]) || (held[1] > 0 && !on[1]);
+}
+
+bool Player::bareHanded() const {
+    return !wornPieces(nullptr)[0];
 }
 
 int Player::bottlesHeld() const {
@@ -1995,10 +2003,16 @@ void Player::dungeon() {
                 toolTried_ = toolTried_ && !ready;
             }
             if (pressable("Canvas_UI/BattleUI/Button_Attack")) {
-                // Low: a heal bottle; nearly gone with none left: the smoke bomb home.
+                // Twenty blows that move neither side's hit points nor the message (bare
+                // hands on a hard shell that only watches) are a battle no player sits out.
+                const bool stalled =
+                    repeats_ >= 20 && lastTap_ == "Canvas_UI/BattleUI/Button_Attack";
+                // Low: a heal bottle; nearly gone with none left, or stalled: the smoke bomb
+                // home.
                 if (hp() * 100 < hpMax() * 40 && toolHeld(kHealBottle) && !toolTried_) {
                     wantTool(kHealBottle, "Canvas_UI/BattleUI/Button_Tool");
-                } else if (hp() * 100 < hpMax() * 20 && toolHeld(kEscapeBomb) && !toolTried_) {
+                } else if ((hp() * 100 < hpMax() * 20 || stalled) && toolHeld(kEscapeBomb) &&
+                           !toolTried_) {
                     wantTool(kEscapeBomb, "Canvas_UI/BattleUI/Button_Tool");
                 } else {
                     tap("Canvas_UI/BattleUI/Button_Attack", 10);
@@ -2036,10 +2050,11 @@ void Player::dungeon() {
             // coins, which is dearer than the hit points a return waits for.
             const bool bottle = toolHeld(kHealBottle);
             const int enterNext = nextRec > rank() ? 80 : 60;
+            // A weapon worn out with no spare leaves bare hands: a day's run goes home for one.
             const bool weak =
                 config_.trialDungeon != 0
                     ? hp() * 100 < hpMax() * 25 && !bottle
-                    : hp() * 100 < hpMax() * (bottle ? 35 : 50) ||
+                    : hp() * 100 < hpMax() * (bottle ? 35 : 50) || bareHanded() ||
                           (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * enterNext);
             // Not into an area (1-based: area + 2) where a run of this rank was knocked out.
             const Loss& lost = lostAt_[static_cast<size_t>(std::clamp(runDungeon_, 1, 4) - 1)];

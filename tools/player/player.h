@@ -98,6 +98,8 @@ class Player {
     bool stepHeal();
     int bottlesHeld() const;
     // The worn weapon or armour broke on this run and the bag holds another of its kind.
+    std::array<bool, 2> wornPieces(std::array<int, 2>* heldOut) const;
+    bool bareHanded() const;
     bool brokeWithSpare() const;
     bool stepRepair();
     void planRepairs();
@@ -177,7 +179,7 @@ class Player {
     int pendingPrice_ = 0;  // the row chosen in the shop, bought once the shop confirms it
     int shopDrags_ = 0;
     int shopCoins_ = 0;                 // coins left when the last shop trip ended
-    std::array<int, 4> boughtPrice_{};  // by room kind: the dearest piece bought there
+    std::array<int, 4> boughtPrice_{};  // by room kind: the dearest piece of its kind held
     // The smith and the composition room (both due again after every run).
     struct Pick {
         int kind = 0;        // 0 weapon, 1 armour

@@ -317,6 +317,16 @@ int maxDurableOfPieceNamed(int kind, const std::string& name) {
     return p != nullptr ? p->maxDurable : 0;
 }
 
+int dearestHeldCost(int kind) {
+    int best = 0;
+    for (const Held& h : heldPieces()) {
+        if (const Piece* p = pieceAt(h.kind, h.index); h.kind == kind && p != nullptr) {
+            best = std::max(best, p->cost);
+        }
+    }
+    return best;
+}
+
 double pieceScore(int kind, int power, int element, int dungeon) {
     return static_cast<double>(power) * elementFactor(kind, element, dungeon);
 }

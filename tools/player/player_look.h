@@ -65,5 +65,7 @@ int elementOfGlyph(const std::string& glyph);
 int elementOfPieceNamed(int kind, const std::string& name);
 // Its full durability (0 for a name that is no piece of that kind).
 int maxDurableOfPieceNamed(int kind, const std::string& name);
+// The price of the dearest weapon (kind 0) or armour (kind 1) in the bag; 0 with none.
+int dearestHeldCost(int kind);
 
 }  // namespace player
