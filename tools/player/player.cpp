@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_frame.h"
+#include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_texts.h"
 #include "game/foundation/data_key.h"
@@ -518,7 +519,11 @@ std::string Player::pressableButtons() const {
 // cannot leave. A long battle presses "attack" many times, but each turn moves the hit points
 // or the message on.
 void Player::noteTap(const std::string& path) {
+    // The monster's hit points count as a change: a blow of 1 on a rock that never strikes
+    // back is slow, not stuck.
+    const auto* monster = bk::Engine::findObjectOfType<MonsterStats>();
     const std::string mark = std::to_string(hp()) + "/" + std::to_string(coins()) + "/" +
+                             (monster ? std::to_string(monster->_HP) : std::string("-")) + "/" +
                              textAt("Canvas_UI/MessageWindow/Text");
     repeats_ = path == lastTap_ && mark == lastMark_ ? repeats_ + 1 : 0;
     lastTap_ = path;
@@ -673,6 +678,7 @@ void Player::record(const std::string& event, const std::string& detail) {
     }
     std::string d = detail;
     std::replace(d.begin(), d.end(), ',', ';');
+    std::replace(d.begin(), d.end(), '\n', ' ');  // a message's line breaks stay on one row
     std::fprintf(csv_, "%.1f,%lld,%.1f,%d,%d,%d,%d,%s,%d,%d,%d,%d,%s,%s\n",
                  static_cast<double>(waited_) + actingSeconds(), static_cast<long long>(waited_),
                  actingSeconds(), rank(), coins(), hp(), hpMax(), event.c_str(),
@@ -1256,7 +1262,7 @@ bool Player::stepShops() {
             // The shop's own notice is what says the piece was bought.
             if (pendingPrice_ > 0) {
                 if (kind == 3) {
-                    ++bottles_;
+                    bottles_ += pendingBomb_ ? 0 : 1;
                 } else {
                     boughtPrice_[static_cast<size_t>(kind)] = pendingPrice_;
                 }
@@ -1281,6 +1287,9 @@ bool Player::stepShops() {
             shopStep_ = 4;
             bk::GameObject* content = live(w + "/Frame/List/Content");
             const std::string heal = Localizer::Translate("T00_HealBottle_name", "");
+            // One smoke bomb rides along for a battle that cannot be won or sat out.
+            const std::string bomb = Localizer::Translate("T01_EscapeBomb_name", "");
+            const bool bombHeld = toolHeld(kEscapeBomb);
             bk::GameObject* pick = nullptr;
             int pickPrice = 0;
             for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
@@ -1297,13 +1306,15 @@ bool Player::stepShops() {
                 const int lasts = kind != 3 ? maxDurableOfPieceNamed(kind - 1, n->text()) : 0;
                 const bool fragile = lasts > 0 && lasts < kSturdy;
                 const bool wanted =
-                    !fragile &&
-                    (kind == 3 ? n->text() == heal && bottles_ < 5 && cost * 4 <= coins()
-                               : cost > boughtPrice_[static_cast<size_t>(kind)] &&
-                                     cost * 10 <= coins() * 6 && cost > pickPrice);
+                    !fragile && (kind == 3 ? ((n->text() == heal && bottles_ < 5) ||
+                                              (n->text() == bomb && !bombHeld)) &&
+                                                 cost * 4 <= coins()
+                                           : cost > boughtPrice_[static_cast<size_t>(kind)] &&
+                                                 cost * 10 <= coins() * 6 && cost > pickPrice);
                 if (wanted) {
                     pick = &row;
                     pickPrice = cost;
+                    pendingBomb_ = kind == 3 && n->text() == bomb;
                 }
             }
             if (pick != nullptr) {
@@ -1987,6 +1998,11 @@ void Player::dungeon() {
     }
     switch (state) {
         case S::Battle:
+            // A piece that wears out mid-battle: the spare goes on before the next blow.
+            if (equipped_ && reequips_ < 3 && brokeWithSpare()) {
+                equipped_ = false;
+                ++reequips_;
+            }
             // A run's first battle: the best pieces on before the first blow (a piece worn
             // out on the last run leaves bare hands).
             if (!equipped_ &&

@@ -176,7 +176,8 @@ class Player {
     size_t shopIndex_ = 0;
     int shopStep_ = 0;
     int bottles_ = 0;
-    int pendingPrice_ = 0;  // the row chosen in the shop, bought once the shop confirms it
+    bool pendingBomb_ = false;  // the tool being bought is the smoke bomb
+    int pendingPrice_ = 0;      // the row chosen in the shop, bought once the shop confirms it
     int shopDrags_ = 0;
     int shopCoins_ = 0;                 // coins left when the last shop trip ended
     std::array<int, 4> boughtPrice_{};  // by room kind: the dearest piece of its kind held
