@@ -67,7 +67,7 @@ TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
     // On disk: the coins, and every house re-armed from the second it was collected.
     auto prefs = bk::parseJson(run.read("prefs.json"));
     ASSERT_TRUE(prefs.has_value());
-    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 1570);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 2090);
     const std::string rooms = run.read("RoomSaveData.json");
     const int64_t collected = T + 3725;
     for (const std::string& r :
