@@ -339,7 +339,9 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
     return out;
 }
 
-// The materials the rank's open missions need more of than the bags hold.
+// The materials the rank's open missions need more of than the bags hold, and those of the
+// element-matched pieces the composition room could make for the deepest dungeon the rank
+// opens: its late areas are not won in shop pieces, and no mission asks for a rainbow shell.
 std::set<std::string> shortMaterials(int rank) {
     std::set<std::string> out;
     const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
@@ -350,6 +352,20 @@ std::set<std::string> shortMaterials(int rank) {
             it != catalogue().material.end() && held.count(it->second) ? held.at(it->second) : 0;
         if (have < count) {
             out.insert(tag);
+        }
+    }
+    int deepest = 1;
+    for (int d = 1; d <= 4; ++d) {
+        if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[0] <= rank) {
+            deepest = d;
+        }
+    }
+    if (const int level = compositionLevel(); level > 0) {
+        const std::set<int> crafts = craftShort(deepest, level);
+        for (const auto& [tag, position] : catalogue().material) {
+            if (crafts.count(position) != 0) {
+                out.insert(tag);
+            }
         }
     }
     return out;
@@ -584,9 +600,11 @@ bool Player::scrollIntoView(bk::GameObject& row, const std::string& listPath, fl
 // stands by the room, and on a tall building one off the screen cannot be pressed.
 bool Player::tapRoom(int floor, int number, int waitFrames) {
     const std::string path = kBuilding + std::to_string(floor) + "/Room" + std::to_string(number);
+    roomDragged_ = false;
     if (bk::GameObject* room = live(path);
         room != nullptr && roomDrags_ < 6 && scrollIntoView(*room, "MansionCanvas", 300.0f)) {
         ++roomDrags_;
+        roomDragged_ = true;  // the caller taps again next frame: the popup is not open yet
         return true;
     }
     roomDrags_ = 0;
@@ -1238,6 +1256,7 @@ bool Player::stepLevelUp() {
         const auto& r = (*j)["_roomList"][room_];
         taskStep_ = 2;
         if (tapRoom(r.value("_floor", 1), r.value("_number", 1), 3)) {
+            taskStep_ = roomDragged_ ? 1 : 2;
             return true;
         }
         leveledAt_ = snapshot();

@@ -226,9 +226,9 @@ class Player {
     std::array<int, 4> stepBack_{};      // start points stepped back from the deepest, per dungeon
     std::array<int, 4> stepBackRank_{};  // the rank each dungeon's step back was taken at
     int wins_ = 0;
-    int equipDrags_ = 0;
-    int roomDrags_ = 0;  // drags of the building towards the room about to be tapped  // drags of
-                         // the equipment list in this visit of the window
+    int equipDrags_ = 0;        // drags of the equipment list in this visit of the window
+    int roomDrags_ = 0;         // drags of the building towards the room about to be tapped
+    bool roomDragged_ = false;  // the last tapRoom only dragged the building
     // Where a day's run was knocked out, per dungeon, at the rank it had then (1-based area):
     // the next runs of that rank turn home before it, until a few have come home whole.
     struct Loss {

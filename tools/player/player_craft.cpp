@@ -327,6 +327,50 @@ int dearestHeldCost(int kind) {
     return best;
 }
 
+std::set<int> craftShort(int dungeon, int roomLevel) {
+    std::array<double, 2> best{};
+    for (const Held& h : heldPieces()) {
+        if (const Piece* p = pieceAt(h.kind, h.index); p != nullptr && h.durable > 0) {
+            auto& b = best[static_cast<size_t>(h.kind)];
+            b = std::max(b, pieceScore(h.kind, p->power, p->element, dungeon));
+        }
+    }
+    std::array<const Recipe*, 2> pick{};
+    std::array<double, 2> pickScore{};
+    for (const Recipe& r : recipes()) {
+        const Piece* p = pieceAt(r.kind, r.item);
+        if (p == nullptr || r.kind < 0 || r.kind > 1 || r.rank > roomLevel ||
+            p->element != matchedElement(r.kind, dungeon)) {
+            continue;
+        }
+        const auto k = static_cast<size_t>(r.kind);
+        const double score = pieceScore(r.kind, p->power, p->element, dungeon);
+        if (score > best[k] && score > pickScore[k]) {
+            pick[k] = &r;
+            pickScore[k] = score;
+        }
+    }
+    std::set<int> out;
+    const auto held = heldMaterials();
+    for (const Recipe* r : pick) {
+        if (r == nullptr) {
+            continue;
+        }
+        for (const auto& [material, count] : r->needs) {
+            auto it = held.find(material);
+            if (it == held.end() || it->second < count) {
+                out.insert(material);
+            }
+        }
+    }
+    return out;
+}
+
+int compositionLevel() {
+    const auto room = roomOf(kCompositionRoom);
+    return room ? (*room)[2] : 0;
+}
+
 double pieceScore(int kind, int power, int element, int dungeon) {
     return static_cast<double>(power) * elementFactor(kind, element, dungeon);
 }
@@ -409,6 +453,7 @@ bool Player::stepRepair() {
     if (taskStep_ == 1) {
         taskStep_ = 2;
         if (auto room = roomOf(kSmithRoom); room && enterRoom(*room)) {
+            taskStep_ = roomDragged_ ? 1 : 2;  // a drag brings the room into sight first
             return true;
         }
     }
@@ -558,6 +603,7 @@ bool Player::stepCraft() {
     if (taskStep_ == 1) {
         taskStep_ = 2;
         if (auto room = roomOf(kCompositionRoom); room && enterRoom(*room)) {
+            taskStep_ = roomDragged_ ? 1 : 2;  // a drag brings the room into sight first
             return true;
         }
     }

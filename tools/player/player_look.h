@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -67,5 +68,10 @@ int elementOfPieceNamed(int kind, const std::string& name);
 int maxDurableOfPieceNamed(int kind, const std::string& name);
 // The price of the dearest weapon (kind 0) or armour (kind 1) in the bag; 0 with none.
 int dearestHeldCost(int kind);
+// Material positions short for the strongest element-matched weapon and armour that the
+// composition room of that level lists for the dungeon and that beat what the bag holds.
+std::set<int> craftShort(int dungeon, int roomLevel);
+// The highest level of a standing composition room, 0 with none.
+int compositionLevel();
 
 }  // namespace player
