@@ -1414,7 +1414,27 @@ int Player::stepBackAt(int dungeon) const {
     return stepBackRank_[d] == rank() ? stepBack_[d] : 0;
 }
 
+// A dungeon whose goal is still unreached and whose last area the rank has reached, with its
+// last start point open: one run in three goes for it, and every run once the missions want
+// nothing more (rank 30 is reached with the eleventh storey, the goals are what is left).
+int Player::goalDue() const {
+    if (config_.trialDungeon != 0) {
+        return 0;
+    }
+    for (int d = 1; d <= 4; ++d) {
+        const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
+        if (!goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank() &&
+            (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) {
+            return d;
+        }
+    }
+    return 0;
+}
+
 int Player::chosenDungeon() const {
+    if (const int goal = goalDue(); goal != 0) {
+        return goal;
+    }
     int dungeon = 1;
     for (int d = 1; d <= 4; ++d) {
         if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[0] <= rank()) {
@@ -1511,7 +1531,7 @@ void Player::select() {
         const std::string start = panel + "StartButton" + std::to_string(k);
         return wanted && pressable(start) && live(start + "/RankShortage") == nullptr;
     };
-    int pick = -1;
+    int pick = goalDue() == dungeon && open(2) ? 2 : -1;
     double best = 0;
     // The same two passes as the dungeon's choice: the allowed start points, then any.
     for (int pass = 0; pass < 2 && pick < 0; ++pass) {
@@ -1531,6 +1551,7 @@ void Player::select() {
     if (pick >= 0) {
         runDungeon_ = dungeon;
         runStart_ = 3 * pick + 1;
+        goalRun_ = goalDue() == dungeon && pick == 2;
         tap(panel + "StartButton" + std::to_string(pick), 30);
         return;
     }
@@ -1937,6 +1958,7 @@ void Player::endRun(const std::string& result) {
         }
     }
     inRun_ = false;
+    goalRun_ = false;
     healedAtHome_ = false;
     missionsDue_ = true;
     achievementsDue_ = true;
@@ -1977,7 +1999,7 @@ void Player::dungeon() {
         for (const auto& tag : shortMaterials(rank())) {
             missing += (missing.empty() ? "" : " ") + tag;
         }
-        record("run_start", missing);
+        record("run_start", goalRun_ ? "goal " + missing : missing);
     }
     runArea_ = std::max(runArea_, ctrl->_currentAreaNum + 1);
     if (static_cast<int>(state) != lastRunState_) {
@@ -2086,15 +2108,15 @@ void Player::dungeon() {
             const bool bottle = toolHeld(kHealBottle);
             const int enterNext = nextRec > rank() ? 80 : 60;
             // A weapon worn out with no spare leaves bare hands: a day's run goes home for one.
+            const bool pushOn = config_.trialDungeon != 0 || goalRun_;
             const bool weak =
-                config_.trialDungeon != 0
-                    ? hp() * 100 < hpMax() * 25 && !bottle
-                    : hp() * 100 < hpMax() * (bottle ? 35 : 50) || bareHanded() ||
-                          (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * enterNext);
+                pushOn ? hp() * 100 < hpMax() * 25 && !bottle
+                       : hp() * 100 < hpMax() * (bottle ? 35 : 50) || bareHanded() ||
+                             (areaEnd && area + 1 < 9 && hp() * 100 < hpMax() * enterNext);
             // Not into an area (1-based: area + 2) where a run of this rank was knocked out.
             const Loss& lost = lostAt_[static_cast<size_t>(std::clamp(runDungeon_, 1, 4) - 1)];
             const bool tooDeep =
-                areaEnd && area + 1 < 9 && config_.trialDungeon == 0 &&
+                areaEnd && area + 1 < 9 && !pushOn &&
                 (nextRec > rank() + 1 || (lost.rank == rank() && area + 2 >= lost.area));
             if ((weak || tooDeep) && pressable("Canvas_UI/ChooseUI/BackHome")) {
                 tap("Canvas_UI/ChooseUI/BackHome", 5);

@@ -110,6 +110,7 @@ class Player {
     bool enterRoom(const std::array<int, 3>& room);
     bool passEnterPopup(bool wanted);
     int chosenDungeon() const;
+    int goalDue() const;
     void select();
     void waitAtHome();
 
@@ -229,6 +230,7 @@ class Player {
     int equipDrags_ = 0;        // drags of the equipment list in this visit of the window
     int roomDrags_ = 0;         // drags of the building towards the room about to be tapped
     bool roomDragged_ = false;  // the last tapRoom only dragged the building
+    bool goalRun_ = false;      // this run goes for an unreached goal from the last start point
     // Where a day's run was knocked out, per dungeon, at the rank it had then (1-based area):
     // the next runs of that rank turn home before it, until a few have come home whole.
     struct Loss {
