@@ -42,6 +42,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kSlots = 6;
 constexpr int kHealBottle = 0;  // positions in the tool list
 constexpr int kEscapeBomb = 1;
+constexpr int kBottlesForDeep = 3;  // heal bottles a run past a knock-out or to a goal takes
 constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
 // The durability below which a shop piece is too fragile to buy: about a run's blows.
 constexpr int kSturdy = 20;
@@ -1415,8 +1416,8 @@ int Player::stepBackAt(int dungeon) const {
 }
 
 // A dungeon whose goal is still unreached and whose last area the rank has reached, with its
-// last start point open: one run in three goes for it, and every run once the missions want
-// nothing more (rank 30 is reached with the eleventh storey, the goals are what is left).
+// last start point open: with bottles to spare, one run in three goes for it, and every run
+// once the missions want nothing more (after rank 30 the goals are what is left).
 int Player::goalDue() const {
     if (config_.trialDungeon != 0) {
         return 0;
@@ -1424,6 +1425,7 @@ int Player::goalDue() const {
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
         if (!goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank() &&
+            bottlesHeld() >= kBottlesForDeep &&
             (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) {
             return d;
         }
@@ -1466,7 +1468,11 @@ int Player::chosenDungeon() const {
         return best;
     };
     int pick = dungeon;
-    for (int pass = 0; pass < 2; ++pass) {
+    // The second pass sends the hero past a start point that knocked it out: only with bottles
+    // to spare. A hero halved to his last coins by a row of knock-outs earns and heals first
+    // where he wins.
+    const int passes = bottlesHeld() >= kBottlesForDeep ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
         limited = pass == 0;
         pick = dungeon;
         double best = chance(dungeon);
@@ -1534,7 +1540,8 @@ void Player::select() {
     int pick = goalDue() == dungeon && open(2) ? 2 : -1;
     double best = 0;
     // The same two passes as the dungeon's choice: the allowed start points, then any.
-    for (int pass = 0; pass < 2 && pick < 0; ++pass) {
+    const int passes = bottlesHeld() >= kBottlesForDeep ? 2 : 1;
+    for (int pass = 0; pass < passes && pick < 0; ++pass) {
         for (int k = pass == 0 ? 2 - std::clamp(back, 0, 2) : 2; k >= 0 && !missing.empty(); --k) {
             if (const double chance = areasGive(f, 3 * k, 3 * k + 2, missing);
                 open(k) && chance > 0 && chance > best * 1.001) {
