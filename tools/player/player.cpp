@@ -340,6 +340,17 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
     return out;
 }
 
+std::map<int, int> missionReserve(int rank) {
+    std::map<int, int> out;
+    const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
+    for (const auto& [tag, count] : needs.counts) {
+        if (auto it = catalogue().material.find(tag); it != catalogue().material.end()) {
+            out[it->second] += count;
+        }
+    }
+    return out;
+}
+
 // The materials the rank's open missions need more of than the bags hold, and those of the
 // element-matched pieces the composition room could make for the deepest dungeon the rank
 // opens: its late areas are not won in shop pieces, and no mission asks for a rainbow shell.
@@ -362,7 +373,7 @@ std::set<std::string> shortMaterials(int rank) {
         }
     }
     if (const int level = compositionLevel(); level > 0) {
-        const std::set<int> crafts = craftShort(deepest, level);
+        const std::set<int> crafts = craftShort(deepest, level, missionReserve(rank));
         for (const auto& [tag, position] : catalogue().material) {
             if (crafts.count(position) != 0) {
                 out.insert(tag);

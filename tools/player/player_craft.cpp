@@ -327,7 +327,7 @@ int dearestHeldCost(int kind) {
     return best;
 }
 
-std::set<int> craftShort(int dungeon, int roomLevel) {
+std::set<int> craftShort(int dungeon, int roomLevel, const std::map<int, int>& reserve) {
     std::array<double, 2> best{};
     for (const Held& h : heldPieces()) {
         if (const Piece* p = pieceAt(h.kind, h.index); p != nullptr && h.durable > 0) {
@@ -358,7 +358,10 @@ std::set<int> craftShort(int dungeon, int roomLevel) {
         }
         for (const auto& [material, count] : r->needs) {
             auto it = held.find(material);
-            if (it == held.end() || it->second < count) {
+            auto kept = reserve.find(material);
+            const int spare =
+                (it != held.end() ? it->second : 0) - (kept != reserve.end() ? kept->second : 0);
+            if (spare < count) {
                 out.insert(material);
             }
         }
@@ -534,6 +537,9 @@ bool Player::planCraft(int roomLevel) {
     const int dungeon = config_.trialDungeon != 0 ? config_.trialDungeon : chosenDungeon();
     const auto held = heldPieces();
     const auto materials = heldMaterials();
+    // What the rank's missions ask for stays in the bag: the emblem is for the eleventh
+    // storey, not for the mail.
+    const auto reserve = missionReserve(rank());
     std::array<double, 2> best{};
     for (const Held& h : held) {
         if (const Piece* p = pieceAt(h.kind, h.index); p != nullptr && h.durable > 0) {
@@ -558,7 +564,10 @@ bool Player::planCraft(int roomLevel) {
         bool enough = true;
         for (const auto& [material, count] : r.needs) {
             auto it = materials.find(material);
-            enough = enough && it != materials.end() && it->second >= count;
+            auto kept = reserve.find(material);
+            const int spare = (it != materials.end() ? it->second : 0) -
+                              (kept != reserve.end() ? kept->second : 0);
+            enough = enough && spare >= count;
         }
         if (enough) {
             pick = &r;

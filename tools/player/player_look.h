@@ -34,6 +34,8 @@ const Catalogue& catalogue();
 
 // Material position -> count held, from the tool and material bag's file.
 std::map<int, int> heldMaterials();
+// Material position -> count the rank's open missions still ask for: kept from the crafts.
+std::map<int, int> missionReserve(int rank);
 // What a cost asks beyond what is held ("" when it can be paid); materials as the build
 // catalogue writes them ("_material", "_needNum").
 std::string shortOf(int money, const bk::Json& materials, int purse,
@@ -69,8 +71,9 @@ int maxDurableOfPieceNamed(int kind, const std::string& name);
 // The price of the dearest weapon (kind 0) or armour (kind 1) in the bag; 0 with none.
 int dearestHeldCost(int kind);
 // Material positions short for the strongest element-matched weapon and armour that the
-// composition room of that level lists for the dungeon and that beat what the bag holds.
-std::set<int> craftShort(int dungeon, int roomLevel);
+// composition room of that level lists for the dungeon and that beat what the bag holds,
+// beyond the reserve the missions keep.
+std::set<int> craftShort(int dungeon, int roomLevel, const std::map<int, int>& reserve);
 // The highest level of a standing composition room, 0 with none.
 int compositionLevel();
 
