@@ -1436,12 +1436,18 @@ int Player::goalDue() const {
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
         if (!goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank() &&
-            bottlesHeld() >= kBottlesForDeep &&
-            (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) {
+            readyForDeep() && (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) {
             return d;
         }
     }
     return 0;
+}
+
+// Ready to go past a knock-out or for a goal: bottles to spare, and not straight after a
+// knock-out. Each one halves the coins, and a row of them left a hero who could pay for
+// neither bottles nor repairs: after one he comes home whole from a start point he wins first.
+bool Player::readyForDeep() const {
+    return bottlesHeld() >= kBottlesForDeep && consecutiveLosses_ == 0;
 }
 
 int Player::chosenDungeon() const {
@@ -1479,10 +1485,9 @@ int Player::chosenDungeon() const {
         return best;
     };
     int pick = dungeon;
-    // The second pass sends the hero past a start point that knocked it out: only with bottles
-    // to spare. A hero halved to his last coins by a row of knock-outs earns and heals first
-    // where he wins.
-    const int passes = bottlesHeld() >= kBottlesForDeep ? 2 : 1;
+    // The second pass sends the hero past a start point that knocked it out: only when he is
+    // ready for it.
+    const int passes = readyForDeep() ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         limited = pass == 0;
         pick = dungeon;
@@ -1551,7 +1556,7 @@ void Player::select() {
     int pick = goalDue() == dungeon && open(2) ? 2 : -1;
     double best = 0;
     // The same two passes as the dungeon's choice: the allowed start points, then any.
-    const int passes = bottlesHeld() >= kBottlesForDeep ? 2 : 1;
+    const int passes = readyForDeep() ? 2 : 1;
     for (int pass = 0; pass < passes && pick < 0; ++pass) {
         for (int k = pass == 0 ? 2 - std::clamp(back, 0, 2) : 2; k >= 0 && !missing.empty(); --k) {
             if (const double chance = areasGive(f, 3 * k, 3 * k + 2, missing);

@@ -111,6 +111,7 @@ class Player {
     bool passEnterPopup(bool wanted);
     int chosenDungeon() const;
     int goalDue() const;
+    bool readyForDeep() const;
     void select();
     void waitAtHome();
 
