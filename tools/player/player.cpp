@@ -340,6 +340,17 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
     return out;
 }
 
+// The deepest dungeon whose first area the rank reaches.
+int deepestOpen(int rank) {
+    int deepest = 1;
+    for (int d = 1; d <= 4; ++d) {
+        if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[0] <= rank) {
+            deepest = d;
+        }
+    }
+    return deepest;
+}
+
 std::map<int, int> missionReserve(int rank) {
     std::map<int, int> out;
     const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
@@ -366,14 +377,8 @@ std::set<std::string> shortMaterials(int rank) {
             out.insert(tag);
         }
     }
-    int deepest = 1;
-    for (int d = 1; d <= 4; ++d) {
-        if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[0] <= rank) {
-            deepest = d;
-        }
-    }
     if (const int level = compositionLevel(); level > 0) {
-        const std::set<int> crafts = craftShort(deepest, level, missionReserve(rank));
+        const std::set<int> crafts = craftShort(deepestOpen(rank), level, missionReserve(rank));
         for (const auto& [tag, position] : catalogue().material) {
             if (crafts.count(position) != 0) {
                 out.insert(tag);
@@ -1454,12 +1459,7 @@ int Player::chosenDungeon() const {
     if (const int goal = goalDue(); goal != 0) {
         return goal;
     }
-    int dungeon = 1;
-    for (int d = 1; d <= 4; ++d) {
-        if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[0] <= rank()) {
-            dungeon = d;
-        }
-    }
+    const int dungeon = deepestOpen(rank());
     // A material the rank's missions still need sends the hero to the dungeon whose start
     // point, among those the rank opens, most likely gives it (the deeper dungeon of two as
     // likely): the forest's stone is not sought in the cave.
@@ -1553,7 +1553,8 @@ void Player::select() {
         const std::string start = panel + "StartButton" + std::to_string(k);
         return wanted && pressable(start) && live(start + "/RankShortage") == nullptr;
     };
-    int pick = goalDue() == dungeon && open(2) ? 2 : -1;
+    const bool goal = goalDue() == dungeon;  // reads the bags: once per choice
+    int pick = goal && open(2) ? 2 : -1;
     double best = 0;
     // The same two passes as the dungeon's choice: the allowed start points, then any.
     const int passes = readyForDeep() ? 2 : 1;
@@ -1574,7 +1575,7 @@ void Player::select() {
     if (pick >= 0) {
         runDungeon_ = dungeon;
         runStart_ = 3 * pick + 1;
-        goalRun_ = goalDue() == dungeon && pick == 2;
+        goalRun_ = goal && pick == 2;
         tap(panel + "StartButton" + std::to_string(pick), 30);
         return;
     }

@@ -317,6 +317,29 @@ int maxDurableOfPieceNamed(int kind, const std::string& name) {
     return p != nullptr ? p->maxDurable : 0;
 }
 
+namespace {
+
+// The best score of a sound weapon and armour in the bag, for that dungeon.
+std::array<double, 2> bestHeldScores(const std::vector<Held>& held, int dungeon) {
+    std::array<double, 2> best{};
+    for (const Held& h : held) {
+        if (const Piece* p = pieceAt(h.kind, h.index); p != nullptr && h.durable > 0) {
+            auto& b = best[static_cast<size_t>(h.kind)];
+            b = std::max(b, pieceScore(h.kind, p->power, p->element, dungeon));
+        }
+    }
+    return best;
+}
+
+// How many of a material the bag can give up beyond what the missions keep.
+int spareOf(const std::map<int, int>& held, const std::map<int, int>& reserve, int material) {
+    auto it = held.find(material);
+    auto kept = reserve.find(material);
+    return (it != held.end() ? it->second : 0) - (kept != reserve.end() ? kept->second : 0);
+}
+
+}  // namespace
+
 int dearestHeldCost(int kind) {
     int best = 0;
     for (const Held& h : heldPieces()) {
@@ -328,13 +351,7 @@ int dearestHeldCost(int kind) {
 }
 
 std::set<int> craftShort(int dungeon, int roomLevel, const std::map<int, int>& reserve) {
-    std::array<double, 2> best{};
-    for (const Held& h : heldPieces()) {
-        if (const Piece* p = pieceAt(h.kind, h.index); p != nullptr && h.durable > 0) {
-            auto& b = best[static_cast<size_t>(h.kind)];
-            b = std::max(b, pieceScore(h.kind, p->power, p->element, dungeon));
-        }
-    }
+    const std::array<double, 2> best = bestHeldScores(heldPieces(), dungeon);
     std::array<const Recipe*, 2> pick{};
     std::array<double, 2> pickScore{};
     for (const Recipe& r : recipes()) {
@@ -357,11 +374,7 @@ std::set<int> craftShort(int dungeon, int roomLevel, const std::map<int, int>& r
             continue;
         }
         for (const auto& [material, count] : r->needs) {
-            auto it = held.find(material);
-            auto kept = reserve.find(material);
-            const int spare =
-                (it != held.end() ? it->second : 0) - (kept != reserve.end() ? kept->second : 0);
-            if (spare < count) {
+            if (spareOf(held, reserve, material) < count) {
                 out.insert(material);
             }
         }
@@ -540,14 +553,7 @@ bool Player::planCraft(int roomLevel) {
     // What the rank's missions ask for stays in the bag: the emblem is for the eleventh
     // storey, not for the mail.
     const auto reserve = missionReserve(rank());
-    std::array<double, 2> best{};
-    for (const Held& h : held) {
-        if (const Piece* p = pieceAt(h.kind, h.index); p != nullptr && h.durable > 0) {
-            best[static_cast<size_t>(h.kind)] =
-                std::max(best[static_cast<size_t>(h.kind)],
-                         pieceScore(h.kind, p->power, p->element, dungeon));
-        }
-    }
+    const std::array<double, 2> best = bestHeldScores(held, dungeon);
     const Recipe* pick = nullptr;
     double pickScore = 0.0;
     for (const Recipe& r : recipes()) {
@@ -563,11 +569,7 @@ bool Player::planCraft(int roomLevel) {
         }
         bool enough = true;
         for (const auto& [material, count] : r.needs) {
-            auto it = materials.find(material);
-            auto kept = reserve.find(material);
-            const int spare = (it != materials.end() ? it->second : 0) -
-                              (kept != reserve.end() ? kept->second : 0);
-            enough = enough && spare >= count;
+            enough = enough && spareOf(materials, reserve, material) >= count;
         }
         if (enough) {
             pick = &r;
