@@ -365,7 +365,7 @@ std::map<int, int> missionReserve(int rank) {
 // The materials the rank's open missions need more of than the bags hold, and those of the
 // element-matched pieces the composition room could make for the deepest dungeon the rank
 // opens: its late areas are not won in shop pieces, and no mission asks for a rainbow shell.
-std::set<std::string> shortMaterials(int rank) {
+std::set<std::string> shortMaterials(int rank, bool withCrafts = true) {
     std::set<std::string> out;
     const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
     const auto held = heldMaterials();
@@ -377,7 +377,7 @@ std::set<std::string> shortMaterials(int rank) {
             out.insert(tag);
         }
     }
-    if (const int level = compositionLevel(); level > 0) {
+    if (const int level = compositionLevel(); withCrafts && level > 0) {
         const std::set<int> crafts = craftShort(deepestOpen(rank), level, missionReserve(rank));
         for (const auto& [tag, position] : catalogue().material) {
             if (crafts.count(position) != 0) {
@@ -401,6 +401,23 @@ double areasGive(const DungeonFacts& f, int first, int last, const std::set<std:
         }
     }
     return chance;
+}
+
+// Whether a dungeon's last two areas give one of `wanted` that no dungeon's first seven give: a
+// day's run turns home by the seventh area, so it never finds it.
+bool onlyLastAreasGive(int dungeon, const std::set<std::string>& wanted) {
+    const auto& facts = dungeonFacts();
+    for (const auto& w : wanted) {
+        const std::set<std::string> one{w};
+        bool early = false;
+        for (const auto& f : facts) {
+            early = early || areasGive(f, 0, 6, one) > 0;
+        }
+        if (!early && areasGive(facts[static_cast<size_t>(dungeon - 1)], 7, 8, one) > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // What a cost asks beyond what is held ("" when it can be paid).
@@ -1432,16 +1449,36 @@ int Player::stepBackAt(int dungeon) const {
 }
 
 // A dungeon whose goal is still unreached and whose last area the rank has reached, with its
-// last start point open: with bottles to spare, one run in three goes for it, and every run
-// once the missions want nothing more (after rank 30 the goals are what is left).
+// last start point open: when the hero is ready for it, one run in three goes for it, and every
+// run once the missions want nothing more (after rank 30 the goals are what is left). A mission
+// material only the last areas give sends every run that is ready there (see lastAreasDue).
 int Player::goalDue() const {
+    if (config_.trialDungeon != 0 || !readyForDeep() || coins() < goalPurse()) {
+        return 0;
+    }
+    const int wall = lastAreasDue();
+    for (int d = 1; d <= 4; ++d) {
+        const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
+        const bool goal = !goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank();
+        if ((goal && (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) || d == wall) {
+            return d;
+        }
+    }
+    return 0;
+}
+
+// The dungeon whose last two areas alone give a material the rank's missions wait on (the
+// maison emblem: the volcano's dragon, or its goal), from one rank below its last area and with
+// its last start point open; 0 for none. A day's run turns home by the seventh area and never
+// finds it.
+int Player::lastAreasDue() const {
     if (config_.trialDungeon != 0) {
         return 0;
     }
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        if (!goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank() &&
-            readyForDeep() && (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) {
+        if (f.warpRank[1] <= rank() && f.recommended[8] <= rank() + 1 &&
+            onlyLastAreasGive(d, shortMaterials(rank(), false))) {
             return d;
         }
     }
@@ -1453,6 +1490,13 @@ int Player::goalDue() const {
 // neither bottles nor repairs: after one he comes home whole from a start point he wins first.
 bool Player::readyForDeep() const {
     return bottlesHeld() >= kBottlesForDeep && consecutiveLosses_ == 0;
+}
+
+// The coins a goal run sets out with: the price of the dearest weapon and armour in the bag, so
+// that the half a knock-out leaves still pays the smith. Without it, goal runs in worn pieces
+// lost the purse by halves until neither repairs nor bottles could be paid.
+int Player::goalPurse() const {
+    return dearestHeldCost(0) + dearestHeldCost(1);
 }
 
 int Player::chosenDungeon() const {
@@ -1723,6 +1767,22 @@ void Player::mansion() {
                      " runs in a row without progress; last refusal at home: " + lastRefusal_,
                  false);
             return;
+        }
+        // A material only a goal run can bring, and too few coins to risk one: the rent
+        // that fills the purse comes in faster than a day's run brings coins home.
+        // Once it is full, the smith and the shops come first.
+        if (consecutiveLosses_ == 0 && lastAreasDue() != 0) {
+            if (coins() < goalPurse()) {
+                purseWaited_ = true;
+                waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+                return;
+            }
+            if (purseWaited_) {
+                purseWaited_ = false;
+                repairDue_ = true;
+                shopsDue_ = true;
+                return;
+            }
         }
         // Rent gathered while the hit points came back buys the gear first: a hero whose
         // pieces wore out on the last run does not set out in rags with the coins in his pocket.

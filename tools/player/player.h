@@ -111,7 +111,9 @@ class Player {
     bool passEnterPopup(bool wanted);
     int chosenDungeon() const;
     int goalDue() const;
+    int lastAreasDue() const;
     bool readyForDeep() const;
+    int goalPurse() const;
     void select();
     void waitAtHome();
 
@@ -166,6 +168,7 @@ class Player {
         Heal
     };
     Task task_ = Task::None;
+    bool purseWaited_ = false;   // waited at home for a goal run's purse
     bool healedAtHome_ = false;  // one bottle at home between two runs
     int taskStep_ = 0;
     int64_t taskStarted_ = 0;
