@@ -420,6 +420,22 @@ bool onlyLastAreasGive(int dungeon, const std::set<std::string>& wanted) {
     return false;
 }
 
+// What a day's run looks for: the short materials, less those only a dungeon's last areas
+// give. Runs after the emblem a craft wanted went to the volcano's seventh area for it, which
+// it never gives, and were knocked out there one time in three.
+std::set<std::string> dayWants(int rank) {
+    std::set<std::string> out = shortMaterials(rank);
+    std::erase_if(out, [](const std::string& m) {
+        for (int d = 1; d <= 4; ++d) {
+            if (onlyLastAreasGive(d, {m})) {
+                return true;
+            }
+        }
+        return false;
+    });
+    return out;
+}
+
 // What a cost asks beyond what is held ("" when it can be paid).
 std::string shortOf(int money, const bk::Json& materials, int purse,
                     const std::map<int, int>& held) {
@@ -1450,7 +1466,8 @@ int Player::stepBackAt(int dungeon) const {
 
 // A dungeon whose goal is still unreached and whose last area the rank has reached, with its
 // last start point open: when the hero is ready for it, one run in three goes for it, and every
-// run once the missions want nothing more (after rank 30 the goals are what is left). A mission
+// run once a day's run has nothing more to look for (after rank 30 the goals are what is left,
+// and the maison pieces' emblem is not looked for in the seventh area). A mission
 // material only the last areas give sends every run that is ready there (see lastAreasDue).
 int Player::goalDue() const {
     if (config_.trialDungeon != 0 || !readyForDeep() || coins() < goalPurse()) {
@@ -1460,7 +1477,7 @@ int Player::goalDue() const {
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
         const bool goal = !goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank();
-        if ((goal && (runsEnded_ % 3 == 0 || shortMaterials(rank()).empty())) || d == wall) {
+        if ((goal && (runsEnded_ % 3 == 0 || dayWants(rank()).empty())) || d == wall) {
             return d;
         }
     }
@@ -1507,7 +1524,7 @@ int Player::chosenDungeon() const {
     // A material the rank's missions still need sends the hero to the dungeon whose start
     // point, among those the rank opens, most likely gives it (the deeper dungeon of two as
     // likely): the forest's stone is not sought in the cave.
-    const auto missing = shortMaterials(rank());
+    const auto missing = dayWants(rank());
     if (missing.empty()) {
         return dungeon;
     }
@@ -1588,8 +1605,7 @@ void Player::select() {
     const int back = stepBackAt(dungeon);
     // First the start point whose areas most likely give a material the missions still need
     // (the deeper one of two as likely), then the deepest the rank reaches.
-    const auto missing =
-        config_.trialDungeon != 0 ? std::set<std::string>{} : shortMaterials(rank());
+    const auto missing = config_.trialDungeon != 0 ? std::set<std::string>{} : dayWants(rank());
     auto open = [&](int k) {
         const int area = 3 * k;  // start points are areas 1, 4 and 7
         const bool wanted =
