@@ -351,6 +351,24 @@ int deepestOpen(int rank) {
     return deepest;
 }
 
+// The dungeon the composition room's pieces are sought for: the deepest open one, unless a goal
+// the rank passed two ranks ago is still unreached. A rank-30 hero who had not reached the sea's
+// goal went there with the volcano's water sword, and never looked for the wood sword's holy
+// branch: 48 goal runs, none through.
+bool goalReachedIn(int dungeon) {
+    return bk::Prefs::getInt("Dungeon" + std::to_string(dungeon) + "ReachedGoal", 0) == 1;
+}
+
+int craftDungeon(int rank) {
+    for (int d = 1; d <= 4; ++d) {
+        if (dungeonFacts()[static_cast<size_t>(d - 1)].recommended[8] + 2 <= rank &&
+            !goalReachedIn(d)) {
+            return d;
+        }
+    }
+    return deepestOpen(rank);
+}
+
 std::map<int, int> missionReserve(int rank) {
     std::map<int, int> out;
     const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
@@ -363,8 +381,8 @@ std::map<int, int> missionReserve(int rank) {
 }
 
 // The materials the rank's open missions need more of than the bags hold, and those of the
-// element-matched pieces the composition room could make for the deepest dungeon the rank
-// opens: its late areas are not won in shop pieces, and no mission asks for a rainbow shell.
+// element-matched pieces the composition room could make for the dungeon of craftDungeon: its
+// late areas are not won in shop pieces, and no mission asks for a rainbow shell.
 std::set<std::string> shortMaterials(int rank, bool withCrafts = true) {
     std::set<std::string> out;
     const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
@@ -378,7 +396,7 @@ std::set<std::string> shortMaterials(int rank, bool withCrafts = true) {
         }
     }
     if (const int level = compositionLevel(); withCrafts && level > 0) {
-        const std::set<int> crafts = craftShort(deepestOpen(rank), level, missionReserve(rank));
+        const std::set<int> crafts = craftShort(craftDungeon(rank), level, missionReserve(rank));
         for (const auto& [tag, position] : catalogue().material) {
             if (crafts.count(position) != 0) {
                 out.insert(tag);
@@ -704,7 +722,7 @@ int Player::hpMax() const {
 }
 
 bool Player::goalReached(int dungeon) const {
-    return bk::Prefs::getInt("Dungeon" + std::to_string(dungeon) + "ReachedGoal", 0) == 1;
+    return goalReachedIn(dungeon);
 }
 
 // What the purse, the rank, the building and the material bag hold: a look at a list that
@@ -1092,12 +1110,8 @@ bool Player::placeRoom() {
     return false;
 }
 
-// The build list: the first row the purse and bags can pay is opened and built. The list is
-// opened only then, so the player never needs its close control.
-int Player::affordableBuildRow() {
-    const int r = rank();
-    const int purse = coins();
-    const auto held = heldMaterials();
+// The catalogue entries built so far, by (rank entry, position).
+std::set<std::pair<int, int>> builtEntries() {
     std::set<std::pair<int, int>> built;
     if (auto j = savedFile("BuildSaveData.json"); j && j->contains("_buildList")) {
         for (const auto& b : (*j)["_buildList"]) {
@@ -1106,6 +1120,36 @@ int Player::affordableBuildRow() {
             }
         }
     }
+    return built;
+}
+
+// Whether a build of the rank's own entry, not yet built, has all its materials in the bag and
+// waits on coins alone.
+bool buildWaitsOnCoins(int rank, int purse) {
+    const auto held = heldMaterials();
+    const auto built = builtEntries();
+    for (const auto& entry : catalogue().builds) {
+        if (entry.value("_rank", 0) != rank) {
+            continue;
+        }
+        int index = 0;
+        for (const auto& b : entry["_buildList"]) {
+            if (built.count({rank, index++}) == 0 && b.value("_money", 0) > purse &&
+                shortOf(0, b["_materialList"], purse, held).empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The build list: the first row the purse and bags can pay is opened and built. The list is
+// opened only then, so the player never needs its close control.
+int Player::affordableBuildRow() {
+    const int r = rank();
+    const int purse = coins();
+    const auto held = heldMaterials();
+    const auto built = builtEntries();
     int row = 0;
     std::string refusals;
     for (const auto& entry : catalogue().builds) {
@@ -1782,6 +1826,13 @@ void Player::mansion() {
             stop("a dungeon it cannot win: " + std::to_string(consecutiveLosses_) +
                      " runs in a row without progress; last refusal at home: " + lastRefusal_,
                  false);
+            return;
+        }
+        // The rank's missions want no more materials and its build waits on coins alone: the
+        // rent brings them in, where a run risks half of them. Rank 29's storey costs 40,000;
+        // runs for a craft's materials lost the purse by halves for hours while it waited.
+        if (shortMaterials(rank(), false).empty() && buildWaitsOnCoins(rank(), coins())) {
+            waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
             return;
         }
         // A material only a goal run can bring, and too few coins to risk one: the rent
