@@ -441,8 +441,8 @@ bool onlyLastAreasGive(int dungeon, const std::set<std::string>& wanted) {
 // What a day's run looks for: the short materials, less those only a dungeon's last areas
 // give. Runs after the emblem a craft wanted went to the volcano's seventh area for it, which
 // it never gives, and were knocked out there one time in three.
-std::set<std::string> dayWants(int rank) {
-    std::set<std::string> out = shortMaterials(rank);
+std::set<std::string> dayWants(int rank, bool withCrafts = true) {
+    std::set<std::string> out = shortMaterials(rank, withCrafts);
     std::erase_if(out, [](const std::string& m) {
         for (int d = 1; d <= 4; ++d) {
             if (onlyLastAreasGive(d, {m})) {
@@ -452,6 +452,14 @@ std::set<std::string> dayWants(int rank) {
         return false;
     });
     return out;
+}
+
+// What a day's run goes for: the missions' materials first, the crafts' once those are in. A
+// rank-17 hero whose big houses waited on lime stone from the cave spent twelve hours in the
+// sea's middle areas, whose big coral (for a craft) outweighed it.
+std::set<std::string> runWants(int rank) {
+    std::set<std::string> out = dayWants(rank, false);
+    return out.empty() ? dayWants(rank) : out;
 }
 
 // What a cost asks beyond what is held ("" when it can be paid).
@@ -1568,7 +1576,7 @@ int Player::chosenDungeon() const {
     // A material the rank's missions still need sends the hero to the dungeon whose start
     // point, among those the rank opens, most likely gives it (the deeper dungeon of two as
     // likely): the forest's stone is not sought in the cave.
-    const auto missing = dayWants(rank());
+    const auto missing = runWants(rank());
     if (missing.empty()) {
         return dungeon;
     }
@@ -1649,7 +1657,7 @@ void Player::select() {
     const int back = stepBackAt(dungeon);
     // First the start point whose areas most likely give a material the missions still need
     // (the deeper one of two as likely), then the deepest the rank reaches.
-    const auto missing = config_.trialDungeon != 0 ? std::set<std::string>{} : dayWants(rank());
+    const auto missing = config_.trialDungeon != 0 ? std::set<std::string>{} : runWants(rank());
     auto open = [&](int k) {
         const int area = 3 * k;  // start points are areas 1, 4 and 7
         const bool wanted =
