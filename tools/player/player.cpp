@@ -1526,10 +1526,14 @@ int Player::goalDue() const {
         return 0;
     }
     const int wall = lastAreasDue();
+    std::optional<bool> nothingWanted;  // the bags are read once, when asked
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
         const bool goal = !goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank();
-        if ((goal && (runsEnded_ % 3 == 0 || dayWants(rank()).empty())) || d == wall) {
+        if (goal && runsEnded_ % 3 != 0 && !nothingWanted) {
+            nothingWanted = dayWants(rank()).empty();
+        }
+        if ((goal && (runsEnded_ % 3 == 0 || *nothingWanted)) || d == wall) {
             return d;
         }
     }
@@ -1544,10 +1548,16 @@ int Player::lastAreasDue() const {
     if (config_.trialDungeon != 0) {
         return 0;
     }
+    std::optional<std::set<std::string>> missing;  // the bags are read once, when asked
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        if (f.warpRank[1] <= rank() && f.recommended[8] <= rank() + 1 &&
-            onlyLastAreasGive(d, shortMaterials(rank(), false))) {
+        if (f.warpRank[1] > rank() || f.recommended[8] > rank() + 1) {
+            continue;
+        }
+        if (!missing) {
+            missing = shortMaterials(rank(), false);
+        }
+        if (onlyLastAreasGive(d, *missing)) {
             return d;
         }
     }
