@@ -11,6 +11,7 @@ namespace art {
 namespace {
 
 using bk::Color;
+namespace pal = palette;
 
 Color withAlpha(Color c, float a) {
     c.a = a;
@@ -22,6 +23,23 @@ void once(const std::string& name, int w, int h, F&& draw) {
     if (!bk::Sprites::has(name)) {
         paintSprite(name, w, h, std::forward<F>(draw));
     }
+}
+
+// A sprite painted at the size it is shown: `draw` gets the painter and the pixel size.
+template <class F>
+void atShownSize(const std::string& name, int w, int h, F draw) {
+    if (!bk::Sprites::has(name)) {
+        bk::Sprites::addPainted(name, w, h, [draw](bk::Sprite& sprite) {
+            Painter p(sprite);
+            draw(p, static_cast<float>(sprite.width), static_cast<float>(sprite.height));
+        });
+    }
+}
+
+// The outline of a rectangle with its corners cut by `c`, inset by `in`.
+std::vector<bk::Vec2> cutCorners(float w, float h, float in, float c) {
+    return {{in + c, in},         {w - in - c, in}, {w - in, in + c}, {w - in, h - in - c},
+            {w - in - c, h - in}, {in + c, h - in}, {in, h - in - c}, {in, in + c}};
 }
 
 // A star burst of `points` rays around the centre.
@@ -146,6 +164,31 @@ void registerBattleSprites() {
     once("ui_condition_frame", 170, 60, [](Painter& p) {
         p.roundRect(0, 0, 170, 60, 26, withAlpha(Color::rgb8(30, 20, 20), 0.75f));
         p.roundRect(4, 4, 162, 52, 22, withAlpha(Color::rgb8(255, 250, 235), 0.2f));
+    });
+    atShownSize("ui_equip_window", 300, 70, [](Painter& p, float w, float h) {
+        p.polygon(cutCorners(w, h, 0.0f, 10.0f), withAlpha(Color::rgb8(24, 20, 32), 0.88f));
+        p.rect(12, 5, w - 24, 3, withAlpha(Color::white(), 0.12f));
+    });
+    atShownSize("ui_equip_frame", 300, 70, [](Painter& p, float w, float h) {
+        // One path of the outer and the inner outline: the even-odd fill leaves the inside
+        // clear.
+        std::vector<bk::Vec2> ring = cutCorners(w, h, 0.0f, 10.0f);
+        ring.push_back(ring.front());
+        for (const bk::Vec2& v : cutCorners(w, h, 3.0f, 9.0f)) {
+            ring.push_back(v);
+        }
+        ring.push_back(cutCorners(w, h, 3.0f, 9.0f).front());
+        p.polygon(ring, Color::white());
+    });
+    once("ui_near_break", 48, 48, [](Painter& p) {
+        p.circle(24, 24, 23, Color::rgb8(110, 10, 10));
+        p.circle(24, 24, 20, Color::rgb8(235, 50, 40));
+        p.roundRect(20, 9, 8, 21, 4, Color::white());
+        p.circle(24, 37, 4.5f, Color::white());
+    });
+    atShownSize("ui_list_row", 520, 76, [](Painter& p, float w, float h) {
+        p.panel(0, 0, w, h, 14, 3, pal::wood, pal::parchment);
+        p.roundRect(8, 5, w - 16, 10, 5, withAlpha(Color::white(), 0.35f));
     });
     once("ui_battle_attack", 200, 96, [](Painter& p) {
         p.roundRect(0, 4, 200, 92, 24, Color::rgb8(110, 20, 20));

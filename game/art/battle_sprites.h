@@ -9,6 +9,12 @@
 //                                      icons, 48 x 48
 //   "ui_condition_frame"               the plate behind them, 170 x 60
 //   "ui_battle_attack"                 the attack button, 200 x 96
+//   "ui_equip_window"                  the face of the weapon and armour windows, dark
+//   "ui_equip_frame"                   their white frame, tinted red at low hit points
+//   "ui_near_break"                    the warning badge of a piece about to break, 48 x 48
+//   "ui_list_row"                      a row of the tool and equipment lists
+// The windows and the row are painted afresh at the size they are shown, so their borders
+// stay one width and sharp whatever the window's size.
 
 namespace art {
 

@@ -345,10 +345,9 @@ void paintHero(Painter& p, int legPhase, float bob, bool down) {
     p.roundRect(cx - 28, base - 100, 56, 62, 16, Color::rgb8(60, 110, 200));
     p.rect(cx - 28, base - 56, 56, 8, pal::woodDark);
     p.rect(cx - 5, base - 57, 10, 10, pal::gold);
-    // Sword arm.
+    // The arm and its fist; the weapon he holds is drawn over it, from what he has equipped.
     p.roundRect(cx + 22, base - 92, 14, 40, 6, Color::rgb8(60, 110, 200));
-    p.rect(cx + 30, base - 120, 6, 58, Color::rgb8(220, 224, 235));
-    p.rect(cx + 22, base - 64, 22, 6, pal::goldDark);
+    p.circle(cx + 30, base - 54, 8, Color::rgb8(255, 214, 170));
     // Head.
     p.circle(cx, base - 124, 30, Color::rgb8(255, 214, 170));
     p.ellipse(cx - 4, base - 146, 34, 18, Color::rgb8(120, 70, 40));

@@ -323,6 +323,9 @@ bk::Routine DungeonCtrl::StartDungeon() {
     }
 
     makeHero();
+    // The worn pieces stay in sight for the whole run, so wear shows before a piece breaks.
+    show(_weaponWindow, true);
+    show(_armorWindow, true);
     makeBackground();
     if (bk::Animator* anim = animatorOf(_currentHero.get())) {
         anim->play("Enter");

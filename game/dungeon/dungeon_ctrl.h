@@ -277,6 +277,8 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void setMessage(const std::string& text);
     void appendMessage(const std::string& text);
     void show(const bk::Ref<bk::GameObject>& object, bool on);
+    // Sends away the tutorial's hint banners (a list window is opening over them).
+    void hideHints();
     void showChild(const bk::Ref<bk::GameObject>& parent, const char* path, bool on);
     bk::GameObject* place(const bk::GameObject* tmpl, bk::Transform* parent = nullptr);
     void placeCurtain(bk::Ref<bk::GameObject>& curtain, const char* state);

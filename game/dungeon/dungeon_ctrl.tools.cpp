@@ -85,6 +85,7 @@ void DungeonCtrl::SetToolWindow(bool IsOpen) {
     }
     // Rows are rebuilt at every opening, so no row outlives the stack it shows.
     if (IsOpen) {
+        hideHints();
         if (PlayerInventory* inv = _myInventory.get()) {
             inv->SetToolBagNode();
         }
@@ -155,10 +156,21 @@ void DungeonCtrl::SetEquipUI() {
     }
     show(_battleUI, false);
     show(_choiceUI, false);
+    hideHints();
     if (PlayerInventory* inv = _myInventory.get()) {
         inv->SetWeaponBagNode();
     }
     show(_equipUI, true);
+}
+
+void DungeonCtrl::hideHints() {
+    // A hint banner stands over the middle of the screen, where the list windows keep their
+    // tabs and captions: a window that opens sends it away.
+    if (bk::GameObject* tutorial = bk::GameObject::find("Canvas_Tutorial")) {
+        for (int i = 0; i < tutorial->transform().childCount(); ++i) {
+            tutorial->transform().child(i)->gameObject().setActive(false);
+        }
+    }
 }
 
 void DungeonCtrl::HeroWeaponChange(int ListNum) {

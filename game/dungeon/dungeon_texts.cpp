@@ -26,13 +26,15 @@ std::string label(Label which) {
         const char* traditional;
     };
     static constexpr Pair kLabels[] = {
-        {"前进", "前進"},                                                      // GoNext
-        {"回家", "回家"},                                                      // BackHome
-        {"是", "是"},                                                          // Yes
-        {"否", "否"},                                                          // No
-        {"购买", "購買"},                                                      // Buy
-        {"不买", "不買"},                                                      // Decline
-        {"遇到怪物了！准备战斗吧", "遇到怪物了！準備戰鬥吧"},                  // FirstBattleHint
+        {"前进", "前進"},                                      // GoNext
+        {"回家", "回家"},                                      // BackHome
+        {"是", "是"},                                          // Yes
+        {"否", "否"},                                          // No
+        {"购买", "購買"},                                      // Buy
+        {"不买", "不買"},                                      // Decline
+        {"遇到怪物了！准备战斗吧", "遇到怪物了！準備戰鬥吧"},  // FirstBattleHint
+        {"打倒怪物了！可以前进，也可以回家",
+         "打倒怪物了！可以前進，也可以回家"},                                  // FirstVictoryHint
         {"区域的尽头：继续前进，或者回家", "區域的盡頭：繼續前進，或者回家"},  // AreaClearHint
         {"攻击", "攻擊"},                                                      // Attack
     };

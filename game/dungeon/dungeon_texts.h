@@ -24,6 +24,7 @@ enum class Label {
     Buy,
     Decline,
     FirstBattleHint,
+    FirstVictoryHint,
     AreaClearHint,
     Attack
 };

@@ -1,5 +1,7 @@
 #include "game/dungeon/encounter_objects.h"
 
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -36,14 +38,34 @@ void TreasureBoxDelete::update() {
 }
 
 bk::Routine TreasureBoxDelete::fade() {
+    // The found item's picture goes with the box: the opening animation no longer holds it,
+    // and every picture under the box fades out beside the box itself.
+    if (auto* anim = getComponent<bk::Animator>()) {
+        anim->setEnabled(false);
+    }
+    struct Faded {
+        bk::Ref<bk::Image> image;
+        float alpha;
+    };
+    std::vector<Faded> pictures;
+    for (bk::Image* img : gameObject().getComponentsInChildren<bk::Image>()) {
+        if (img != _mySpriteRenderer.get()) {
+            pictures.push_back({img, img->color.a});
+        }
+    }
     while (_time < 1.0f) {
         _time += bk::Time::deltaTime();
+        const float t = bk::clamp01(_time);
         if (bk::Image* img = _mySpriteRenderer.get()) {
-            const float t = bk::clamp01(_time);
             img->color = {bk::lerp(_startColor.r, _targetColor.r, t),
                           bk::lerp(_startColor.g, _targetColor.g, t),
                           bk::lerp(_startColor.b, _targetColor.b, t),
                           bk::lerp(_startColor.a, _targetColor.a, t)};
+        }
+        for (const Faded& f : pictures) {
+            if (bk::Image* img = f.image.get()) {
+                img->color.a = bk::lerp(f.alpha, 0.0f, t);
+            }
         }
         co_await bk::nextFrame();
     }

@@ -335,6 +335,14 @@ void PlayerInventory::selectTab(const bk::Ref<bk::GameObject>& content, const ch
     }
 }
 
+void PlayerInventory::showEmptyNote(const bk::Ref<bk::GameObject>& content, bool empty) {
+    bk::GameObject* c = content.get();
+    bk::GameObject* window = c != nullptr ? ancestor(*c, 3) : nullptr;
+    if (bk::Transform* note = window != nullptr ? window->transform().find("Empty") : nullptr) {
+        note->gameObject().setActive(empty);
+    }
+}
+
 void PlayerInventory::scrollToTop(const bk::Ref<bk::GameObject>& content) {
     if (bk::ScrollRect* view = scrollViewOfContent(content.get())) {
         view->setVerticalNormalizedPosition(1.0f);
@@ -354,6 +362,7 @@ void PlayerInventory::buildStackRows(std::vector<MultipleItemBagList::MultipleIt
         bk::Log::error("PlayerInventory: the tool list has no container or row template");
         return;
     }
+    showEmptyNote(_toolContent, list.empty());
     for (size_t i = 0; i < list.size(); ++i) {
         bk::GameObject* row = bk::instantiate(*tmpl, &content->transform());
         row->setName(tmpl->name());
@@ -411,6 +420,7 @@ void PlayerInventory::buildEquipRows(std::vector<EquipmentBagList::DurableItem>&
         bk::Log::error("PlayerInventory: the equipment list has no container or row template");
         return;
     }
+    showEmptyNote(_equipContent, list.empty());
     for (size_t i = 0; i < list.size(); ++i) {
         bk::GameObject* item = list[i].ItemObject();
         bk::GameObject* row = bk::instantiate(*tmpl, &content->transform());

@@ -160,5 +160,7 @@ class PlayerInventory : public bk::ComponentT<PlayerInventory> {
                         const MultipleItemBagList& bag, const bk::Ref<bk::GameObject>& node,
                         bool materials);
     void buildEquipRows(std::vector<EquipmentBagList::DurableItem>& list, bool weapons);
+    // The window's "Empty" note, shown exactly while its list has no row.
+    void showEmptyNote(const bk::Ref<bk::GameObject>& content, bool empty);
     void scrollToTop(const bk::Ref<bk::GameObject>& content);
 };

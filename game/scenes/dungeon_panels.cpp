@@ -29,7 +29,10 @@ namespace {
 using bk::Vec2;
 using dungeon_texts::tr;
 constexpr Vec2 kCentre = {0.5f, 0.5f};
-constexpr Vec2 kRowSize = {520.0f, 76.0f};
+// A row: tall enough for one line of text, short enough for five rows in sight. The texts keep
+// clear of the row's border on both sides.
+constexpr Vec2 kRowSize = {520.0f, 54.0f};
+constexpr float kRowInset = 22.0f;
 
 bk::Button* panelButton(bk::GameObject& parent, const std::string& name, const std::string& label,
                         Vec2 pos, Vec2 size, bk::Component* target, const char* message) {
@@ -70,8 +73,8 @@ bk::GameObject& list(bk::GameObject& window, Vec2 pos, Vec2 size) {
     crt.setAnchoredPosition({0.0f, 0.0f});
     auto* layout = content->addComponent<bk::VerticalLayoutGroup>();
     layout->fitHeightToRows = true;
-    layout->padding = {0.0f, 0.0f, 6.0f, 6.0f};
-    layout->spacing = 8.0f;
+    layout->padding = {0.0f, 0.0f, 4.0f, 4.0f};
+    layout->spacing = 5.0f;
     scroll->content = &crt;
     scroll->viewport = &bk::rectOf(*viewport);
     return *content;
@@ -122,32 +125,54 @@ bk::GameObject* rowBase(const char* name) {
     bk::GameObject* g = bk::GameObject::createTemplate(name);
     bk::rectOf(*g).setSizeDelta(kRowSize);
     auto* img = g->addComponent<bk::Image>();
-    img->setSprite("ui_panel");
+    img->setSprite("ui_list_row");
     img->raycastTarget = true;
     return g;
+}
+
+// A text of a row whose left (or right) edge keeps `kRowInset` from the row's side.
+bk::Text* rowText(bk::GameObject& row, const char* name, float left, float width, int font,
+                  bk::TextAnchor align, bk::Color color = art::palette::ink) {
+    const float x = -kRowSize.x / 2.0f + left + width / 2.0f;
+    return label(row, name, {x, 1.0f}, {width, kRowSize.y - 8.0f}, font, align, color);
 }
 
 bk::GameObject* toolRow(const char* name) {
     bk::GameObject* g = rowBase(name);
     auto* row = g->addComponent<ToolItemButton>();
     g->addComponent<bk::Button>()->onClick.bindMessage(row, "SelectTool");
-    label(*g, "ItemName", {-60.0f, 0.0f}, {360.0f, 60.0f}, 28, bk::TextAnchor::MiddleLeft);
-    label(*g, "ItemNum", {170.0f, 0.0f}, {120.0f, 60.0f}, 28, bk::TextAnchor::MiddleRight);
+    rowText(*g, "ItemName", kRowInset, 340.0f, 26, bk::TextAnchor::MiddleLeft);
+    rowText(*g, "ItemNum", kRowSize.x - kRowInset - 120.0f, 120.0f, 26,
+            bk::TextAnchor::MiddleRight);
     return g;
 }
+
+// The columns of an equipment row and of the captions over them (x of the left edge, width).
+constexpr float kElementLeft = 300.0f;
+constexpr float kPerformanceLeft = 340.0f;
+constexpr float kDurableLeft = kRowSize.x - kRowInset - 80.0f;
 
 bk::GameObject* equipRow() {
     bk::GameObject* g = rowBase("EquipNode");
     auto* row = g->addComponent<EquipItemButton>();
     row->_clickSound = art::sound("click");
     g->addComponent<bk::Button>()->onClick.bindMessage(row, "EquipChange");
-    label(*g, "EquipName", {-100.0f, 0.0f}, {280.0f, 60.0f}, 26, bk::TextAnchor::MiddleLeft);
-    label(*g, "Element", {65.0f, 0.0f}, {40.0f, 60.0f}, 26, bk::TextAnchor::MiddleCenter,
-          art::palette::woodDark);
-    label(*g, "PerformanceNum", {125.0f, 0.0f}, {70.0f, 60.0f}, 26, bk::TextAnchor::MiddleRight,
-          art::palette::woodDark);
-    label(*g, "DurableNum", {200.0f, 0.0f}, {70.0f, 60.0f}, 26, bk::TextAnchor::MiddleRight);
+    rowText(*g, "EquipName", kRowInset, kElementLeft - kRowInset - 4.0f, 26,
+            bk::TextAnchor::MiddleLeft);
+    rowText(*g, "Element", kElementLeft, 36.0f, 26, bk::TextAnchor::MiddleCenter,
+            art::palette::woodDark);
+    rowText(*g, "PerformanceNum", kPerformanceLeft, 70.0f, 26, bk::TextAnchor::MiddleRight,
+            art::palette::woodDark);
+    rowText(*g, "DurableNum", kDurableLeft, 80.0f, 26, bk::TextAnchor::MiddleRight);
     return g;
+}
+
+// What an empty list says, over the list's middle; the lists show or hide it as they fill.
+void emptyNote(bk::GameObject& window, Vec2 pos, const std::string& text) {
+    label(window, "Empty", pos, {500.0f, 60.0f}, 28, bk::TextAnchor::MiddleCenter,
+          art::palette::woodDark)
+        ->setText(text);
+    window.transform().find("Empty")->gameObject().setActive(false);
 }
 
 }  // namespace
@@ -158,7 +183,8 @@ void buildDungeonPanels(bk::GameObject& ui, DungeonCtrl* ctrl, PlayerInventory* 
     tabPair(tools, "Button_Tool", tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"), "SetToolBagNode",
             "Button_Material", tr("UI_TOOLWINDOW_BUTTON_MATERIAL_TEXT", "そざい"),
             "SetMaterialBagNode", inventory);
-    bk::GameObject& toolContent = list(tools, {0.0f, 0.0f}, {540.0f, 290.0f});
+    bk::GameObject& toolContent = list(tools, {0.0f, -3.0f}, {540.0f, 306.0f});
+    emptyNote(tools, {0.0f, 40.0f}, tr("UI_SHOPWINDOW_NONE_TEXT", "ここには なにもない"));
     panelButton(tools, "Close", sceneLabel("离开"), {0.0f, -193.0f}, {220.0f, 64.0f}, ctrl,
                 "CloseToolWindow");
 
@@ -182,9 +208,13 @@ void buildDungeonPanels(bk::GameObject& ui, DungeonCtrl* ctrl, PlayerInventory* 
             "SetArmorBagNode", inventory);
     auto* head = build::rect(equip, "Header", kCentre, {0.0f, 133.0f}, {540.0f, 30.0f});
     auto* captions = head->addComponent<EquipListHeader>();
-    captions->_performance = label(*head, "Performance", {110.0f, 0.0f}, {100.0f, 30.0f}, 20,
-                                   bk::TextAnchor::MiddleRight, art::palette::woodDark);
-    label(*head, "Durable", {185.0f, 0.0f}, {100.0f, 30.0f}, 20, bk::TextAnchor::MiddleRight)
+    // Each caption ends where its column's figures end.
+    const float headLeft = -kRowSize.x / 2.0f;
+    captions->_performance =
+        label(*head, "Performance", {headLeft + kPerformanceLeft + 70.0f - 60.0f, 0.0f},
+              {120.0f, 30.0f}, 20, bk::TextAnchor::MiddleRight, art::palette::woodDark);
+    label(*head, "Durable", {headLeft + kDurableLeft + 80.0f - 50.0f, 0.0f}, {100.0f, 30.0f}, 20,
+          bk::TextAnchor::MiddleRight)
         ->setText(tr("DUNGEONCTRL_WEAPON_STATS_1", "耐久度"));
     equip.transform()
         .find("Button_Weapon")
@@ -196,7 +226,8 @@ void buildDungeonPanels(bk::GameObject& ui, DungeonCtrl* ctrl, PlayerInventory* 
         ->gameObject()
         .getComponent<bk::Button>()
         ->onClick.bindMessage(captions, "ShowArmorHead");
-    bk::GameObject& equipContent = list(equip, {0.0f, -12.0f}, {540.0f, 256.0f});
+    bk::GameObject& equipContent = list(equip, {0.0f, -18.0f}, {540.0f, 270.0f});
+    emptyNote(equip, {0.0f, 40.0f}, tr("UI_BAG_EQUIPMENT_NONE", "そうびなし"));
     panelButton(equip, "Close", sceneLabel("离开"), {0.0f, -193.0f}, {220.0f, 64.0f}, ctrl,
                 "SetBattleUI");
 

@@ -211,12 +211,17 @@ bk::GameObject* heroTemplate() {
                  .event(1.0f, "ToIdle")));
     anim->addState("Down", clip(named("Down", 0.9f)
                                     .sprite("Body", {{0.0f, s("hero_down")}})
-                                    .alpha("Body", {{0.0f, 1.0f}, {0.9f, 0.7f}})));
+                                    .alpha("Body", {{0.0f, 1.0f}, {0.9f, 0.7f}})
+                                    .scale("Body/Hand", {{0.0f, {0.0f, 0.0f, 1.0f}}})));
     addBattleStates(*anim);
     addConditionFrame(*g);
     // Where a used tool shows, in front of the body.
     bk::GameObject::create("HandPosition", &g->transform())->transform().localPosition = {
         0.55f, 1.0f, 0.0f};
+    // The fist of the body's picture, which holds the equipped weapon and moves with the body.
+    auto* hand = bk::GameObject::create("Hand", g->transform().find("Body"));
+    hand->transform().localPosition = {0.3f, -0.32f, 0.0f};
+    g->getComponent<HeroBattleStats>()->_handPosition = hand;
     return g;
 }
 
@@ -441,8 +446,10 @@ bk::GameObject* goalTemplate() {
         stageTemplate("CheckPointMonolith", {1.0f, 1.9f}, "dungeon_monolith",
                       {dungeon_stage::kArrivalX, dungeon_stage::kGroundY, 0.0f}, false);
     monolithAnimator(*g, false);
+    // The goal's box stands before the monolith, between it and the hero: beside it on the
+    // right it ran off the stage.
     bk::Image* box =
-        stageImage(*g, "treasurebox_open", "dungeon_box_dx", {1.1f, 0.0f}, {1.2f, 1.0f});
+        stageImage(*g, "treasurebox_open", "dungeon_box_dx", {-1.15f, 0.0f}, {1.2f, 1.0f});
     auto* boxAnim = box->gameObject().addComponent<bk::Animator>();
     boxAnim->addState("Idle", clip(named("Idle", 1.0f, true)));
     boxAnim->addState("TreasureBoxDX_Open",
@@ -631,23 +638,37 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
     // The battle's buttons.
     auto* battle = build::rect(ui, "BattleUI", kCentre, {0.0f, -510.0f}, {620.0f, 110.0f});
     auto* attack = button(*battle, "Button_Attack", dungeon_texts::label(Label::Attack),
-                          {-150.0f, 0.0f}, {300.0f, 100.0f}, ctrl, "Attack_Hero");
+                          {-152.0f, 0.0f}, {300.0f, 96.0f}, ctrl, "Attack_Hero");
     attack->gameObject().getComponent<bk::Image>()->setSprite("ui_battle_attack");
+    // The equipment and tool buttons stand where they stand in the choice bar.
+    button(*battle, "Button_Equip", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"), {76.0f, 0.0f},
+           {148.0f, 96.0f}, ctrl, "SetEquipUI");
     button(*battle, "Button_Tool", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
-           {80.0f, 0.0f}, {140.0f, 100.0f}, ctrl, "OpenToolWindow");
-    button(*battle, "Button_Equip", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"),
-           {230.0f, 0.0f}, {140.0f, 100.0f}, ctrl, "SetEquipUI");
+           {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
     battle->setActive(false);
+    // The weapon and armour windows lie on the earth under the stage, where nothing stands and
+    // no window opens: name on the left, durability on the right, the warning badge on the
+    // corner. The frame and the texts turn red at low hit points.
     for (auto [name, x] :
-         {std::pair<const char*, float>{"WeaponWIndow", -160.0f}, {"ArmorWindow", 160.0f}}) {
-        auto* w = build::image(ui, name, "ui_panel", kCentre, {x, -160.0f}, {300.0f, 90.0f});
-        for (const char* child : {"Text", "Num"}) {
-            build::text(w->gameObject(), child, "", 24, ink, bk::TextAnchor::MiddleLeft, kCentre,
-                        {0.0f, child[0] == 'T' ? 16.0f : -18.0f}, {270.0f, 32.0f});
-        }
-        build::rect(w->gameObject(), "NearBreak", kCentre, {120.0f, 20.0f}, {30.0f, 30.0f})
-            ->setActive(false);
-        build::stretched(w->gameObject(), "Frame");
+         {std::pair<const char*, float>{"WeaponWIndow", -158.0f}, {"ArmorWindow", 158.0f}}) {
+        auto* w = build::image(ui, name, "ui_equip_window", kCentre, {x, -172.0f}, {300.0f, 66.0f});
+        w->raycastTarget = false;
+        build::text(w->gameObject(), "Text", "", 26, white, bk::TextAnchor::MiddleLeft, kCentre,
+                    {-42.0f, 1.0f}, {190.0f, 40.0f});
+        build::text(w->gameObject(), "Num", "", 26, white, bk::TextAnchor::MiddleRight, kCentre,
+                    {84.0f, 1.0f}, {100.0f, 40.0f});
+        auto* frameLine = build::stretched(w->gameObject(), "Frame")->addComponent<bk::Image>();
+        frameLine->setSprite("ui_equip_frame");
+        frameLine->raycastTarget = false;
+        auto* warn = build::image(w->gameObject(), "NearBreak", "ui_near_break", kCentre,
+                                  {138.0f, 26.0f}, {42.0f, 42.0f});
+        warn->raycastTarget = false;
+        auto* blink = warn->gameObject().addComponent<bk::Animator>();
+        blink->addState("Blink", clip(named("Blink", 0.8f, true)
+                                          .scale("", {{0.0f, {1.0f, 1.0f, 1.0f}},
+                                                      {0.4f, {1.25f, 1.25f, 1.0f}},
+                                                      {0.8f, {1.0f, 1.0f, 1.0f}}})));
+        warn->gameObject().setActive(false);
         w->gameObject().setActive(false);
     }
 
@@ -783,7 +804,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     auto* tutorial = build::canvas("Canvas_Tutorial", 20);
     ctrl->_firstBattleTutorial =
         hint(*tutorial, "Tutorial1", dungeon_texts::label(Label::FirstBattleHint));
-    hint(*tutorial, "Tutorial2", dungeon_texts::label(Label::FirstBattleHint));
+    hint(*tutorial, "Tutorial2", dungeon_texts::label(Label::FirstVictoryHint));
     ctrl->_areaClearTutorial =
         hint(*tutorial, "AreaClear", dungeon_texts::label(Label::AreaClearHint));
 

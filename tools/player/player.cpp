@@ -2261,7 +2261,13 @@ void Player::dungeon() {
             if (!equipped_ && equip("Canvas_UI/ChooseUI/EquipButton")) {
                 return;
             }
-            // Bottles are kept for battles. A "go home?" already asked is answered.
+            // A hurt hero drinks a bottle between the waves, before the next monster.
+            if (hp() * 100 < hpMax() * 50 && toolHeld(kHealBottle) && !toolTried_ &&
+                pressable("Canvas_UI/ChooseUI/ToolButton")) {
+                wantTool(kHealBottle, "Canvas_UI/ChooseUI/ToolButton");
+                return;
+            }
+            // A "go home?" already asked is answered.
             if (pressable("Canvas_UI/ChooseUI/Button_Yes")) {
                 tap("Canvas_UI/ChooseUI/Button_Yes", 10);
                 return;

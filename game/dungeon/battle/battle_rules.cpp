@@ -135,6 +135,10 @@ bool designatesEntry(int32_t position, int32_t bagCount) {
     return position >= 0 && position < bagCount;
 }
 
+int32_t storedPosition(int32_t position) {
+    return position >= 0 ? position : kNothingEquipped;
+}
+
 bool showsNearBreak(int32_t durable) {
     return durable <= 2;
 }

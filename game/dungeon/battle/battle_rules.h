@@ -91,6 +91,10 @@ bool dropHappens(int32_t roll, int32_t supplyRate);
 // count; anything else (999, past the end, negative) is "nothing equipped".
 inline constexpr int32_t kNothingEquipped = 999;
 bool designatesEntry(int32_t position, int32_t bagCount);
+// The position that equipping `position` stores: the position itself, also past the bag's end
+// (the piece the bag gains there next is worn); a negative one, which names no piece the bag
+// can ever gain, stores 999.
+int32_t storedPosition(int32_t position);
 // The warning beside a piece's durability: shown at 2 or less.
 bool showsNearBreak(int32_t durable);
 // A piece at 0 or less after its wear breaks.

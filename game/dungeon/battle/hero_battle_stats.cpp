@@ -4,16 +4,21 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "game/dungeon/battle/battle_host.h"
 #include "game/dungeon/battle/battle_rules.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
 #include "game/foundation/save_deal.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/shops/shop_icons.h"
 
 namespace {
 
 using Kind = ConstData::ITEM_KIND;
+
+// The picture of the weapon in the hand, in stage units (the hero is 1.5 wide).
+constexpr float kHandPictureSize = 0.8f;
 
 void setChildText(bk::GameObject* window, const char* child, const std::string& text) {
     if (window == nullptr) {
@@ -54,6 +59,20 @@ void showPiece(bk::GameObject* window, const bk::GameObject* item, int durable, 
         setChildText(window, "Num", battle_rules::durabilityText(durable));
         setChildActive(window, "NearBreak", battle_rules::showsNearBreak(durable));
     }
+}
+
+// The weapon's copy in the hand shows the weapon's own picture, held upright at the hand; the
+// bare fist shows nothing, so a hero without a weapon holds none.
+void showInHand(bk::GameObject& copy, const bk::GameObject* weapon, bool drawn) {
+    if (!drawn || weapon == nullptr) {
+        return;
+    }
+    bk::RectTransform& r = bk::rectOf(copy);
+    r.setSizeDelta({kHandPictureSize, kHandPictureSize});
+    r.setPivot({0.5f, 0.15f});
+    auto* picture = copy.addComponent<bk::Image>();
+    picture->setSprite(shopIconSpriteFor(weapon));
+    picture->raycastTarget = false;
 }
 
 }  // namespace
@@ -119,16 +138,17 @@ void HeroBattleStats::GetWeaponStats(int ListNum) {
     if (battle_rules::designatesEntry(ListNum, bagCount(_weaponBag))) {
         item = _weaponBag->getBag()[static_cast<size_t>(ListNum)].ItemObject();
     }
+    // The position is kept as given, also past the bag's end: the piece the bag gains there
+    // next is the one worn (a weaponless hero takes up the club he finds).
+    _equipWeaponInventoryNum = battle_rules::storedPosition(ListNum);
     if (item != nullptr) {
         const int durable = _weaponBag->getBag()[static_cast<size_t>(ListNum)].Durable();
-        _equipWeaponInventoryNum = ListNum;
         _equipWeapon = item;
         if (auto* w = item->getComponent<WeaponStats>()) {
             w->setDurable(durable);
         }
         showPiece(_weaponWindow.get(), item, durable, false);
     } else {
-        _equipWeaponInventoryNum = battle_rules::kNothingEquipped;
         _equipWeapon = _defaultWeapon;
         showPiece(_weaponWindow.get(), _defaultWeapon.get(), 0, true);
     }
@@ -141,6 +161,7 @@ void HeroBattleStats::GetWeaponStats(int ListNum) {
         bk::GameObject* copy = bk::GameObject::instantiate(*_equipWeapon, &hand->transform());
         copy->transform().localPosition = {};
         copy->transform().localRotation = 0.0f;
+        showInHand(*copy, _equipWeapon.get(), _equipWeapon.get() != _defaultWeapon.get());
         _weaponObject = copy;
     }
 }
@@ -151,16 +172,15 @@ void HeroBattleStats::GetArmorStats(int ListNum) {
     if (battle_rules::designatesEntry(ListNum, bagCount(_armorBag))) {
         item = _armorBag->getBag()[static_cast<size_t>(ListNum)].ItemObject();
     }
+    _equipArmorInventoryNum = battle_rules::storedPosition(ListNum);
     if (item != nullptr) {
         const int durable = _armorBag->getBag()[static_cast<size_t>(ListNum)].Durable();
-        _equipArmorInventoryNum = ListNum;
         _equipArmor = item;
         if (auto* a = item->getComponent<ArmorStats>()) {
             a->setDurable(durable);
         }
         showPiece(_armorWindow.get(), item, durable, false);
     } else {
-        _equipArmorInventoryNum = battle_rules::kNothingEquipped;
         _equipArmor = _defaultArmor;
         showPiece(_armorWindow.get(), _defaultArmor.get(), 0, true);
     }

@@ -6,8 +6,10 @@
 //
 // The equipped positions always equal the preferences "EquipWeaponInventoryNum" and
 // "EquipArmorInventoryNum": every write goes to both. A position designates a bag entry only
-// while it is below the bag's count; any other position stores 999 and means the default item
-// ("Weapon00", "Armor00") is equipped.
+// while it is below the bag's count; past the end the default item ("Weapon00", "Armor00") is
+// equipped, and equipping keeps the position as given, so the piece the bag next gains there
+// is worn by the next hero. 999 (nothing equipped) is what a break and taking a piece off
+// store.
 //
 // Objects it drives: under the hero "ConditonFrame" with "Slot_Left", "Slot_Middle",
 // "Slot_Right" and the icons "Poison", "Paralyze", "Confuse"; in each window "Text" (name),
