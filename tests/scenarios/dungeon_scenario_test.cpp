@@ -55,6 +55,75 @@ bool writeWellArmedHero(const fs::path& data, int hp) {
     return flushed;
 }
 
+// A rank-1 hero at full hit points with the clothes and, when `club` is above 0, the spiky
+// club at that durability, both worn; without a club he has no weapon, no stored weapon
+// position and his first battle behind him, so the first encounter may be a box.
+bool writeRankOneHero(const fs::path& data, int club) {
+    fs::create_directories(data);
+    bk::Prefs::reset();
+    bk::Prefs::setPath((data / "prefs.json").string());
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 30);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 100);
+    bk::Prefs::setInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
+    if (club > 0) {
+        bk::Prefs::setInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 0);
+    } else {
+        bk::Prefs::setInt("isFirstBattleStart", 1);
+        bk::Prefs::setInt("isFirstBattleFinish", 1);
+    }
+    bk::Prefs::setInt(PrefKey::LAST_UNIT_TIME, static_cast<int32_t>(bk::DeviceClock::utcNow()));
+    bk::Prefs::setInt(PrefKey::LAST_HEAL_COUNT, 30);
+    const bool flushed = bk::Prefs::flush();
+    bk::Prefs::reset();
+    std::ofstream out(data / "EquipmentSaveData.json");
+    out << R"({"_equipmentList":[)";
+    if (club > 0) {
+        out << R"({"_index":0,"_durable":)" << club << R"(,"_kind":0},)";
+    }
+    out << R"({"_index":0,"_durable":20,"_kind":1}]})";
+    return flushed;
+}
+
+// The windows under the stage, the club in the hand, its break in area 1, the starter club
+// from the next box taken up from the choice bar, and area 2's battle with it: the texts and
+// the hand are checked by the script, the worn club and its position on disk here.
+TEST(DungeonScenario, AClubThatBreaksInAreaOneIsReplacedFromABoxAndWornInAreaTwo) {
+    ScenarioRun run;
+    ASSERT_TRUE(writeRankOneHero(run.data, 2));
+    ASSERT_EQ(run.play("dungeon_found_weapon.txt", "DungeonScene1", 1), 0);
+    for (const char* shot : {"found_weapon_window_2", "found_weapon_break", "found_weapon_box",
+                             "found_weapon_equipped", "found_weapon_area2", "found_weapon_worn"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+    bk::Prefs::reset();
+    bk::Prefs::setPath((run.data / "prefs.json").string());
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -1), 0);
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, -1), 0);
+    // The broken club's record is gone; the clothes took two hits (20 -> 18) and the found
+    // club, appended after them, one blow (20 -> 19).
+    EXPECT_EQ(readJson(run.data / "EquipmentSaveData.json").dump(),
+              R"({"_equipmentList":[{"_index":0,"_durable":18,"_kind":1},)"
+              R"({"_index":0,"_durable":19,"_kind":0}]})");
+}
+
+// A hero without a weapon keeps the stored position 0 while he fights bare-handed, so the club
+// the first box gives him is worn by the next area's hero with no tap on the equipment.
+TEST(DungeonScenario, AWeaponlessHeroWearsTheClubHeFindsFromTheNextArea) {
+    ScenarioRun run;
+    ASSERT_TRUE(writeRankOneHero(run.data, 0));
+    ASSERT_EQ(run.play("dungeon_weaponless_hero.txt", "DungeonScene1", 1), 0);
+    bk::Prefs::reset();
+    bk::Prefs::setPath((run.data / "prefs.json").string());
+    EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -1), 0);
+    EXPECT_EQ(readJson(run.data / "EquipmentSaveData.json").dump(),
+              R"({"_equipmentList":[{"_index":0,"_durable":19,"_kind":1},)"
+              R"({"_index":0,"_durable":19,"_kind":0}]})");
+}
+
 TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo) {
     ScenarioRun run;
     const fs::path& data = run.data;

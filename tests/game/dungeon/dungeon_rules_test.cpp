@@ -121,19 +121,19 @@ TEST(DungeonRules, GatesStandBeforeAreasThreeAndSixUntilPassed) {
     }
 }
 
-TEST(DungeonRules, AnEquippedPositionOutsideTheBagMeansNothingEquipped) {
+TEST(DungeonRules, AnEquippedPositionOutsideTheBagWearsNothingAndIsKept) {
     const struct {
         int32_t position;
         size_t bagSize;
+        bool wears;
         int32_t stored;
-    } cases[] = {{0, 3, 0},      {2, 3, 2},     {3, 3, 999}, {-1, 3, 999},
-                 {-999, 3, 999}, {999, 3, 999}, {0, 0, 999}, {98, 99, 98}};
+    } cases[] = {{0, 3, true, 0},       {2, 3, true, 2},      {3, 3, false, 3}, {-1, 3, false, 999},
+                 {-999, 3, false, 999}, {999, 3, false, 999}, {0, 0, false, 0}, {98, 99, true, 98}};
     for (const auto& c : cases) {
-        const int32_t stored =
-            battle_rules::designatesEntry(c.position, static_cast<int32_t>(c.bagSize))
-                ? c.position
-                : battle_rules::kNothingEquipped;
-        EXPECT_EQ(stored, c.stored) << c.position << " of " << c.bagSize;
+        EXPECT_EQ(battle_rules::designatesEntry(c.position, static_cast<int32_t>(c.bagSize)),
+                  c.wears)
+            << c.position << " of " << c.bagSize;
+        EXPECT_EQ(battle_rules::storedPosition(c.position), c.stored) << c.position;
     }
 }
 

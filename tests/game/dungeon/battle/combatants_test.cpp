@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/io/json.h"
 #include "game/inventory/equipment_save_data.h"
+#include "game/shops/shop_icons.h"
 
 namespace {
 
@@ -24,14 +25,15 @@ TEST_F(HeroEquipment, EquipsByPositionAndWarnsAtTwoOrLess) {
         int stored;
         const char* num;
         bool nearBreak;
+        bool isDefault;
         const char* why;
     };
     const Case cases[] = {
-        {0, 0, "：3", false, "durability 3: no warning"},
-        {1, 1, "：2", true, "durability 2: warning"},
-        {999, 999, "：∞", false, "nothing equipped: the fist"},
-        {2, 999, "：∞", false, "past the bag's end: nothing, stored as 999"},
-        {-1, 999, "：∞", false, "negative: nothing, stored as 999"},
+        {0, 0, "：3", false, false, "durability 3: no warning"},
+        {1, 1, "：2", true, false, "durability 2: warning"},
+        {999, 999, "：∞", false, true, "nothing equipped: the fist"},
+        {2, 2, "：∞", false, true, "past the bag's end: the fist, the position kept"},
+        {-1, 999, "：∞", false, true, "negative: nothing, stored as 999"},
     };
     for (const Case& c : cases) {
         hero->GetWeaponStats(c.position);
@@ -39,13 +41,58 @@ TEST_F(HeroEquipment, EquipsByPositionAndWarnsAtTwoOrLess) {
         EXPECT_EQ(bk::Prefs::getInt("EquipWeaponInventoryNum", -7), c.stored) << c.why;
         EXPECT_EQ(textOf(weaponWindow, "Num"), c.num) << c.why;
         EXPECT_EQ(activeChild(weaponWindow, "NearBreak"), c.nearBreak) << c.why;
-        const bool isDefault = c.stored == 999;
+        const bool isDefault = c.isDefault;
         EXPECT_EQ(hero->_equipWeapon.get(), isDefault ? fist : sword) << c.why;
         EXPECT_EQ(hero->_power, isDefault ? 4 : 40) << c.why;
     }
     // One copy in the hand at a time.
     world.step();
     EXPECT_EQ(hero->_handPosition->transform().childCount(), 1);
+}
+
+TEST_F(HeroEquipment, AWeaponlessHeroWearsThePieceHisBagGainsAtHisPosition) {
+    // No weapon and no preference: the hero of this area fights with his fist, and keeps
+    // position 0, where the club he then finds goes.
+    HeroBattleStats* first = makeHero(20);
+    world.step();
+    EXPECT_EQ(first->_equipWeapon.get(), fist);
+    EXPECT_EQ(bk::Prefs::getInt("EquipWeaponInventoryNum", -7), 0);
+    EXPECT_EQ(textOf(weaponWindow, "Num"), "：∞");
+    addWeapon(6);
+    bk::destroy(&first->gameObject());
+    // The next area's hero takes it up, and it wears.
+    HeroBattleStats* next = makeHero(20);
+    world.step();
+    EXPECT_EQ(next->_equipWeapon.get(), sword);
+    EXPECT_EQ(next->_power, 40);
+    EXPECT_EQ(textOf(weaponWindow, "Num"), "：6");
+    EXPECT_FALSE(next->ConsumeWeapon());
+    EXPECT_EQ(EquipmentSaveData::Instance()._equipmentList[0].Durable(), 5);
+    // The same for the armour.
+    EXPECT_EQ(bk::Prefs::getInt("EquipArmorInventoryNum", -7), 0);
+}
+
+TEST_F(HeroEquipment, TheHandHoldsThePictureOfTheWeaponWornAndNothingBareHanded) {
+    addWeapon(1);
+    HeroBattleStats* hero = makeHero(20);
+    world.step();  // the first update equips position 0
+    auto heldPicture = [&]() -> std::string {
+        bk::GameObject* copy = hero->_weaponObject.get();
+        const bk::Image* img = copy != nullptr ? copy->getComponent<bk::Image>() : nullptr;
+        return img != nullptr && img->sprite ? img->sprite->name : std::string();
+    };
+    hero->GetWeaponStats(0);
+    EXPECT_EQ(heldPicture(), shopIconSpriteFor(sword));
+    hero->GetWeaponStats(999);
+    ASSERT_TRUE(hero->_weaponObject);
+    EXPECT_EQ(heldPicture(), "");  // the fist's copy shows nothing
+    hero->GetWeaponStats(0);
+    EXPECT_EQ(heldPicture(), shopIconSpriteFor(sword));
+    // The sword breaks: the hand is empty at once.
+    EXPECT_TRUE(hero->ConsumeWeapon());
+    EXPECT_FALSE(hero->_weaponObject);
+    world.step();
+    EXPECT_EQ(hero->_handPosition->transform().childCount(), 0);
 }
 
 TEST_F(HeroEquipment, FirstUpdateEquipsWhatThePreferencesNameAndAbsentReadsZero) {
