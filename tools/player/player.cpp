@@ -1974,6 +1974,7 @@ bool Player::toolHeld(int index) const {
 
 void Player::wantTool(int index, const std::string& button) {
     toolWanted_ = Localizer::Translate(kToolTags[index] + std::string("_name"), "");
+    toolBetweenWaves_ = button.rfind("Canvas_UI/ChooseUI/", 0) == 0;
     toolTried_ = true;
     if (toolWanted_.empty() || !tap(button, 4)) {
         toolWanted_.clear();
@@ -1986,7 +1987,7 @@ bool Player::useTool() {
     if (live(confirm) != nullptr) {
         if (!toolWanted_.empty() && textAt(confirm + "/ItemName") == toolWanted_ &&
             pressable(confirm + "/Button_Yes")) {
-            record("tool", toolWanted_);
+            record("tool", toolWanted_ + (toolBetweenWaves_ ? " between waves" : ""));
             toolWanted_.clear();
             tap(confirm + "/Button_Yes", 10);
         } else {

@@ -218,10 +218,11 @@ class Player {
     bool refused_ = false;   // a warp gate turned the hero back
     bool equipped_ = false;  // this run's look at the equipment is done
     int equipStep_ = 0;
-    std::string toolWanted_;    // the tool row to press (its shown name)
-    int reequips_ = 0;          // spares put on this run after a piece broke
-    bool toolTried_ = false;    // one tool a turn or phase
-    bool attackReady_ = false;  // the attack button was up on the last battle frame looked at
+    std::string toolWanted_;         // the tool row to press (its shown name)
+    bool toolBetweenWaves_ = false;  // the tool is asked for from the choice bar
+    int reequips_ = 0;               // spares put on this run after a piece broke
+    bool toolTried_ = false;         // one tool a turn or phase
+    bool attackReady_ = false;       // the attack button was up on the last battle frame looked at
     int lastToolState_ = -1;
     int lastRunState_ = -1;
     int64_t runStateSince_ = 0;
