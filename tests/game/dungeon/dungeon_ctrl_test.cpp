@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -15,6 +17,9 @@
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/sprite.h"
 #include "game/dungeon/encounter_objects.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
@@ -353,3 +358,194 @@ TEST(DungeonWait, AWaitOnAnEffectThatRemovedItselfEndsAtOnce) {
 }
 
 }  // namespace
+
+// ---- what the run's screen shows ----
+
+namespace {
+
+bk::GameObject* uiChild(DungeonCtrl* ctrl, const std::string& path) {
+    bk::Transform* t = ctrl->_uiCanvas->transform().find(path);
+    return t != nullptr ? &t->gameObject() : nullptr;
+}
+
+bk::Rect boundsOf(bk::GameObject* g) {
+    return g != nullptr ? bk::rectOf(*g).worldBounds() : bk::Rect{};
+}
+
+bool overlap(bk::Rect a, bk::Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+std::string textAt(bk::GameObject* parent, const std::string& path) {
+    bk::Transform* t = parent != nullptr ? parent->transform().find(path) : nullptr;
+    const bk::Text* text = t != nullptr ? t->gameObject().getComponent<bk::Text>() : nullptr;
+    return text != nullptr ? text->text() : "<none>";
+}
+
+std::string spriteAt(bk::GameObject* parent, const std::string& path) {
+    bk::Transform* t = parent != nullptr ? parent->transform().find(path) : nullptr;
+    const bk::Image* img = t != nullptr ? t->gameObject().getComponent<bk::Image>() : nullptr;
+    return img != nullptr && img->sprite ? img->sprite->name : "<none>";
+}
+
+}  // namespace
+
+TEST_F(DungeonRun, TheWornPiecesAreInSightTheWholeRunAndCoverNothing) {
+    enter(100);  // a new game's club and clothes, both at 20
+    bk::GameObject* weapon = ctrl->_weaponWindow.get();
+    bk::GameObject* armour = ctrl->_armorWindow.get();
+    ASSERT_TRUE(weapon != nullptr && armour != nullptr);
+    EXPECT_TRUE(weapon->activeInHierarchy());
+    EXPECT_TRUE(armour->activeInHierarchy());
+    EXPECT_EQ(textAt(weapon, "Text"), "尖刺棒");
+    EXPECT_EQ(textAt(weapon, "Num"), "：20");
+    EXPECT_EQ(textAt(armour, "Text"), "破布衣");
+    EXPECT_EQ(textAt(armour, "Num"), "：20");
+    // The frame and the warning have pictures of their own.
+    EXPECT_EQ(spriteAt(weapon, "Frame"), "ui_equip_frame");
+    EXPECT_EQ(spriteAt(weapon, "NearBreak"), "ui_near_break");
+    EXPECT_FALSE(weapon->transform().find("NearBreak")->gameObject().activeSelf());
+
+    // Nothing else on the screen lies under them: the message window, the bars, the list
+    // windows, the pedlar's offer, the hero and the monster's bar.
+    std::vector<std::pair<std::string, bk::Rect>> others;
+    for (const char* path : {"MessageWindow", "ChooseUI", "BattleUI", "ToolWindow", "EquipWindow",
+                             "ToolConfirm", "PedlarConfirm", "AreaNumBG", "DungeonAreaBG"}) {
+        others.emplace_back(path, boundsOf(uiChild(ctrl, path)));
+    }
+    others.emplace_back("Hero", boundsOf(ctrl->_currentHero.get()));
+    others.emplace_back("HPBar_Monster", boundsOf(ctrl->_MonsterHPBar.get()));
+    for (bk::GameObject* w : {weapon, armour}) {
+        for (const auto& [name, r] : others) {
+            EXPECT_FALSE(overlap(boundsOf(w), r)) << w->name() << " over " << name;
+        }
+    }
+    EXPECT_FALSE(overlap(boundsOf(weapon), boundsOf(armour)));
+}
+
+TEST_F(DungeonRun, TheFirstVictoryHasAHintOfItsOwnAndAListWindowSendsHintsAway) {
+    enter(100);
+    bk::GameObject* tutorial = bk::GameObject::find("Canvas_Tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    bk::GameObject& battleHint = tutorial->transform().find("Tutorial1")->gameObject();
+    bk::GameObject& victoryHint = tutorial->transform().find("Tutorial2")->gameObject();
+    EXPECT_EQ(textAt(&victoryHint, "Text"), "打倒怪物了！可以前进，也可以回家");
+    EXPECT_NE(textAt(&victoryHint, "Text"), textAt(&battleHint, "Text"));
+
+    // A hint shown when a list window opens goes, so no hint lies over the window's tabs and
+    // captions.
+    victoryHint.setActive(true);
+    ctrl->SetEquipUI();
+    EXPECT_TRUE(ctrl->_equipUI->activeSelf());
+    EXPECT_FALSE(victoryHint.activeSelf());
+    ctrl->SetBattleUI();
+    battleHint.setActive(true);
+    ctrl->SetToolWindow(true);
+    EXPECT_TRUE(ctrl->_toolUI->activeSelf());
+    EXPECT_FALSE(battleHint.activeSelf());
+}
+
+TEST_F(DungeonRun, AnOpenedBoxTakesTheFoundItemsPictureAlongWhenItFades) {
+    enter(100);
+    bk::GameObject* box = bk::instantiate(*ctrl->_treasureBoxTemplate, &ctrl->_stage->transform());
+    box->getComponent<bk::Animator>()->play("TreasureBox_Open");
+    world.advance(1.0);
+    bk::Image* item = box->transform()
+                          .find("treasurebox_open/ItemSprite")
+                          ->gameObject()
+                          .getComponent<bk::Image>();
+    ASSERT_GT(item->color.a, 0.9f);
+    box->getComponent<TreasureBoxDelete>()->_readyToDelete = true;
+    bk::Pointer::pushDown({5.0f, 600.0f});
+    world.step();
+    bk::Pointer::pushUp({5.0f, 600.0f});
+    world.advance(1.2);
+    EXPECT_EQ(box->getComponent<bk::Image>()->color.a, 0.0f);
+    EXPECT_EQ(item->color.a, 0.0f);
+}
+
+TEST_F(DungeonRun, TheGoalsBoxStandsOnTheStageBetweenTheHeroAndTheMonolith) {
+    enter(100);
+    bk::GameObject* goal = bk::instantiate(*ctrl->_monolithTemplate, &ctrl->_stage->transform());
+    // Where the walk leaves the goal: at the meeting point of every encounter.
+    goal->transform().localPosition = {dungeon_stage::kMeetX, dungeon_stage::kGroundY, 0.0f};
+    world.step();
+    const bk::Rect box = boundsOf(&goal->transform().find("treasurebox_open")->gameObject());
+    const bk::Rect stone = boundsOf(goal);
+    const bk::Rect stage = boundsOf(ctrl->_stage.get());
+    const bk::Rect hero = boundsOf(ctrl->_currentHero.get());
+    EXPECT_GE(box.x, stage.x);
+    EXPECT_LE(box.x + box.width, stage.x + stage.width);
+    EXPECT_LE(box.x + box.width, stone.x);
+    EXPECT_GE(box.x, hero.x + hero.width);
+}
+
+TEST_F(DungeonRun, ListRowsKeepTheirTextsOffTheBordersFiveShowAndAnEmptyListSaysSo) {
+    enter(100);
+    for (const char* tag : {"T00_HealBottle", "T01_EscapeBomb", "T02_PoisonVaccine",
+                            "T03_ParalyzeVaccine", "T04_AllVaccine", "T05_WeaponRepair"}) {
+        bags().addItem(InventoryAssets::Instance().findTemplate(tag), ConstData::ITEM_KIND::TOOL,
+                       1);
+    }
+    ctrl->SetToolWindow(true);
+    world.step(2);
+    bk::GameObject* tools = ctrl->_toolUI.get();
+    bk::Transform* content = tools->transform().find("List/Viewport/Content");
+    ASSERT_EQ(content->childCount(), 6);
+    const bk::Rect view = boundsOf(&tools->transform().find("List/Viewport")->gameObject());
+    constexpr float kMargin = 16.0f;
+    for (int i = 0; i < 6; ++i) {
+        bk::GameObject& row = content->child(i)->gameObject();
+        const bk::Rect r = boundsOf(&row);
+        if (i < 5) {
+            EXPECT_GE(r.y, view.y) << "row " << i << " is not in sight";
+            EXPECT_LE(r.y + r.height, view.y + view.height) << "row " << i;
+        }
+        const bk::Rect name = boundsOf(&row.transform().find("ItemName")->gameObject());
+        const bk::Rect num = boundsOf(&row.transform().find("ItemNum")->gameObject());
+        EXPECT_GE(name.x, r.x + kMargin) << i;
+        EXPECT_LE(num.x + num.width, r.x + r.width - kMargin) << i;
+        // The row's border is painted at the row's size, one thin line, never a stretched one.
+        const bk::SpritePtr& s = row.getComponent<bk::Image>()->sprite;
+        ASSERT_TRUE(s);
+        EXPECT_NE(bk::Sprites::paintedAt(*s, 520, 54), nullptr) << s->name;
+    }
+    EXPECT_FALSE(tools->transform().find("Empty")->gameObject().activeSelf());
+    ctrl->_myInventory->SetMaterialBagNode();
+    EXPECT_TRUE(tools->transform().find("Empty")->gameObject().activeSelf());
+    EXPECT_EQ(textAt(tools, "Empty"), "这里什么也没有");
+    ctrl->SetToolWindow(false);
+
+    // The equipment: the worn club's mark and its figures inside the row.
+    ctrl->SetEquipUI();
+    world.step(2);
+    bk::GameObject* equip = ctrl->_equipUI.get();
+    bk::GameObject& club = equip->transform().find("List/Viewport/Content")->child(0)->gameObject();
+    EXPECT_EQ(textAt(&club, "EquipName"), "E:尖刺棒");
+    const bk::Rect r = boundsOf(&club);
+    EXPECT_GE(boundsOf(&club.transform().find("EquipName")->gameObject()).x, r.x + kMargin);
+    const bk::Rect durable = boundsOf(&club.transform().find("DurableNum")->gameObject());
+    EXPECT_LE(durable.x + durable.width, r.x + r.width - kMargin);
+    EXPECT_FALSE(equip->transform().find("Empty")->gameObject().activeSelf());
+    // No armour: the list says so.
+    ctrl->_myInventory->_armorBag->removeDurableItemInBagIndex(0, ConstData::ITEM_KIND::ARMOR);
+    ctrl->_myInventory->SetArmorBagNode();
+    EXPECT_TRUE(equip->transform().find("Empty")->gameObject().activeSelf());
+    EXPECT_EQ(textAt(equip, "Empty"), "没有装备");
+}
+
+TEST_F(DungeonRun, TheToolAndEquipmentButtonsStandInOnePlaceInBothBars) {
+    enter(100);
+    for (auto [battle, choice] :
+         {std::pair<const char*, const char*>{"BattleUI/Button_Tool", "ChooseUI/ToolButton"},
+          {"BattleUI/Button_Equip", "ChooseUI/EquipButton"}}) {
+        const bk::RectTransform& b = bk::rectOf(*uiChild(ctrl, battle));
+        const bk::RectTransform& c = bk::rectOf(*uiChild(ctrl, choice));
+        EXPECT_EQ(b.anchoredPosition().x, c.anchoredPosition().x) << battle;
+        EXPECT_EQ(b.anchoredPosition().y, c.anchoredPosition().y) << battle;
+        EXPECT_EQ(b.sizeDelta().x, c.sizeDelta().x) << battle;
+    }
+    EXPECT_EQ(bk::rectOf(*uiChild(ctrl, "BattleUI")).anchoredPosition().y,
+              bk::rectOf(*uiChild(ctrl, "ChooseUI")).anchoredPosition().y);
+}
