@@ -1,8 +1,11 @@
 #include "game/art/dungeon_sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/world/sprite.h"
@@ -321,6 +324,74 @@ void paintDeco(Painter& p, const std::string& look, int n) {
     }
 }
 
+// `draw` painted in a design of designW x designH onto a fresh w x h sprite.
+template <class F>
+std::shared_ptr<bk::Sprite> paintedPiece(int w, int h, float designW, float designH, F draw) {
+    auto piece = bk::Sprites::make("", w, h);
+    Painter p(*piece, designW, designH);
+    draw(p);
+    return piece;
+}
+
+// Lays `piece` over the painter's sprite with its top-left at (x, y), keeping inside the
+// rounded rectangle `clip` (x, y, w, h, radius).
+void layOver(Painter& p, const bk::Sprite& piece, int x, int y, const float clip[5]) {
+    auto inside = [clip](float px, float py) {
+        const float r = clip[4];
+        const float cx = std::clamp(px, clip[0] + r, clip[0] + clip[2] - r);
+        const float cy = std::clamp(py, clip[1] + r, clip[1] + clip[3] - r);
+        const float dx = px - cx;
+        const float dy = py - cy;
+        return px >= clip[0] && px < clip[0] + clip[2] && py >= clip[1] && py < clip[1] + clip[3] &&
+               dx * dx + dy * dy <= r * r;
+    };
+    for (int j = 0; j < piece.height; ++j) {
+        for (int i = 0; i < piece.width; ++i) {
+            if (!inside(static_cast<float>(x + i) + 0.5f, static_cast<float>(y + j) + 0.5f)) {
+                continue;
+            }
+            const uint8_t* px = &piece.pixels[(static_cast<size_t>(j) * piece.width + i) * 4];
+            if (px[3] == 0) {
+                continue;
+            }
+            p.blend(x + i, y + j, Color::rgb8(px[0], px[1], px[2], px[3]));
+        }
+    }
+}
+
+// A dungeon's card on the select screen: its backdrop's lower part, three of its decorations
+// and its ground, at about 0.42 of the stage's size, framed in dark wood.
+void paintCard(Painter& p, const std::string& look) {
+    constexpr float kScale = 0.42f;
+    p.roundRect(4, 8, 556, 142, 22, withAlpha(Color::black(), 0.3f));
+    p.roundRect(0, 0, 556, 142, 22, pal::woodDark);
+    const float clip[5] = {8, 8, 540, 126, 16};
+    // The backdrop: its last 300 design rows hold the far and near shapes.
+    auto sky = paintedPiece(540, 126, 540.0f / kScale, 126.0f / kScale,
+                            [&look](Painter& q) { paintBackdrop(q, look); });
+    layOver(p, *sky, 8, 8, clip);
+    // Decorations standing on the ground line, like the stage's: sizes as the scenery shows
+    // them (big, small, wide, low), then scaled.
+    static const float sizes[4][2] = {{240, 300}, {140, 180}, {200, 160}, {200, 120}};
+    const struct {
+        int n;
+        float x;
+    } placed[] = {{0, 90}, {2, 250}, {1, 370}, {3, 470}, {0, 520}};
+    const float groundY = 110.0f;
+    for (const auto& d : placed) {
+        const int w = static_cast<int>(sizes[d.n][0] * kScale);
+        const int h = static_cast<int>(sizes[d.n][1] * kScale);
+        auto deco = paintedPiece(w, h, sizes[d.n][0], sizes[d.n][1],
+                                 [&look, n = d.n](Painter& q) { paintDeco(q, look, n); });
+        layOver(p, *deco, static_cast<int>(d.x) - w / 2, static_cast<int>(groundY) - h, clip);
+    }
+    auto ground = paintedPiece(540, 30, 540.0f / kScale, 30.0f / kScale,
+                               [&look](Painter& q) { paintGround(q, look); });
+    layOver(p, *ground, 8, static_cast<int>(groundY) - 4, clip);
+    // A thin light line inside the frame.
+    p.roundRect(8, 8, 540, 3, 2, withAlpha(Color::white(), 0.2f));
+}
+
 void paintHero(Painter& p, int legPhase, float bob, bool down) {
     const float cx = 75.0f;
     const float base = 176.0f - bob;
@@ -532,32 +603,10 @@ void registerDungeonSelectSprites() {
     registerDungeonTitleSprites();
     const char* looks[4] = {"forest", "cave", "undersea", "volcano"};
     for (int d = 0; d < 4; ++d) {
-        const std::string look = looks[d];
-        // A window onto the dungeon: its sky, a far ridge and its ground, in a wooden frame.
-        once("dungeon_card_" + std::to_string(d + 1), 560, 150, [&](Painter& p) {
-            const Look k = lookOf(look);
-            p.roundRect(4, 8, 556, 142, 22, withAlpha(Color::black(), 0.3f));
-            p.roundRect(0, 0, 556, 142, 22, pal::woodDark);
-            // The picture inside the frame: sky, a far ridge, nearer shapes and the ground.
-            p.roundRect(8, 8, 540, 126, 16, k.skyTop);
-            p.roundRect(8, 40, 540, 94, 16, withAlpha(k.skyBottom, 0.5f));
-            p.roundRect(8, 70, 540, 64, 16, withAlpha(k.skyBottom, 0.7f));
-            uint32_t seed = 5u + static_cast<uint32_t>(d);
-            for (int i = 0; i < 6; ++i) {
-                const float x =
-                    50.0f + static_cast<float>(i) * 80.0f + static_cast<float>(lcg(seed) % 20u);
-                const float r = 26.0f + static_cast<float>(lcg(seed) % 16u);
-                p.ellipse(x, 100, r, r * 1.3f, k.far);
-            }
-            for (int i = 0; i < 5; ++i) {
-                const float x =
-                    70.0f + static_cast<float>(i) * 95.0f + static_cast<float>(lcg(seed) % 30u);
-                p.circle(x, 108, 20.0f + static_cast<float>(lcg(seed) % 12u), k.near);
-            }
-            p.roundRect(8, 108, 540, 26, 12, k.groundTop);
-            p.rect(8, 118, 540, 8, k.groundBody);
-            p.circle(500, 36, 14, withAlpha(k.accent, 0.8f));
-        });
+        // A window onto the dungeon, in a wooden frame: a slice of its own scenery (the sky
+        // and far shapes of its backdrop, its ground) with its own decorations standing on it.
+        once("dungeon_card_" + std::to_string(d + 1), 560, 150,
+             [look = std::string(looks[d])](Painter& p) { paintCard(p, look); });
     }
     // Start buttons: open, the first area closed by rank (a padlock), a warp point not yet
     // activated (a dark, sealed gate).

@@ -1,5 +1,7 @@
 #include "game/art/sprites.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/world/sprite.h"
@@ -180,17 +182,31 @@ void registerCreditSprites() {
             p.circle(x, y, 1.0f + static_cast<float>(i % 3) * 0.6f,
                      withAlpha(Color::white(), 0.5f + 0.15f * static_cast<float>(i % 4)));
         }
-        p.circle(520, 160, 50, Color::rgb8(250, 244, 210));
-        p.circle(540, 148, 44, pal::night);
+        // The moon keeps to the top corner, clear of the titles and tabs the screens put on
+        // this sky (and under the status panel where there is one).
+        p.circle(560, 74, 40, Color::rgb8(250, 244, 210));
+        p.circle(576, 64, 35, pal::night);
         p.ellipse(320, 1136, 520, 200, Color::rgb8(40, 70, 60));
     });
 }
 
 void registerUiSprites() {
-    once("ui_panel", 128, 128, [](Painter& p) {
-        p.panel(0, 0, 128, 128, 22, 6, pal::wood, pal::parchment);
-        p.roundRect(10, 10, 108, 20, 10, withAlpha(Color::white(), 0.35f));
-    });
+    // The window panel, painted afresh at the size each window shows it: its wooden edge and
+    // corners stay one width and sharp on a small plate and on a full-screen window alike.
+    if (!bk::Sprites::has("ui_panel")) {
+        bk::Sprites::addPainted("ui_panel", 128, 128, [](bk::Sprite& sprite) {
+            Painter p(sprite);
+            const auto w = static_cast<float>(sprite.width);
+            const auto h = static_cast<float>(sprite.height);
+            const float side = std::min(w, h);
+            const float border = std::clamp(side * 0.047f, 4.0f, 9.0f);
+            const float radius = std::clamp(side * 0.17f, 10.0f, 30.0f);
+            p.panel(0, 0, w, h, radius, border, pal::wood, pal::parchment);
+            const float in = border + 4.0f;
+            const float band = std::clamp(h * 0.16f, 6.0f, 24.0f);
+            p.roundRect(in, in, w - 2.0f * in, band, band / 2.0f, withAlpha(Color::white(), 0.35f));
+        });
+    }
     once("ui_status_panel", 620, 176, [](Painter& p) {
         p.roundRect(4, 8, 616, 168, 30, withAlpha(Color::black(), 0.25f));
         p.panel(0, 0, 616, 168, 30, 7, pal::wood, pal::parchment);

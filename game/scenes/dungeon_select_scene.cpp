@@ -36,6 +36,8 @@ constexpr Vec2 kBottom = {0.5f, 0.0f};
 constexpr int kDungeons = 4;
 // The start buttons' areas: the first area and the areas after the two warp gates.
 constexpr int kStartAreas[3] = {1, 4, 7};
+// The start button's labels, right of the closed pictures' lock (its left 90 pixels).
+constexpr float kLabelX = 40.0f;
 
 // A full-screen dimmer that also keeps taps from what lies under a window.
 void shade(GameObject& parent, float alpha) {
@@ -77,15 +79,18 @@ DungeonAreaSelecter* buildStartPanel(GameObject& canvas, DungeonSelectTutorial& 
         bk::Button* start = build::button(*panel, "StartButton" + std::to_string(j), "select_start",
                                           kCentre, {0.0f, y - 40.0f}, {420.0f, 110.0f});
         GameObject& g = start->gameObject();
-        build::image(g, "AreaNum", "Area" + std::to_string(kStartAreas[j]), kCentre, {0.0f, 14.0f},
-                     {240.0f, 64.0f});
-        auto* shortage = build::rect(g, "RankShortage", kCentre, {0.0f, -30.0f}, {300.0f, 38.0f});
+        // The area and the rank label stand right of the padlock or the sealed gate that a
+        // closed start point shows at its left end.
+        build::image(g, "AreaNum", "Area" + std::to_string(kStartAreas[j]), kCentre,
+                     {kLabelX, 18.0f}, {240.0f, 64.0f});
+        auto* shortage =
+            build::rect(g, "RankShortage", kCentre, {kLabelX, -33.0f}, {300.0f, 36.0f});
         auto* plate = shortage->addComponent<bk::Image>();
         plate->color = bk::Color{0.0f, 0.0f, 0.0f, 0.6f};
         plate->raycastTarget = false;
         build::text(*shortage, "Text", dungeon_select::rankShortageText(0), 26,
                     bk::Color::rgb8(255, 120, 110), bk::TextAnchor::MiddleCenter, kCentre,
-                    {0.0f, 0.0f}, {300.0f, 38.0f});
+                    {0.0f, 0.0f}, {300.0f, 36.0f});
         SceneFader* fader = faderTo(g, "DungeonScene1");
         // The area goes to the run controller before the fade starts loading its scene.
         start->onClick.bindMessage(selecter, "ChangeStartArea", kStartAreas[j]);

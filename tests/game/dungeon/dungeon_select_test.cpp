@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,7 +18,11 @@
 #include "engine/testing/tap.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/world/sprite.h"
+#include "game/art/dungeon_sprites.h"
+#include "game/art/paint.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/fade_manager.h"
@@ -223,3 +230,92 @@ TEST_F(DungeonSelectScreen, TheArrowsLeadANewPlayerToTheFirstStartButtonOnly) {
 }
 
 }  // namespace
+
+// ---- how the screen and the book look ----
+
+namespace {
+
+bk::Rect boundsAt(bk::GameObject* g) {
+    return g != nullptr ? bk::rectOf(*g).worldBounds() : bk::Rect{};
+}
+
+// Pixels of the sprite inside the rectangle (in the sprite's pixels, y down) that match `pick`.
+template <class F>
+int pixelsWhere(const bk::Sprite& s, int x0, int y0, int x1, int y1, F pick) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(s.height, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(s.width, x1); ++x) {
+            const uint8_t* p = &s.pixels[(static_cast<size_t>(y) * s.width + x) * 4];
+            n += pick(p[0], p[1], p[2], p[3]) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(DungeonSelectScreen, AClosedStartPointsLockStandsClearOfItsAreaAndRankLabel) {
+    allNoticed();
+    open(1);
+    ASSERT_TRUE(bk::testkit::tap(world, "SelectCanvas/Dungeon2"));
+    world.step();
+    const std::string button = "AreaSelecter/Panel/StartButton0";
+    const bk::Rect b = boundsAt(at(button));
+    // The closed picture's lock fills the button's left 90 of its 420 pixels.
+    const float lockRight = b.x + b.width * 90.0f / 420.0f;
+    for (const char* child : {"/AreaNum", "/RankShortage"}) {
+        EXPECT_GE(boundsAt(at(button + child)).x, lockRight) << child;
+    }
+    const bk::Rect area = boundsAt(at(button + "/AreaNum"));
+    const bk::Rect label = boundsAt(at(button + "/RankShortage"));
+    EXPECT_GE(area.y, label.y + label.height);  // the label below the area, not over it
+}
+
+TEST(DungeonSelectLooks, EachDungeonsCardShowsItsOwnScenery) {
+    bk::testkit::TestWorld world;
+    art::registerDungeonSelectSprites();
+    // A colour each dungeon's scenery has and the others' cards do not: the forest's red
+    // mushroom, the cave's blue crystal, the sea's pink coral, the volcano's lava.
+    const bk::Color marks[4] = {art::palette::red, bk::Color::rgb8(120, 230, 240),
+                                bk::Color::rgb8(250, 120, 140), bk::Color::rgb8(255, 140, 40)};
+    auto byte = [](float c) { return static_cast<int>(std::lround(c * 255.0f)); };
+    for (int d = 0; d < 4; ++d) {
+        const bk::SpritePtr card = bk::Sprites::get("dungeon_card_" + std::to_string(d + 1));
+        for (int m = 0; m < 4; ++m) {
+            const int n = pixelsWhere(*card, 0, 0, card->width, card->height,
+                                      [&](int r, int g, int b, int a) {
+                                          return a == 255 && r == byte(marks[m].r) &&
+                                                 g == byte(marks[m].g) && b == byte(marks[m].b);
+                                      });
+            if (m == d) {
+                EXPECT_GT(n, 20) << "card " << d + 1 << " lacks its own scenery";
+            } else {
+                EXPECT_EQ(n, 0) << "card " << d + 1 << " shows dungeon " << m + 1 << "'s";
+            }
+        }
+    }
+}
+
+TEST(DungeonSelectLooks, TheMoonKeepsOffTheBooksTabsAndWindowsArePaintedAtTheirSize) {
+    bk::testkit::TestWorld world;
+    scenes::registerGameScenes({});
+    ASSERT_TRUE(bk::SceneManager::loadSceneNow("MonsterBook_SelectDungeon"));
+    world.step(2);
+    const bk::SpritePtr sky = bk::Sprites::get("bg_credit");
+    const bk::Rect screen = boundsAt(bk::GameObject::find("BookCanvas"));
+    // The tabs' row, in the sky's pixels (the sky fills the screen; y runs down).
+    const bk::Rect tabs = boundsAt(bk::GameObject::find("BookCanvas/Tabs"));
+    const float sx = static_cast<float>(sky->width) / screen.width;
+    const float sy = static_cast<float>(sky->height) / screen.height;
+    const int x0 = static_cast<int>((tabs.x - screen.x) * sx);
+    const int x1 = static_cast<int>((tabs.x + tabs.width - screen.x) * sx);
+    const int y0 = static_cast<int>((screen.y + screen.height - tabs.y - tabs.height) * sy);
+    const int y1 = static_cast<int>((screen.y + screen.height - tabs.y) * sy);
+    // The moon is pale yellow (its blue well below its red); stars are white.
+    const int moon = pixelsWhere(*sky, x0, y0, x1, y1,
+                                 [](int r, int, int b, int) { return r > 200 && r - b > 25; });
+    EXPECT_EQ(moon, 0);
+    // The window panel is painted afresh at the size a window shows it, never stretched.
+    const bk::SpritePtr panel = bk::Sprites::get("ui_panel");
+    EXPECT_NE(bk::Sprites::paintedAt(*panel, 580, 700), nullptr);
+}
