@@ -647,8 +647,8 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
            {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
     battle->setActive(false);
     // The weapon and armour windows lie on the earth under the stage, where nothing stands and
-    // no window opens: name on the left, durability on the right, the warning badge on the
-    // corner. The frame and the texts turn red at low hit points.
+    // no window opens: name on the left, durability on the right, the warning badge over the
+    // durability. The frame and the texts turn red at low hit points.
     for (auto [name, x] :
          {std::pair<const char*, float>{"WeaponWIndow", -158.0f}, {"ArmorWindow", 158.0f}}) {
         auto* w = build::image(ui, name, "ui_equip_window", kCentre, {x, -172.0f}, {300.0f, 66.0f});
@@ -661,7 +661,7 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
         frameLine->setSprite("ui_equip_frame");
         frameLine->raycastTarget = false;
         auto* warn = build::image(w->gameObject(), "NearBreak", "ui_near_break", kCentre,
-                                  {138.0f, 26.0f}, {42.0f, 42.0f});
+                                  {112.0f, 40.0f}, {36.0f, 36.0f});
         warn->raycastTarget = false;
         auto* blink = warn->gameObject().addComponent<bk::Animator>();
         blink->addState("Blink", clip(named("Blink", 0.8f, true)
