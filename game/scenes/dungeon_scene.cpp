@@ -647,21 +647,21 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
            {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
     battle->setActive(false);
     // The weapon and armour windows lie on the earth under the stage, where nothing stands and
-    // no window opens: name on the left, durability on the right, the warning badge over the
-    // durability. The frame and the texts turn red at low hit points.
+    // no window opens: name on the left, durability on the right, the warning badge between
+    // them. The frame and the texts turn red at low hit points.
     for (auto [name, x] :
          {std::pair<const char*, float>{"WeaponWIndow", -158.0f}, {"ArmorWindow", 158.0f}}) {
         auto* w = build::image(ui, name, "ui_equip_window", kCentre, {x, -172.0f}, {300.0f, 66.0f});
         w->raycastTarget = false;
         build::text(w->gameObject(), "Text", "", 26, white, bk::TextAnchor::MiddleLeft, kCentre,
-                    {-42.0f, 1.0f}, {190.0f, 40.0f});
+                    {-57.0f, 1.0f}, {160.0f, 40.0f});
         build::text(w->gameObject(), "Num", "", 26, white, bk::TextAnchor::MiddleRight, kCentre,
                     {84.0f, 1.0f}, {100.0f, 40.0f});
         auto* frameLine = build::stretched(w->gameObject(), "Frame")->addComponent<bk::Image>();
         frameLine->setSprite("ui_equip_frame");
         frameLine->raycastTarget = false;
         auto* warn = build::image(w->gameObject(), "NearBreak", "ui_near_break", kCentre,
-                                  {112.0f, 40.0f}, {36.0f, 36.0f});
+                                  {46.0f, 0.0f}, {34.0f, 34.0f});
         warn->raycastTarget = false;
         auto* blink = warn->gameObject().addComponent<bk::Animator>();
         blink->addState("Blink", clip(named("Blink", 0.8f, true)
