@@ -204,6 +204,10 @@ bk::GameObject* heroTemplate() {
         clip(named("Enter", 0.8f)
                  .position("Body", {{0.0f, {-1.2f, 0.9f, 0.0f}}, {0.8f, {0.0f, 0.9f, 0.0f}}})
                  .alpha("Body", {{0.0f, 0.0f}, {0.5f, 1.0f}})
+                 // The weapon in his hand appears as he does.
+                 .scale("Body/Hand", {{0.0f, {0.0f, 0.0f, 1.0f}},
+                                      {0.3f, {0.0f, 0.0f, 1.0f}},
+                                      {0.5f, {1.0f, 1.0f, 1.0f}}})
                  .sprite("Body", {{0.0f, s("hero_walk_0")},
                                   {0.2f, s("hero_walk_1")},
                                   {0.4f, s("hero_walk_2")},
