@@ -186,7 +186,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
 
     // The placement overlay over the building, and its controls above it.
     GameObject* overlay = build::stretched(*canvas, "BuildTouchArea");
-    overlay->addComponent<bk::HitGraphic>()->raycastTarget = true;
+    auto* overlayHits = overlay->addComponent<bk::HitGraphic>();
+    overlayHits->raycastTarget = true;
+    overlayHits->passDragThrough = true;  // a drag scrolls the building, a tap places
     auto* dFloor = overlay->addComponent<FloorTouchDelegate>();
     overlay->addComponent<RoomTouchDelegate>();
     auto* accessor = overlay->addComponent<BuildTouchRoomAccessor>();
