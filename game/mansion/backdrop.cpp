@@ -101,6 +101,9 @@ void BackgroundCreator::start() {
     if (bk::ScrollRect* scroll = _scrollRect.get()) {
         scroll->setVerticalNormalizedPosition(0.0f);
     }
+    if (bk::GameObject* rankChange = _rankChange.get()) {
+        rankChange->sendMessage("TopImage", static_cast<bk::Object*>(top));
+    }
     startRoutine("repaireScrollBag");
 }
 
@@ -146,6 +149,7 @@ void BackgroundCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_scrollRect);
     remap(_displayScale);
     remap(_scrollImage);
+    remap(_rankChange);
     remap(_topPiece);
 }
 

@@ -401,10 +401,16 @@ void decorativeClouds(GameObject& sky) {
     }
 }
 
-// The sky piece the building stands in: the yard at its foot, the building's pieces over it.
-// Named "Building": the builder makes the storeys and rooms as its children.
+// The sky piece the building stands in. Named "Building": the builder makes the storeys and
+// rooms as its children, at fixed places among them, so nothing else lives in it.
 GameObject* buildingPiece() {
-    GameObject* g = container("Building");
+    return container("Building");
+}
+
+// The cloud container, drawn behind the storeys: the yard at the building's foot with its
+// standing clouds, and the drifting clouds the spawner puts behind them.
+GameObject* cloudContainer() {
+    GameObject* g = container("CloudParent");
     GameObject* yard = piece("Yard", {640.0f, 1136.0f}, {0.0f, 0.0f}, g);
     decorativeClouds(*yard);
     GameObject* ground = piece("YardImage", {640.0f, 620.0f}, {0.0f, -258.0f}, yard);
@@ -538,7 +544,7 @@ MansionBuilding buildMansionBuilding(BagHandler* bags) {
         floors->_roofTopObjList[static_cast<size_t>(level - 1)] =
             storeyTemplate("RoofTop", "mansion_rooftop_" + lv, {600.0f, 150.0f}, 19.5f);
     }
-    floors->_cloudParent = container("CloudParent");
+    floors->_cloudParent = cloudContainer();
     floors->_effectParent = container("EffectParent");
     floors->_oldmanParent = container("OldmanParent");
     system->setActive(true);

@@ -21,6 +21,7 @@
 #include "game/foundation/ui_components.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/backdrop.h"
 #include "game/mansion/floor_creator.h"
 #include "game/mansion/level_up.h"
 #include "game/progression/achievement_rules.h"
@@ -627,7 +628,10 @@ GameObject* buildDebugPanel(GameObject& canvas, const Missions& m, const Mission
     change->_visible = switcher(ok->gameObject(), {}, {panelRoot});
     if (auto* floors = inBuiltScene<MansionFloorCreator>()) {
         change->_floorCreator = floors;
-        change->TopImage(floors->_parent.get());
+    }
+    // The piece the building stands in is made at the backdrop's start; it hands it over then.
+    if (auto* sky = inBuiltScene<BackgroundCreator>()) {
+        sky->_rankChange = &ok->gameObject();
     }
     ok->onClick.bindMessage(change, "clickRankChangeButton");
     bk::Button* close = button(*frame, "CloseButton", sceneLabel("离开"), {130.0f, -90.0f});
@@ -739,6 +743,25 @@ void buildProgressionWindows() {
     // A room's level-up tells the evaluator too (the houses' level-up missions count only so).
     if (auto* levelUp = inBuiltScene<MansionLevelUpConfirmButton>()) {
         levelUp->_missionClear = evaluatorObject;
+        // Its completion's OK opens the mission window when the level reached a goal: first
+        // the work and the completion, then the missions.
+        BuildLevelUpEffect* effect = levelUp->_buildUpEffect.get();
+        GameObject* complete = effect != nullptr ? effect->_completeWindow.get() : nullptr;
+        bk::Transform* okPlace =
+            complete != nullptr ? complete->transform().find("Panel/OkButton") : nullptr;
+        if (okPlace != nullptr) {
+            GameObject& okObject = okPlace->gameObject();
+            auto* levelDone = okObject.addComponent<BuildCompleteOKButton>();
+            levelDone->_missionWindow = m.window;
+            levelDone->_visible = okObject.getComponent<VisibleGameObject>();
+            if (auto* okButton = okObject.getComponent<bk::Button>()) {
+                okButton->onClick.removeAllListeners();
+                okButton->onClick.bindMessage(levelDone, "clickBuildCompleteOKButton");
+            }
+            levelUp->_buildCompOKButton = &okObject;
+        } else {
+            bk::Log::error("LevelUpCompleteWindow: no OK to open the missions from");
+        }
     }
     if (menu.build != nullptr) {
         if (auto* opener = inBuiltScene<BuildListOpener>()) {
