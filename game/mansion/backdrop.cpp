@@ -117,10 +117,12 @@ bk::Routine BackgroundCreator::repaireScrollBag() {
         g->setEnabled(true);
     }
     co_await bk::nextFrame();
+    // The view opens at the building's foot, the entrance in sight, whatever the storey count.
+    // Our column hangs the repeats above the building's piece, so its foot lies a screen per
+    // repeat up (a column stacked the other way round would stand at 0 for one repeat).
     if (bk::GameObject* column = _parent.get()) {
         const float h = referenceOf(_displayScale).y;
-        bk::rectOf(*column).setAnchoredPosition(
-            {0.0f, _backNum >= 2 ? h * static_cast<float>(_backNum) : 0.0f});
+        bk::rectOf(*column).setAnchoredPosition({0.0f, h * static_cast<float>(_backNum)});
     }
 }
 

@@ -272,7 +272,19 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     auto* check = place->gameObject().addComponent<MaterialCheckButton>();
     check->_materialCreator = materialPanel;
     check->_visibleExecute = true;
-    switcher(place->gameObject(), {overlay, controls}, {materials});
+    // While a room is placed the menu board steps aside (it would hide floor 1 and keep the
+    // drags from the building); it comes back with the materials or after the build.
+    std::vector<GameObject*> board;
+    if (menuCanvas != nullptr) {
+        for (const char* path : {"MenuBoard/Panel", "MenuBoard/CloseArea"}) {
+            if (bk::Transform* t = menuCanvas->transform().find(path)) {
+                board.push_back(&t->gameObject());
+            }
+        }
+    }
+    std::vector<GameObject*> placeHides = {materials};
+    placeHides.insert(placeHides.end(), board.begin(), board.end());
+    switcher(place->gameObject(), {overlay, controls}, placeHides);
     place->onClick.bindMessage(check, "clickMaterialCheckButton");
 
     // The completion window.
@@ -296,6 +308,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     bk::Button* ok = button(*donePanel, "OkButton", sceneLabel("确定"), kCentre, {0.0f, -220.0f});
     auto* okButton = ok->gameObject().addComponent<BuildCompleteOKButton>();
     okButton->_visible = switcher(ok->gameObject(), {}, {complete});
+    for (GameObject* g : board) {
+        okButton->_visible->addVisibleObject(g);
+    }
     ok->onClick.bindMessage(okButton, "clickBuildCompleteOKButton");
 
     // The guard over the menus while a build animates: it takes every tap.
@@ -335,7 +350,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     auto* inMenu = controls->addComponent<BuildInMenuButton>();
     inMenu->_touchArea = area;
     inMenu->_yesButton = yes;
-    inMenu->_visible = switcher(cancel->gameObject(), {materials}, {overlay, controls});
+    std::vector<GameObject*> cancelShows = {materials};
+    cancelShows.insert(cancelShows.end(), board.begin(), board.end());
+    inMenu->_visible = switcher(cancel->gameObject(), cancelShows, {overlay, controls});
     decide->onClick.bindMessage(inMenu, "clickDecideButton");
     cancel->onClick.bindMessage(inMenu, "clickCancelButton");
     storey->onClick.bindMessage(yes, "clickBuildConfirmYesButton");
