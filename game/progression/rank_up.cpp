@@ -225,8 +225,8 @@ void RankChangeCounterButton::clickCounterDownButton() {
 RankChangeOKButton::RankChangeOKButton() {
     onMessage("clickRankChangeButton", &RankChangeOKButton::clickRankChangeButton);
     // The backdrop hands over the piece the building stands in once it has made it.
-    onMessage("TopImage",
-              static_cast<void (RankChangeOKButton::*)(const bk::MessageArg&)>(&RankChangeOKButton::TopImage));
+    onMessage("TopImage", static_cast<void (RankChangeOKButton::*)(const bk::MessageArg&)>(
+                              &RankChangeOKButton::TopImage));
 }
 
 void RankChangeOKButton::awake() {

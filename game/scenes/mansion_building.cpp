@@ -79,8 +79,9 @@ GameObject* container(const std::string& name) {
 GameObject* storeyTemplate(const std::string& name, const std::string& sprite, Vec2 size, float y) {
     GameObject* g = piece(name, size, {0.0f, y});
     picture(*g, sprite);
-    // Every third storey flies a pennant from a pole on its left wall.
-    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-size.x / 2 - 14.0f, 12.0f}, g);
+    // A rooftop whose place is every third storey's flies the pennant from its left slope,
+    // on the roof and inside the screen (its eaves reach nearly to the screen's edges).
+    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-size.x / 4, 30.0f}, g);
     picture(*flag, "mansion_flag");
     flag->transform().localScale = {-1.0f, 1.0f, 1.0f};
     flag->setActive(false);
@@ -295,7 +296,8 @@ Popup buildPopup() {
 
 // The pop-up that rises over a house that paid: the coin, "+" and the rent in golden digits.
 GameObject* coinPopupTemplate() {
-    GameObject* g = piece("HouseCoinWindow", {150.0f, 56.0f}, {0.0f, 40.0f});
+    // Narrower than a house and a half, so two houses' pop-ups side by side never overlap.
+    GameObject* g = piece("HouseCoinWindow", {136.0f, 56.0f}, {0.0f, 40.0f});
     picture(*g, "mansion_coin_popup");
     g->addComponent<HouseCoinWindowAnime>();
     auto rise = std::make_shared<bk::AnimationClip>("HouseCoinWindowAnimation", 1.2f);
@@ -307,7 +309,7 @@ GameObject* coinPopupTemplate() {
     auto* anim = g->addComponent<bk::Animator>();
     anim->addState("HouseCoinWindowAnimation", rise);
 
-    GameObject* coin = piece("CoinImage", {40.0f, 40.0f}, {-48.0f, 0.0f}, g);
+    GameObject* coin = piece("CoinImage", {40.0f, 40.0f}, {-42.0f, 0.0f}, g);
     picture(*coin, "icon_coin");
     auto spin = std::make_shared<bk::AnimationClip>("HouseCoinAnimation", 0.6f, true);
     spin->scale(

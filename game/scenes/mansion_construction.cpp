@@ -98,8 +98,10 @@ GameObject* rowTemplate() {
     auto* keeper = row->addComponent<BuildDataKeeper>();
     b->onClick.bindMessage(keeper, "clickBuildMaterialConfirm");
     build::image(*row, "Icon", "icon_rank", {0.0f, 0.5f}, {46.0f, 0.0f}, {52.0f, 52.0f});
-    build::text(*row, "BuildText", "", 28, pal::ink, TextAnchor::MiddleLeft, kCentre, {50.0f, 0.0f},
-                {400.0f, 80.0f});
+    // A long entry ("...加盖到11层 已经快碰到云了") wraps inside the row.
+    build::text(*row, "BuildText", "", 26, pal::ink, TextAnchor::MiddleLeft, kCentre, {48.0f, 0.0f},
+                {390.0f, 84.0f})
+        ->wrap = true;
     return row;
 }
 
@@ -236,7 +238,8 @@ void buildMansionConstruction(GameObject* menuCanvas) {
         &build::image(*materials, "Panel", "shop_dialog", kCentre, {0.0f, 40.0f}, {540.0f, 660.0f})
              ->gameObject();
     panel->getComponent<bk::Image>()->raycastTarget = true;
-    auto* title = label(*panel, "Title", "", 34, pal::ink, {0.0f, 270.0f}, {480.0f, 56.0f});
+    auto* title = label(*panel, "Title", "", 30, pal::ink, {0.0f, 266.0f}, {480.0f, 80.0f});
+    title->wrap = true;  // the entry's name, long ones on two lines
     auto* titleText = title->gameObject().addComponent<BuildTitleText>();
     titleText->_tempData = temp;
     titleText->_titleText = title;
@@ -296,7 +299,8 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     label(*donePanel, "Title", tr("UI_BUILDMANAGER_COMPLETE_TITLE_TEXT", "けんせつ かんりょう"), 36,
           pal::ink, {0.0f, 250.0f}, {480.0f, 60.0f});
     auto* doneName =
-        label(*donePanel, "Name", "", 34, pal::woodDark, {0.0f, 120.0f}, {480.0f, 56.0f});
+        label(*donePanel, "Name", "", 30, pal::woodDark, {0.0f, 120.0f}, {480.0f, 84.0f});
+    doneName->wrap = true;  // the entry's name, long ones on two lines
     auto* doneTitle = doneName->gameObject().addComponent<BuildTitleText>();
     doneTitle->_tempData = temp;
     doneTitle->_titleText = doneName;

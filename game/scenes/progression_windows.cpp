@@ -215,8 +215,10 @@ GameObject* missionRowTemplate() {
     }
     row->addComponent<bk::Image>()->setSprite("shop_row");
     auto* real = row->addComponent<MissionRealData>();
-    label(*row, mission_row::TEXT, "", 26, pal::ink, {-40.0f, 0.0f}, {380.0f, 92.0f},
-          TextAnchor::MiddleLeft);
+    // Right of the row's icon square and left of the count; a long goal wraps.
+    label(*row, mission_row::TEXT, "", 26, pal::ink, {-8.0f, 0.0f}, {290.0f, 92.0f},
+          TextAnchor::MiddleLeft)
+        ->wrap = true;
     label(*row, mission_row::NUM_TEXT, "0/1", 30, pal::woodDark, {200.0f, 0.0f}, {100.0f, 60.0f});
 
     // The stamp comes down from large and settles on the count.
@@ -320,8 +322,9 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     GameObject* frame =
         panel(*window, "Frame", windowSprite(540, 560), {0.0f, -102.0f}, {540.0f, 560.0f});
     label(*frame, "Title", "RANK UP!", 40, pal::gold, {0.0f, 236.0f}, {400.0f, 60.0f});
-    bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 10.0f},
-                                    {420.0f, 420.0f});
+    // The light stays between the title band and the message: its rays never cross a text.
+    bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 30.0f},
+                                    {250.0f, 250.0f});
     light->raycastTarget = false;
     auto* roll = window->addComponent<RankUpRollLightEffect>();
     roll->_rect = &light->gameObject();
@@ -329,7 +332,7 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     bk::Text* rankText =
         label(*frame, "RankText", "1", 96, pal::ink, {0.0f, 0.0f}, {300.0f, 120.0f});
     label(*frame, "Message", tr("UI_RANK_CHANGE_COMPLETE_TEXT", "ランクアップ！"), 28, pal::ink,
-          {0.0f, -128.0f}, {460.0f, 90.0f});
+          {0.0f, -140.0f}, {460.0f, 70.0f});
     bk::Button* ok = button(*frame, "OKButton", sceneLabel("确定"), {0.0f, -222.0f});
     rankUp = window->addComponent<RankUp>();
     rankUp->_txtRank = rankText;
@@ -493,8 +496,7 @@ Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText
             ->raycastTarget = false;
         const float textWidth = p.ok ? 220.0f : 330.0f;
         const float textX = p.ok ? -55.0f : 0.0f;
-        label(*page, "Text", sceneLabel(p.text), 22, pal::ink, {textX, -22.0f},
-              {textWidth, 96.0f})
+        label(*page, "Text", sceneLabel(p.text), 22, pal::ink, {textX, -22.0f}, {textWidth, 96.0f})
             ->raycastTarget = false;
         if (p.ok) {
             bk::Button* next =
@@ -518,23 +520,20 @@ GameObject* buildTutorial() {
             *g, "Welcome",
             {"UI_TUTORIAL_TITLE_TEXT_0",
              "ようこそ",
-             {{"欢迎来到公寓！\n你就是这栋公寓的房东"},
-              {"建造房间、收取房租\n让公寓越来越大吧"}}}),
+             {{"欢迎来到公寓！\n你就是这栋公寓的房东"}, {"建造房间、收取房租\n让公寓越来越大吧"}}}),
         tutorialStep<GameTutorialMissionActor>(
             *g, "Mission",
             {"UI_TUTORIAL_TITLE_TEXT_4", "ミッション", {{"先看看任务吧\n点一下任务按钮"}}}),
-        tutorialStep<GameTutorialBuildActor>(
-            *g, "Build",
-            {"UI_TUTORIAL_TITLE_TEXT_1",
-             "建築",
-             {{"点一下建造按钮\n在列表里选普通住宅", false},
-              {"在空房间点一下放置\n再点确定就开始建造", false}}}),
+        tutorialStep<GameTutorialBuildActor>(*g, "Build",
+                                             {"UI_TUTORIAL_TITLE_TEXT_1",
+                                              "建築",
+                                              {{"点一下建造按钮\n在列表里选普通住宅", false},
+                                               {"在空房间点一下放置\n再点确定就开始建造", false}}}),
         tutorialStep<GameTutorialDungeonActor>(
             *g, "Dungeon",
             {"UI_TUTORIAL_TITLE_TEXT_3", "冒険", {{"准备好了就去冒险吧\n点一下地下城按钮"}}}),
         tutorialStep<GameTutorialReturnActor>(
-            *g, "Return",
-            {"UI_TUTORIAL_TITLE_TEXT_8", "おわり", {{"欢迎回来！\n公寓就交给你了"}}}),
+            *g, "Return", {"UI_TUTORIAL_TITLE_TEXT_8", "おわり", {{"欢迎回来！\n公寓就交给你了"}}}),
         tutorialStep<GameTutorialRankUpActor>(
             *g, "RankUp", {nullptr, "级别提升", {{"级别提升了！\n能建造的房间变多了"}}}),
     };
@@ -808,8 +807,8 @@ void buildProgressionWindows() {
             rows->_tutorialBuild = step;
         }
         auto* confirm = inBuiltScene<BuildConfirmYesButton>();
-        if (BuildCompleteOKButton* done = confirm != nullptr ? confirm->_buildCompOKButton.get()
-                                                             : nullptr) {
+        if (BuildCompleteOKButton* done =
+                confirm != nullptr ? confirm->_buildCompOKButton.get() : nullptr) {
             if (auto* okButton = done->gameObject().getComponent<bk::Button>()) {
                 okButton->onClick.bindMessage(step, "houseBuilt");
             }

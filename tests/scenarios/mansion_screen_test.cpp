@@ -73,7 +73,8 @@ class MansionScreenTest : public ::testing::Test {
     }
 };
 
-TEST_F(MansionScreenTest, AnOpenDuringTheCloseSlideStillEndsInABoardThatClosesAndRoomsThatTakeTaps) {
+TEST_F(MansionScreenTest,
+       AnOpenDuringTheCloseSlideStillEndsInABoardThatClosesAndRoomsThatTakeTaps) {
     prefs(3, 1, 5);
     save("RoomSaveData.json",
          R"({"_roomList":[{"_floor":1,"_number":2,"_level":1,"_kind":1,"_updateTime":0}]})");
@@ -199,8 +200,8 @@ void expectClear(const std::string& panel, const std::vector<std::string>& paths
         const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
                              b.y < a.y + a.height;
         EXPECT_FALSE(overlap) << panel << " covers " << path << ": " << a.x << "," << a.y << " "
-                              << a.width << "x" << a.height << " over " << b.x << "," << b.y
-                              << " " << b.width << "x" << b.height;
+                              << a.width << "x" << a.height << " over " << b.x << "," << b.y << " "
+                              << b.width << "x" << b.height;
     }
 }
 
@@ -211,9 +212,9 @@ TEST_F(MansionScreenTest, TheBuildStepsPanelsLeaveTheControlsAndTitlesTheyPointA
     const std::string step = "TutorialCanvas/TutorialManager/Build/";
     ASSERT_TRUE(tap("MenuCanvas/MenuButton"));
     world.advance(0.4);
-    expectClear(step + "Panel0", {"MenuCanvas/MenuButton",
-                                  "MenuCanvas/MenuBackStage/MoneyCollectButton",
-                                  "MenuCanvas/MenuBoard/Panel/MenuBuildButton"});
+    expectClear(step + "Panel0",
+                {"MenuCanvas/MenuButton", "MenuCanvas/MenuBackStage/MoneyCollectButton",
+                 "MenuCanvas/MenuBoard/Panel/MenuBuildButton"});
     ASSERT_TRUE(tap("MenuCanvas/MenuBoard/Panel/MenuBuildButton"));
     expectClear(step + "Panel0", {"BuildCanvas/BuildListWindow/Frame/Title",
                                   "BuildCanvas/BuildListWindow/Frame/List/Content/Row0",
@@ -232,9 +233,9 @@ TEST_F(MansionScreenTest, TheBuildStepsPanelsLeaveTheControlsAndTitlesTheyPointA
                                   "MansionCanvas/MansionStage/Building/MansionFloor1"});
     ASSERT_TRUE(tap("BuildCanvas/PlacementControls/DecideButton"));
     world.advance(6.0);
-    expectClear(step + "Panel1", {"BuildCanvas/BuildComplete/Panel/Title",
-                                  "BuildCanvas/BuildComplete/Panel/Name",
-                                  "BuildCanvas/BuildComplete/Panel/OkButton"});
+    expectClear(step + "Panel1",
+                {"BuildCanvas/BuildComplete/Panel/Title", "BuildCanvas/BuildComplete/Panel/Name",
+                 "BuildCanvas/BuildComplete/Panel/OkButton"});
     ASSERT_TRUE(tap("BuildCanvas/BuildComplete/Panel/OkButton"));
     world.step(3);
     // The house reached the first mission: its window opens, and the dungeon step follows.
