@@ -32,7 +32,8 @@ bool parseLong(std::string s, long long& out) {
 // A script counts window pixels from the top-left corner, y down, as screenshots and pointer
 // APIs do; the engine's pointer counts from the lower-left, y up.
 bk::Vec2 fromWindow(double x, double y) {
-    return {static_cast<float>(x), static_cast<float>(bk::Screen::height()) - static_cast<float>(y)};
+    return {static_cast<float>(x),
+            static_cast<float>(bk::Screen::height()) - static_cast<float>(y)};
 }
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");

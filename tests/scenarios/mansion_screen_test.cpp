@@ -244,4 +244,121 @@ TEST_F(MansionScreenTest, TheBuildStepsPanelsLeaveTheControlsAndTitlesTheyPointA
                  "MenuCanvas/MenuBoard/Panel/MenuDungeonButton"});
 }
 
+// The video heal as low hit points show it when a rewarded video is ready (the desktop's
+// stand-in has none in process): only where it stands matters here.
+void showVideoHeal() {
+    GameObject* canvas = GameObject::find("MenuCanvas");
+    bk::Transform* t =
+        canvas != nullptr ? canvas->transform().find("AdvertiseHealButton") : nullptr;
+    ASSERT_NE(t, nullptr);
+    t->gameObject().setActive(true);
+}
+
+bool overlapping(const std::string& one, const std::string& other) {
+    bk::Ui::layout();
+    GameObject* a = GameObject::find(one);
+    GameObject* b = GameObject::find(other);
+    EXPECT_NE(a, nullptr) << one;
+    EXPECT_NE(b, nullptr) << other;
+    if (a == nullptr || b == nullptr) {
+        return true;
+    }
+    const bk::Rect p = bk::rectOf(*a).worldBounds();
+    const bk::Rect q = bk::rectOf(*b).worldBounds();
+    return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height &&
+           q.y < p.y + p.height;
+}
+
+TEST_F(MansionScreenTest, TheFloatingButtonsKeepClearOfTheBoardAndTheStatusDisplay) {
+    prefs(3, 3, 5);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 2);  // low: the video heal's case
+    load();
+    world.step(6);
+    ASSERT_TRUE(tap("MenuCanvas/MenuButton"));
+    world.advance(2.6);
+    showVideoHeal();
+    EXPECT_FALSE(
+        overlapping("MenuCanvas/AdvertiseHealButton", "MenuCanvas/MenuBoard/Panel/HealButton"));
+    EXPECT_FALSE(overlapping("MenuCanvas/AdvertiseHealButton", "PlayerStats/StatusDisplay"));
+    EXPECT_FALSE(overlapping("TopMenuCanvas/TopMenu/DonateButton", "PlayerStats/StatusDisplay"));
+}
+
+TEST_F(MansionScreenTest, ATopFloorPopupOpensBelowItsRoomAndNeighboursCoinsStayApart) {
+    prefs(3, 12, 5);
+    const int64_t due = world.clock() - 10;
+    save("RoomSaveData.json",
+         R"({"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":)" +
+             std::to_string(due) +
+             R"(},{"_floor":1,"_number":2,"_level":1,"_kind":0,)"
+             R"("_updateTime":)" +
+             std::to_string(due) +
+             R"(},{"_floor":12,"_number":3,"_level":1,"_kind":1,"_updateTime":0}]})");
+    load();
+    world.step(6);
+    // The two houses side by side pay at once.
+    ASSERT_TRUE(tap("MenuCanvas/MenuBackStage/MoneyCollectButton"));
+    world.advance(0.9);
+    GameObject* holder = GameObject::find("MansionCanvas/CoinPopups");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->transform().childCount(), 2);
+    std::vector<bk::Rect> coins;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& container = holder->transform().child(i)->gameObject();
+        ASSERT_GT(container.transform().childCount(), 0);
+        bk::Ui::layout();
+        coins.push_back(bk::rectOf(container.transform().child(0)->gameObject()).worldBounds());
+    }
+    const bk::Rect& p = coins[0];
+    const bk::Rect& q = coins[1];
+    EXPECT_FALSE(p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height &&
+                 q.y < p.y + p.height);
+    // Up to the rooftop: the shop's popup stays out from under the status display.
+    world.advance(2.0);
+    for (int i = 0; i < 3; ++i) {
+        bk::testkit::drag(world, {320.0f, 1000.0f}, {320.0f, 200.0f});
+        world.step(2);
+    }
+    ASSERT_TRUE(tap("MansionCanvas/MansionStage/Building/MansionFloor12/Room3"));
+    ASSERT_TRUE(there("EnterCanvas/EnterManager/EnterWindow/NamePlate"));
+    showVideoHeal();
+    EXPECT_FALSE(
+        overlapping("EnterCanvas/EnterManager/EnterWindow/NamePlate", "PlayerStats/StatusDisplay"));
+    EXPECT_FALSE(overlapping("EnterCanvas/EnterManager/EnterWindow/NamePlate",
+                             "MenuCanvas/AdvertiseHealButton") &&
+                 there("MenuCanvas/AdvertiseHealButton"));
+}
+
+TEST_F(MansionScreenTest, TheTitlesStartTextStandsOffTheBuildingsDoor) {
+    prefs(1, 1, 0);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_VIEW_TITLE, 0);
+    load();
+    world.step(6);
+    ASSERT_TRUE(there("TitleCanvas/Title/StartImage"));
+    EXPECT_FALSE(overlapping("TitleCanvas/Title/StartImage",
+                             "MansionCanvas/MansionStage/Building/entranceLv1"));
+}
+
+TEST_F(MansionScreenTest, TheAchievementListOpensAtItsTopEachTimeAsTheBuildListDoes) {
+    prefs(3, 1, 5);
+    load();
+    world.step(6);
+    ASSERT_TRUE(tap("MenuCanvas/MenuButton"));
+    world.advance(0.4);
+    const std::string content = "ProgressionCanvas/AchievementWindow/Frame/List/Content";
+    ASSERT_TRUE(tap("MenuCanvas/MenuBoard/Panel/MenuAchievementButton"));
+    world.step(2);
+    bk::testkit::drag(world, {320.0f, 400.0f}, {320.0f, 800.0f});
+    world.step(2);
+    GameObject* list = GameObject::find(content);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(bk::rectOf(*list).anchoredPosition().y, 10.0f);
+    ASSERT_TRUE(tap("ProgressionCanvas/AchievementWindow/Frame/CloseButton"));
+    world.step(2);
+    ASSERT_TRUE(tap("MenuCanvas/MenuBoard/Panel/MenuAchievementButton"));
+    world.step(2);
+    list = GameObject::find(content);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(bk::rectOf(*list).anchoredPosition().y, 0.0f);
+}
+
 }  // namespace
