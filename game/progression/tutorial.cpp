@@ -82,14 +82,20 @@ GameTutorialBuildActor::GameTutorialBuildActor() {
     onMessage("houseBuilt", &GameTutorialBuildActor::houseBuilt);
 }
 
+// Only while the build step is the one shown: a house chosen or built during the welcome
+// (every button free) must not pass panels the player has not seen.
+bool GameTutorialBuildActor::current() const {
+    return bk::Prefs::getInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 0) == getTutorialKind();
+}
+
 void GameTutorialBuildActor::houseChosen() {
-    if (_tutorialCount == 0) {
+    if (_tutorialCount == 0 && current()) {
         nextTutorial();
     }
 }
 
 void GameTutorialBuildActor::houseBuilt() {
-    if (_tutorialCount == 1) {
+    if (_tutorialCount == 1 && current()) {
         nextTutorial();
     }
 }

@@ -77,6 +77,11 @@ class GameTutorialBuildActor : public bk::ComponentT<GameTutorialBuildActor, Bas
     void nextTutorial() override;
     void houseChosen();
     void houseBuilt();
+
+  private:
+    bool current() const;
+
+  public:
     void remapRefs(const bk::RefRemap& remap) override;
 };
 

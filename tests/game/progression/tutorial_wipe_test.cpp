@@ -131,6 +131,12 @@ TEST_F(TutorialTest, TheReturnStepWelcomesThePlayerAtTheVisitAfterTheDungeonStep
     EXPECT_EQ(base(), 5);
 }
 
+TEST_F(TutorialTest, AHouseChosenDuringTheWelcomeLeavesTheBuildStepAlone) {
+    start();
+    actors[2]->gameObject().sendMessage("houseChosen");
+    EXPECT_EQ(actors[2]->_tutorialCount, 0);
+}
+
 TEST_F(TutorialTest, TheBuildStepPassesOnlyByChoosingAndThenBuildingTheHouse) {
     bk::Prefs::setInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 2);
     start();
