@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_frame.h"
+#include "engine/world/screen.h"
 
 namespace app {
 
@@ -27,6 +28,12 @@ bool parseLong(std::string s, long long& out) {
     }
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+// A script counts window pixels from the top-left corner, y down, as screenshots and pointer
+// APIs do; the engine's pointer counts from the lower-left, y up.
+bk::Vec2 fromWindow(double x, double y) {
+    return {static_cast<float>(x),
+            static_cast<float>(bk::Screen::height()) - static_cast<float>(y)};
 }
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -206,15 +213,14 @@ ScriptDriver::Status ScriptDriver::beforeFrame() {
             double y = 0.0;
             parseDouble(l.args[0], x);
             parseDouble(l.args[1], y);
-            pressAt({static_cast<float>(x), static_cast<float>(y)});
+            pressAt(fromWindow(x, y));
             waitFrames(1);
         } else if (v == "drag") {
             double c[4] = {};
             for (size_t i = 0; i < 4; ++i) {
                 parseDouble(l.args[i], c[i]);
             }
-            dragBetween({static_cast<float>(c[0]), static_cast<float>(c[1])},
-                        {static_cast<float>(c[2]), static_cast<float>(c[3])});
+            dragBetween(fromWindow(c[0], c[1]), fromWindow(c[2], c[3]));
             waitFrames(1);
         } else if (v == "screenshot") {
             std::string file = l.args[0];

@@ -4,8 +4,9 @@
 //   wait 2.5                  run frames until 2.5 s of frame time have passed
 //   frames 10                 run 10 frames
 //   tap Canvas/MenuButton     press and release at the centre of the active object at that path
-//   tap-at 320 900            press and release at a screen point (pixels from the lower-left)
-//   drag 320 300 320 900      press at the first point, move to the second and release there
+//   tap-at 320 236            press and release at a window point (pixels from the top-left,
+//                             y down, as a screenshot viewer counts them)
+//   drag 320 836 320 236      press at the first point, move to the second and release there
 //   screenshot NAME           write the next frame to NAME.png in the screenshot folder
 //   expect-scene MansionScene the active scene is that one
 //   expect-text PATH TEXT     the text on (or under) the object at PATH reads TEXT exactly
@@ -31,6 +32,7 @@ namespace app {
 
 // The pointer input a script gives, for any driver that plays the game in-process: each queues
 // a press and a release (a drag also a move) that the event system handles in the next frame.
+// These take the engine's pointer positions (pixels from the lower-left, y up).
 // pressObject answers false, with the reason in `why`, when there is nothing on the screen to tap.
 bool pressObject(const std::string& path, std::string& why);
 void pressAt(bk::Vec2 screen);

@@ -28,6 +28,7 @@ struct InputState {
     Vec2 pressPosition;
     Ref<Selectable> pressHandler;
     Ref<ScrollRect> dragHandler;
+    bool releaseEndedDrag = false;  // this frame
 };
 InputState& state() {
     static InputState s;
@@ -115,6 +116,13 @@ void pointerDown(Vec2 p) {
     GameObject* top = hits.front().gameObject;
     s.pressHandler = findUp<Selectable>(top);
     s.dragHandler = findUp<ScrollRect>(top);
+    // Through graphics that lend their drags, down to the first that does not.
+    for (size_t i = 0; !s.dragHandler && i + 1 < hits.size(); ++i) {
+        if (hits[i].graphic == nullptr || !hits[i].graphic->passDragThrough) {
+            break;
+        }
+        s.dragHandler = findUp<ScrollRect>(hits[i + 1].gameObject);
+    }
 }
 
 void pointerMove(Vec2 p) {
@@ -148,6 +156,7 @@ void pointerUp(Vec2 p) {
             d->drag(p);
         }
         cancelPress();
+        s.releaseEndedDrag = true;
         return;
     }
     Ref<Selectable> pressed = s.pressHandler;
@@ -233,7 +242,12 @@ void EventSystem::setDragThreshold(float pixels) {
     state().dragThreshold = pixels;
 }
 
+bool EventSystem::releaseEndedDrag() {
+    return state().releaseEndedDrag;
+}
+
 void EventSystem::processInput() {
+    state().releaseEndedDrag = false;
     auto events = Pointer::beginFrame();
     if (events.empty()) {
         return;  // nothing to ray-cast: the frame's own layout pass comes before drawing
@@ -264,6 +278,7 @@ void EventSystem::reset() {
     cancelPress();
     s.enabled = true;
     s.dragThreshold = 10.0f;
+    s.releaseEndedDrag = false;
     s.systems.clear();
     s.selected.reset();
     Pointer::reset();

@@ -11,7 +11,8 @@
 // active, enabled control found walking up from that graphic's object. Lower objects never see
 // it, so a full-screen blocker or a non-interactable button above a control stops the click. A
 // click is a release over the same control that was pressed, unless a drag of a scroll view
-// started in between.
+// started in between. A graphic marked passDragThrough lends its drags to the scroll view
+// under it (its taps stay its own).
 
 #include <vector>
 
@@ -49,6 +50,9 @@ class EventSystem : public ComponentT<EventSystem> {
 
     static GameObject* currentSelectedGameObject();
     static void setSelectedGameObject(GameObject* object);
+
+    // True in the frame whose release ended a drag (that release is no tap).
+    static bool releaseEndedDrag();
 
     // Pixels the pointer must move while pressed before a drag starts.
     static float dragThreshold();

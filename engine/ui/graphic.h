@@ -19,6 +19,9 @@ class Graphic : public Component {
     Color color = Color::white();
     // Ray-casts see this graphic (a disabled graphic or an inactive object is never hit).
     bool raycastTarget = true;
+    // A drag that starts on this graphic, when nothing above it scrolls, goes to the first
+    // scroll view under it: an overlay that picks by taps leaves the view below it scrollable.
+    bool passDragThrough = false;
 
     RectTransform& rectTransform() const;
     Canvas* canvas() const;

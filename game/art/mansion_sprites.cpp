@@ -879,6 +879,13 @@ void registerMansionSprites() {
         p.polygon({{44, 38}, {60, 49}, {44, 60}}, Color::white());
         p.rect(40, 70, 20, 6, pal::night);
     });
+    // The tip jar of the top menu: a heart, not the video heal's screen.
+    once("mansion_menu_tip", 100, 100, [&](Painter& p) {
+        roundIcon(p, Color::rgb8(240, 130, 150), Color::rgb8(190, 70, 100));
+        p.circle(40, 44, 13, Color::white());
+        p.circle(60, 44, 13, Color::white());
+        p.polygon({{28, 50}, {72, 50}, {50, 76}}, Color::white());
+    });
     once("mansion_collect_all", 120, 120, [](Painter& p) {
         p.circle(60, 64, 54, withAlpha(Color::black(), 0.2f));
         p.circle(60, 60, 54, pal::woodDark);

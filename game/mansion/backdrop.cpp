@@ -101,6 +101,9 @@ void BackgroundCreator::start() {
     if (bk::ScrollRect* scroll = _scrollRect.get()) {
         scroll->setVerticalNormalizedPosition(0.0f);
     }
+    if (bk::GameObject* rankChange = _rankChange.get()) {
+        rankChange->sendMessage("TopImage", static_cast<bk::Object*>(top));
+    }
     startRoutine("repaireScrollBag");
 }
 
@@ -114,10 +117,12 @@ bk::Routine BackgroundCreator::repaireScrollBag() {
         g->setEnabled(true);
     }
     co_await bk::nextFrame();
+    // The view opens at the building's foot, the entrance in sight, whatever the storey count.
+    // Our column hangs the repeats above the building's piece, so its foot lies a screen per
+    // repeat up (a column stacked the other way round would stand at 0 for one repeat).
     if (bk::GameObject* column = _parent.get()) {
         const float h = referenceOf(_displayScale).y;
-        bk::rectOf(*column).setAnchoredPosition(
-            {0.0f, _backNum >= 2 ? h * static_cast<float>(_backNum) : 0.0f});
+        bk::rectOf(*column).setAnchoredPosition({0.0f, h * static_cast<float>(_backNum)});
     }
 }
 
@@ -146,6 +151,7 @@ void BackgroundCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_scrollRect);
     remap(_displayScale);
     remap(_scrollImage);
+    remap(_rankChange);
     remap(_topPiece);
 }
 

@@ -38,6 +38,9 @@ class BackgroundCreator : public bk::ComponentT<BackgroundCreator> {
     bk::Ref<bk::ScrollRect> _scrollRect;
     bk::Ref<GameDisplayScale> _displayScale;
     bk::Ref<bk::Graphic> _scrollImage;
+    // The debug rank panel's confirm, which rebuilds the building inside the piece: told
+    // "TopImage" with it once the piece is made (the panel is built before the piece exists).
+    bk::Ref<bk::GameObject> _rankChange;
     int _backNum = 0;
     bk::Ref<bk::GameObject> _topPiece;
 

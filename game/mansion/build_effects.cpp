@@ -178,6 +178,15 @@ void MansionFloor::createBuildAnimation(EffectDone callback, float sec) {
 bk::Routine MansionFloor::riseRoutine(EffectDone callback, float sec) {
     const float h = extentOf(gameObject()).h;
     const float firstY = transform().localPosition.y;
+    // The rooftop rides the storey at the distance it will keep once the storey stands: it was
+    // made in its final place for the new floor count, its template's own height and place
+    // included, so the last frame is what a fresh load of the building draws.
+    float roofOffset = h - 3.0f;
+    if (MansionDataKeeper* keeper = MansionDataKeeper::Instance()) {
+        if (bk::GameObject* roof = keeper->getMansion("roofTop")) {
+            roofOffset = roof->transform().localPosition.y - (firstY + h);
+        }
+    }
     float elapsed = 0.0f;
     float sum = 0.0f;
     for (;;) {
@@ -196,7 +205,7 @@ bk::Routine MansionFloor::riseRoutine(EffectDone callback, float sec) {
         if (elapsed >= sec) {
             p.y = firstY + h;
             if (roof != nullptr) {
-                roof->transform().localPosition.y = p.y + (h - 3.0f);
+                roof->transform().localPosition.y = p.y + roofOffset;
             }
             if (callback) {
                 callback(1);
@@ -204,7 +213,7 @@ bk::Routine MansionFloor::riseRoutine(EffectDone callback, float sec) {
             co_return;
         }
         if (roof != nullptr) {
-            roof->transform().localPosition.y = p.y + (h - 3.0f);
+            roof->transform().localPosition.y = p.y + roofOffset;
         }
         co_await bk::nextFrame();
     }

@@ -1,5 +1,7 @@
 #include "game/mansion/popup.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/io/prefs.h"
 #include "engine/ui/rect_transform.h"
@@ -33,6 +35,29 @@ void MansionEnterMover::moveEnterWindow(bk::GameObject& room) {
     bk::Transform* arrow = _enterArrow ? &_enterArrow->transform() : nullptr;
     if (arrow != nullptr) {
         arrow->localPosition.x = 0.0f;
+    }
+    // A room near the top of the screen: the window would reach under the status display, so
+    // it opens below the room instead, the arrow above it pointing up.
+    if (arrow != nullptr && !_arrowPlaced) {
+        _arrowY = arrow->localPosition.y;
+        _arrowPlaced = true;
+    }
+    float top = 0.0f;  // the window's upper edge over its centre
+    for (int i = 0; i < w.childCount(); ++i) {
+        bk::GameObject& part = w.child(i)->gameObject();
+        if (part.activeSelf() && &part != _enterArrow.get()) {
+            const bk::RectTransform& r = bk::rectOf(part);
+            top = std::max(top, r.anchoredPosition().y + r.height() / 2.0f);
+        }
+    }
+    const float roomY = w.localPosition.y - 100.0f;
+    const bool below = w.localPosition.y + top > kStatusFootY;
+    if (below) {
+        w.localPosition.y = roomY - kRoomHalfHeight - kArrowGap - top;
+    }
+    if (arrow != nullptr) {
+        arrow->localPosition.y = below ? top + kArrowGap / 2.0f : _arrowY;
+        arrow->localScale.y = below ? -1.0f : 1.0f;
     }
     const float width = _windowImage ? bk::rectOf(_windowImage->gameObject()).width() : 336.0f;
     const floor_rules::PopupPlace p = floor_rules::clampPopup(

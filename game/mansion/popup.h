@@ -30,8 +30,20 @@ class MansionEnterMover : public bk::ComponentT<MansionEnterMover> {
     // Shows the layer and places the window 100 units above the room's centre, pushed back
     // within d + 140 of the layer's centre (d = (336 - window width) / 2) with the arrow
     // sliding the other way, so it still points at the room.
+    // A window that would reach under the status display opens below the room instead.
     void moveEnterWindow(bk::GameObject& room);
     void remapRefs(const bk::RefRemap& remap) override;
+
+    // In the layer's units, from its centre: the lowest reach of the status display and of the
+    // video-heal and tip buttons under it, half a room's height, and the room the arrow keeps
+    // between the window and the room.
+    static constexpr float kStatusFootY = 568.0f - 320.0f;
+    static constexpr float kRoomHalfHeight = 48.0f;
+    static constexpr float kArrowGap = 28.0f;
+
+  private:
+    float _arrowY = 0.0f;  // the arrow's place under the window, as built
+    bool _arrowPlaced = false;
 };
 
 // On the popup's enter button: opens the tapped shop room's window.

@@ -11,6 +11,7 @@
 #include "game/foundation/player_stats.h"
 #include "game/foundation/time_tool.h"
 #include "game/mansion/floor_rules.h"
+#include "game/mansion/room.h"
 #include "game/mansion/room_save_data.h"
 
 namespace {
@@ -77,7 +78,11 @@ void CoinAnimationCreator::createCoinAnimation(int rent, bk::GameObject& house) 
         return;
     }
     bk::GameObject* container = bk::instantiate(*parent, &house.transform());
-    container->transform().localPosition = {0.0f, 0.0f, 0.0f};
+    // Two neighbouring houses of one slot each pay side by side: the one on an even slot shows
+    // its coins a pop-up higher, so the two never overlap (wider houses stand far enough apart).
+    const auto* room = house.getComponent<BaseMansionRoom>();
+    const bool raised = room != nullptr && room->Width() == 1 && room->Number() % 2 == 0;
+    container->transform().localPosition = {0.0f, raised ? kNeighbourRise : 0.0f, 0.0f};
     bk::GameObject* popup = bk::instantiate(*prefab, &container->transform());
     if (bk::GameObject* holder = _parentParent.get()) {
         // Drawn above the building, starting over the house.

@@ -40,7 +40,9 @@ class CoinAnimationCreator : public bk::ComponentT<CoinAnimationCreator> {
     bk::Ref<bk::GameObject> _prefab;        // the pop-up ("RentText", "CoinImage")
     bk::Ref<bk::GameObject> _parent;        // its container
     bk::Ref<bk::GameObject> _parentParent;  // holds every pop-up on screen
-    // A pop-up of its own per call: several can be on screen at once.
+    // A pop-up of its own per call: several can be on screen at once. A one-slot house on an
+    // even slot shows it this much higher, clear of its neighbour's.
+    static constexpr float kNeighbourRise = 60.0f;
     void createCoinAnimation(int rent, bk::GameObject& house);
     void remapRefs(const bk::RefRemap& remap) override;
 };

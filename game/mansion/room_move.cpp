@@ -284,6 +284,12 @@ void MansionMoveOKButton::clickMoveOKButton() {
     for (size_t i = 0; i < others.size(); ++i) {
         others[i]->gameObject().transform().localPosition = movedPosition(*others[i], heights[i]);
     }
+    // Named after their new slots, as the builder names them: two rooms of one floor never
+    // share a name.
+    targetObj->setName("Room" + std::to_string(t->Number()));
+    for (BaseMansionRoom* r : others) {
+        r->gameObject().setName("Room" + std::to_string(r->Number()));
+    }
     if (MansionMoveCancelButton* cancel = _cancelButton.get()) {
         cancel->clickMoveCancelButton();
     }

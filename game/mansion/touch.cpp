@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/world/screen.h"
 #include "game/mansion/floor_rules.h"
 
 namespace {
@@ -55,7 +56,8 @@ bool FloorTouchDelegate::isTouchArea(bk::Vec2 pos, const std::string& areaName) 
 }
 
 bk::GameObject* FloorTouchDelegate::getClickFloor(bk::Vec2 click) {
-    if (!bk::Pointer::releasedThisFrame()) {
+    // A tap picks; the release that ends a drag only ends the scroll.
+    if (!bk::Pointer::releasedThisFrame() || bk::EventSystem::releaseEndedDrag()) {
         return nullptr;
     }
     const float scale = bk::Canvas::screenScale();
@@ -83,8 +85,11 @@ bk::GameObject* FloorTouchDelegate::getClickFloor(bk::Vec2 click) {
 int RoomTouchDelegate::getRoomNumber(bk::GameObject& floor, bk::Vec2 click) {
     const float scale = bk::Canvas::screenScale();
     const bk::RectTransform& r = bk::rectOf(floor);
-    bk::Log::info("RX:" + std::to_string(r.width()) + " RY:" + std::to_string(r.height()) +
-                  " SX:" + std::to_string(scale) + " Click:" + text(click));
+    bk::Log::info("Width:" + std::to_string(bk::Screen::width()) +
+                  " Height:" + std::to_string(bk::Screen::height()));
+    bk::Log::info("RX:" + std::to_string(r.width()) + " RY:" + std::to_string(r.height()));
+    bk::Log::info("SX:" + std::to_string(scale) + " SY:" + std::to_string(scale));
+    bk::Log::info("Click:" + text(click));
     return floor_rules::columnAt(floor.transform().position().x, r.width(), scale, click.x);
 }
 

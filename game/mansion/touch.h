@@ -21,8 +21,8 @@ class FloorTouchDelegate : public bk::ComponentT<FloorTouchDelegate> {
     void deleteFloorInfo() { _floor = -1; }
     bk::GameObject* getFloorTransform(int index) const;
 
-    // The floor under `click` on the frame the pointer is released over this overlay (and not
-    // over a control lying above it); null otherwise, `_floor` then unchanged.
+    // The floor under `click` on the frame a tap is released over this overlay (and not over a
+    // control lying above it, nor at the end of a drag); null otherwise, `_floor` unchanged.
     bk::GameObject* getClickFloor(bk::Vec2 click);
     // True when the topmost graphic under `pos` that no control takes belongs to an object
     // whose name contains `areaName`; a control above the overlay takes the tap itself.

@@ -128,6 +128,10 @@ void AchievementCreator::onEnable() {
     for (int index : achievement_rules::windowOrder(list, AchievementSaveData::Instance())) {
         createRow(index);
     }
+    // Each showing starts at the top of the list, as the build list does.
+    if (auto* content = parent->getComponent<bk::RectTransform>()) {
+        content->setAnchoredPosition({0.0f, 0.0f});
+    }
 }
 
 void AchievementCreator::createRow(int index) {

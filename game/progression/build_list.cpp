@@ -97,9 +97,23 @@ void BuildDataCreator::createBuildList() {
         row->setName("Row" + std::to_string(n));
         row->transform().localPosition = {base.x, base.y + kRowSpacing * static_cast<float>(n),
                                           base.z};
+        setTutorialData(*row);
         setWindowData(*row, offer, timeSpaceOf(*offer._buildData));
         ++n;
     }
+}
+
+void BuildDataCreator::setTutorialData(bk::GameObject& row) {
+    if (bk::Prefs::getInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 0) > 2) {
+        return;
+    }
+    GameTutorialBuildActor* step = _tutorialBuild.get();
+    auto* button = row.getComponent<bk::Button>();
+    if (step == nullptr || button == nullptr) {
+        return;
+    }
+    step->BuildHouseButton(button);
+    button->onClick.bindMessage(step, "houseChosen");
 }
 
 void BuildDataCreator::setWindowData(bk::GameObject& row, const BuildOffer& offer, int timeSpace) {
@@ -135,6 +149,7 @@ void BuildDataCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_tempData);
     remap(_buildButtonList);
     remap(_buildSetList);
+    remap(_tutorialBuild);
 }
 
 // ---- the title ----

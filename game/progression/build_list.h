@@ -17,6 +17,7 @@
 #include "game/foundation/ui_components.h"
 #include "game/progression/build_catalogue.h"
 #include "game/progression/build_temp_data.h"
+#include "game/progression/tutorial.h"
 #include "game/shops/composition_shop.h"
 
 // The way into the build list, for the mansion menu's build button: the message
@@ -43,6 +44,7 @@ class BuildDataCreator : public bk::ComponentT<BuildDataCreator> {
     std::vector<bk::Ref<bk::GameObject>> _buildButtonList;
     // [0] the catalogue window, [1] the material window.
     std::vector<bk::Ref<bk::GameObject>> _buildSetList;
+    bk::Ref<GameTutorialBuildActor> _tutorialBuild;  // the tutorial's build step
     int _rank = 0;
 
     // Rows for the rank in the preferences, replacing the rows of the last showing.
@@ -53,6 +55,9 @@ class BuildDataCreator : public bk::ComponentT<BuildDataCreator> {
     void remapRefs(const bk::RefRemap& remap) override;
 
   private:
+    // Up to the tutorial's build step, a row is the step's house button and its click also
+    // moves the step on.
+    void setTutorialData(bk::GameObject& row);
     void setWindowData(bk::GameObject& row, const BuildOffer& offer, int timeSpace);
 };
 

@@ -18,6 +18,9 @@ void pauseMusic(bool pause) {
 
 BuildCompleteOKButton::BuildCompleteOKButton() {
     onMessage("clickBuildCompleteOKButton", &BuildCompleteOKButton::clickBuildCompleteOKButton);
+    // A room's level-up tells its completion this way (the mansion does not know this class).
+    onMessage("MissionResult", static_cast<void (BuildCompleteOKButton::*)(const bk::MessageArg&)>(
+                                   &BuildCompleteOKButton::MissionResult));
 }
 
 void BuildCompleteOKButton::awake() {

@@ -27,6 +27,7 @@ class BuildCompleteOKButton : public bk::ComponentT<BuildCompleteOKButton> {
     bk::Ref<VisibleGameObject> _visible;
 
     void MissionResult(bool v) { _missionResult = v; }
+    void MissionResult(const bk::MessageArg& a) { _missionResult = a.asBool(); }
     bool MissionResult() const { return _missionResult; }
     void awake() override;
     // The mission window when the build reached a mission goal; then the completion closes.

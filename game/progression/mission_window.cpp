@@ -123,13 +123,7 @@ bool MissionClear::updateLevelUpClear(int kind, int level) {
 }
 
 bool MissionClear::updateLevelUpClear(ConstData::ROOM_KIND kind, int level) {
-    const bool reached = updateLevelUpClear(static_cast<int>(kind), level);
-    if (reached) {
-        if (bk::GameObject* window = _missionWindow.get()) {
-            window->setActive(true);
-        }
-    }
-    return reached;
+    return updateLevelUpClear(static_cast<int>(kind), level);
 }
 
 void MissionClear::updateCoinClear() {

@@ -59,8 +59,8 @@ class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator>,
     bool updateBuildClear(int kind) override;
     // A room of `kind` now stands at `level`.
     bool updateLevelUpClear(int kind, int level) override;
-    // A confirmed level-up: counted as above; a goal reached opens the mission window, as the
-    // standing-level observer does, so its stamp lands.
+    // A confirmed level-up: counted as above. The answer goes to the completion window's OK,
+    // which opens the mission window after the 5 s of work and the completion.
     bool updateLevelUpClear(ConstData::ROOM_KIND kind, int level) override;
     // Rent was collected: the collect missions are counted again in the next frame (message
     // "updateCoinClear"; the caller makes this object active first).

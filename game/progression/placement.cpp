@@ -27,7 +27,9 @@ bk::Routine waitThenDone(float sec, BuildEffectRoutines::Done done) {
     done(1);
 }
 
-// The storey rises by h - 3 over `sec` and snaps the last 3 into place, the rooftop on it.
+// The storey rises by its height over `sec`, the rooftop riding on it: the rooftop keeps the
+// distance it will have to the storey at the end (the rooftop template's own height and place
+// included), so the last frame of the rise is what a fresh load of the building draws.
 bk::Routine riseThenDone(bk::Ref<bk::GameObject> floor, float sec, BuildEffectRoutines::Done done) {
     if (!floor) {
         done(1);
@@ -35,25 +37,30 @@ bk::Routine riseThenDone(bk::Ref<bk::GameObject> floor, float sec, BuildEffectRo
     }
     const float h = bk::rectOf(*floor).height();
     const float firstY = floor->transform().localPosition.y;
+    const float lastY = firstY + h;
+    bk::Ref<bk::GameObject> roof;
+    float roofOffset = h - 3.0f;
+    if (MansionDataKeeper* keeper = MansionDataKeeper::Instance()) {
+        if (bk::GameObject* r = keeper->getMansion("roofTop")) {
+            roof = r;
+            roofOffset = r->transform().localPosition.y - lastY;
+        }
+    }
     float elapsed = 0.0f;
     auto place = [&](float y) {
         floor->transform().localPosition.y = y;
-        if (MansionDataKeeper* keeper = MansionDataKeeper::Instance()) {
-            if (bk::GameObject* roof = keeper->getMansion("roofTop")) {
-                roof->transform().localPosition.y = y + (h - 3.0f);
-            }
+        if (bk::GameObject* r = roof.get()) {
+            r->transform().localPosition.y = y + roofOffset;
         }
     };
     while (floor) {
         const float dt = bk::Time::deltaTime();
         elapsed += dt;
         if (elapsed >= sec) {
-            place(firstY + h);
+            place(lastY);
             break;
         }
-        const float y =
-            std::min(floor->transform().localPosition.y + dt * (h - 3.0f) / sec, firstY + h);
-        place(y);
+        place(std::min(floor->transform().localPosition.y + dt * h / sec, lastY));
         co_await bk::nextFrame();
     }
     done(1);

@@ -224,6 +224,9 @@ void RankChangeCounterButton::clickCounterDownButton() {
 
 RankChangeOKButton::RankChangeOKButton() {
     onMessage("clickRankChangeButton", &RankChangeOKButton::clickRankChangeButton);
+    // The backdrop hands over the piece the building stands in once it has made it.
+    onMessage("TopImage", static_cast<void (RankChangeOKButton::*)(const bk::MessageArg&)>(
+                              &RankChangeOKButton::TopImage));
 }
 
 void RankChangeOKButton::awake() {

@@ -133,6 +133,9 @@ class RankChangeOKButton : public bk::ComponentT<RankChangeOKButton> {
     bk::Ref<VisibleGameObject> _visible;
 
     void TopImage(bk::GameObject* g) { _topImage = g; }
+    void TopImage(const bk::MessageArg& a) {
+        _topImage = dynamic_cast<bk::GameObject*>(a.asObject());
+    }
 
     void clickRankChangeButton();
     // The panel's saved part, one deal: rank, mission records, build and room records and the

@@ -15,6 +15,8 @@ bk::GameObject* panelAt(const std::vector<bk::Ref<bk::GameObject>>& list, int i)
     return list[static_cast<size_t>(i)].get();
 }
 
+constexpr int kDungeonStep = 3;
+
 bool fading() {
     const FadeManager* fader = bk::findObjectOfType<FadeManager>();
     return fader != nullptr && fader->isFading;
@@ -72,6 +74,29 @@ void GameTutorialBuildActor::nextTutorial() {
                 c->setInteractable(true);
             }
         }
+    }
+}
+
+GameTutorialBuildActor::GameTutorialBuildActor() {
+    onMessage("houseChosen", &GameTutorialBuildActor::houseChosen);
+    onMessage("houseBuilt", &GameTutorialBuildActor::houseBuilt);
+}
+
+// Only while the build step is the one shown: a house chosen or built during the welcome
+// (every button free) must not pass panels the player has not seen.
+bool GameTutorialBuildActor::current() const {
+    return bk::Prefs::getInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 0) == getTutorialKind();
+}
+
+void GameTutorialBuildActor::houseChosen() {
+    if (_tutorialCount == 0 && current()) {
+        nextTutorial();
+    }
+}
+
+void GameTutorialBuildActor::houseBuilt() {
+    if (_tutorialCount == 1 && current()) {
+        nextTutorial();
     }
 }
 
@@ -157,6 +182,13 @@ bk::Routine GameTutorialManager::baseTutorial() {
         base += 1;
         bk::Prefs::setInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, base);
         bk::Log::info("tutorialBase:" + std::to_string(base));
+        // The return step welcomes the player back from the dungeon the last step sent them
+        // to: it waits for the next visit. The buttons are all free again meanwhile, as the
+        // return step leaves them.
+        if (actor->getTutorialKind() == kDungeonStep && base < BASE_STEPS) {
+            changeEnableButton("");
+            co_return;
+        }
     }
     // The tutorial is over; the buttons keep their state.
 }

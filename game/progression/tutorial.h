@@ -59,9 +59,13 @@ class GameTutorialMissionActor
 };
 
 // The build step also locks two controls of the build windows while its panels run: the
-// catalogue's close button on its first panel and the house row on its fifth.
+// catalogue's close button once the house is chosen and the house row on its fifth panel.
+// Its panels have no control of their own to pass them: the build list's row moves the first
+// on ("houseChosen", while it is the panel shown), the build's completion the second
+// ("houseBuilt"), so the step ends when the house stands.
 class GameTutorialBuildActor : public bk::ComponentT<GameTutorialBuildActor, BaseTutorialActor> {
   public:
+    GameTutorialBuildActor();
     bk::Ref<bk::Selectable> _buildableCloseButton;
     bk::Ref<bk::Selectable> _buildHouseButton;
 
@@ -71,6 +75,13 @@ class GameTutorialBuildActor : public bk::ComponentT<GameTutorialBuildActor, Bas
     int getTutorialKind() const override { return 2; }
     std::string getEnableButtonName() const override { return "MenuBuildButton"; }
     void nextTutorial() override;
+    void houseChosen();
+    void houseBuilt();
+
+  private:
+    bool current() const;
+
+  public:
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
@@ -81,6 +92,7 @@ class GameTutorialDungeonActor
     std::string getEnableButtonName() const override { return "MenuDungeonButton"; }
 };
 
+// Shown at the visit after the dungeon step, when the player comes back from the run.
 class GameTutorialReturnActor : public bk::ComponentT<GameTutorialReturnActor, BaseTutorialActor> {
   public:
     int getTutorialKind() const override { return 4; }

@@ -79,8 +79,9 @@ GameObject* container(const std::string& name) {
 GameObject* storeyTemplate(const std::string& name, const std::string& sprite, Vec2 size, float y) {
     GameObject* g = piece(name, size, {0.0f, y});
     picture(*g, sprite);
-    // Every third storey flies a pennant from a pole on its left wall.
-    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-size.x / 2 - 14.0f, 12.0f}, g);
+    // A rooftop whose place is every third storey's flies the pennant from its left slope,
+    // on the roof and inside the screen (its eaves reach nearly to the screen's edges).
+    GameObject* flag = piece("FlagManager", {40.0f, 48.0f}, {-size.x / 4, 30.0f}, g);
     picture(*flag, "mansion_flag");
     flag->transform().localScale = {-1.0f, 1.0f, 1.0f};
     flag->setActive(false);
@@ -295,7 +296,8 @@ Popup buildPopup() {
 
 // The pop-up that rises over a house that paid: the coin, "+" and the rent in golden digits.
 GameObject* coinPopupTemplate() {
-    GameObject* g = piece("HouseCoinWindow", {150.0f, 56.0f}, {0.0f, 40.0f});
+    // Narrower than a house and a half, so two houses' pop-ups side by side never overlap.
+    GameObject* g = piece("HouseCoinWindow", {136.0f, 56.0f}, {0.0f, 40.0f});
     picture(*g, "mansion_coin_popup");
     g->addComponent<HouseCoinWindowAnime>();
     auto rise = std::make_shared<bk::AnimationClip>("HouseCoinWindowAnimation", 1.2f);
@@ -307,7 +309,7 @@ GameObject* coinPopupTemplate() {
     auto* anim = g->addComponent<bk::Animator>();
     anim->addState("HouseCoinWindowAnimation", rise);
 
-    GameObject* coin = piece("CoinImage", {40.0f, 40.0f}, {-48.0f, 0.0f}, g);
+    GameObject* coin = piece("CoinImage", {40.0f, 40.0f}, {-42.0f, 0.0f}, g);
     picture(*coin, "icon_coin");
     auto spin = std::make_shared<bk::AnimationClip>("HouseCoinAnimation", 0.6f, true);
     spin->scale(
@@ -401,10 +403,16 @@ void decorativeClouds(GameObject& sky) {
     }
 }
 
-// The sky piece the building stands in: the yard at its foot, the building's pieces over it.
-// Named "Building": the builder makes the storeys and rooms as its children.
+// The sky piece the building stands in. Named "Building": the builder makes the storeys and
+// rooms as its children, at fixed places among them, so nothing else lives in it.
 GameObject* buildingPiece() {
-    GameObject* g = container("Building");
+    return container("Building");
+}
+
+// The cloud container, drawn behind the storeys: the yard at the building's foot with its
+// standing clouds, and the drifting clouds the spawner puts behind them.
+GameObject* cloudContainer() {
+    GameObject* g = container("CloudParent");
     GameObject* yard = piece("Yard", {640.0f, 1136.0f}, {0.0f, 0.0f}, g);
     decorativeClouds(*yard);
     GameObject* ground = piece("YardImage", {640.0f, 620.0f}, {0.0f, -258.0f}, yard);
@@ -538,7 +546,7 @@ MansionBuilding buildMansionBuilding(BagHandler* bags) {
         floors->_roofTopObjList[static_cast<size_t>(level - 1)] =
             storeyTemplate("RoofTop", "mansion_rooftop_" + lv, {600.0f, 150.0f}, 19.5f);
     }
-    floors->_cloudParent = container("CloudParent");
+    floors->_cloudParent = cloudContainer();
     floors->_effectParent = container("EffectParent");
     floors->_oldmanParent = container("OldmanParent");
     system->setActive(true);

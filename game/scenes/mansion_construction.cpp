@@ -98,8 +98,10 @@ GameObject* rowTemplate() {
     auto* keeper = row->addComponent<BuildDataKeeper>();
     b->onClick.bindMessage(keeper, "clickBuildMaterialConfirm");
     build::image(*row, "Icon", "icon_rank", {0.0f, 0.5f}, {46.0f, 0.0f}, {52.0f, 52.0f});
-    build::text(*row, "BuildText", "", 28, pal::ink, TextAnchor::MiddleLeft, kCentre, {50.0f, 0.0f},
-                {400.0f, 80.0f});
+    // A long entry ("...加盖到11层 已经快碰到云了") wraps inside the row.
+    build::text(*row, "BuildText", "", 26, pal::ink, TextAnchor::MiddleLeft, kCentre, {48.0f, 0.0f},
+                {390.0f, 84.0f})
+        ->wrap = true;
     return row;
 }
 
@@ -186,7 +188,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
 
     // The placement overlay over the building, and its controls above it.
     GameObject* overlay = build::stretched(*canvas, "BuildTouchArea");
-    overlay->addComponent<bk::HitGraphic>()->raycastTarget = true;
+    auto* overlayHits = overlay->addComponent<bk::HitGraphic>();
+    overlayHits->raycastTarget = true;
+    overlayHits->passDragThrough = true;  // a drag scrolls the building, a tap places
     auto* dFloor = overlay->addComponent<FloorTouchDelegate>();
     overlay->addComponent<RoomTouchDelegate>();
     auto* accessor = overlay->addComponent<BuildTouchRoomAccessor>();
@@ -234,7 +238,8 @@ void buildMansionConstruction(GameObject* menuCanvas) {
         &build::image(*materials, "Panel", "shop_dialog", kCentre, {0.0f, 40.0f}, {540.0f, 660.0f})
              ->gameObject();
     panel->getComponent<bk::Image>()->raycastTarget = true;
-    auto* title = label(*panel, "Title", "", 34, pal::ink, {0.0f, 270.0f}, {480.0f, 56.0f});
+    auto* title = label(*panel, "Title", "", 30, pal::ink, {0.0f, 266.0f}, {480.0f, 80.0f});
+    title->wrap = true;  // the entry's name, long ones on two lines
     auto* titleText = title->gameObject().addComponent<BuildTitleText>();
     titleText->_tempData = temp;
     titleText->_titleText = title;
@@ -270,7 +275,19 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     auto* check = place->gameObject().addComponent<MaterialCheckButton>();
     check->_materialCreator = materialPanel;
     check->_visibleExecute = true;
-    switcher(place->gameObject(), {overlay, controls}, {materials});
+    // While a room is placed the menu board steps aside (it would hide floor 1 and keep the
+    // drags from the building); it comes back with the materials or after the build.
+    std::vector<GameObject*> board;
+    if (menuCanvas != nullptr) {
+        for (const char* path : {"MenuBoard/Panel", "MenuBoard/CloseArea"}) {
+            if (bk::Transform* t = menuCanvas->transform().find(path)) {
+                board.push_back(&t->gameObject());
+            }
+        }
+    }
+    std::vector<GameObject*> placeHides = {materials};
+    placeHides.insert(placeHides.end(), board.begin(), board.end());
+    switcher(place->gameObject(), {overlay, controls}, placeHides);
     place->onClick.bindMessage(check, "clickMaterialCheckButton");
 
     // The completion window.
@@ -282,7 +299,8 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     label(*donePanel, "Title", tr("UI_BUILDMANAGER_COMPLETE_TITLE_TEXT", "けんせつ かんりょう"), 36,
           pal::ink, {0.0f, 250.0f}, {480.0f, 60.0f});
     auto* doneName =
-        label(*donePanel, "Name", "", 34, pal::woodDark, {0.0f, 120.0f}, {480.0f, 56.0f});
+        label(*donePanel, "Name", "", 30, pal::woodDark, {0.0f, 120.0f}, {480.0f, 84.0f});
+    doneName->wrap = true;  // the entry's name, long ones on two lines
     auto* doneTitle = doneName->gameObject().addComponent<BuildTitleText>();
     doneTitle->_tempData = temp;
     doneTitle->_titleText = doneName;
@@ -294,6 +312,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     bk::Button* ok = button(*donePanel, "OkButton", sceneLabel("确定"), kCentre, {0.0f, -220.0f});
     auto* okButton = ok->gameObject().addComponent<BuildCompleteOKButton>();
     okButton->_visible = switcher(ok->gameObject(), {}, {complete});
+    for (GameObject* g : board) {
+        okButton->_visible->addVisibleObject(g);
+    }
     ok->onClick.bindMessage(okButton, "clickBuildCompleteOKButton");
 
     // The guard over the menus while a build animates: it takes every tap.
@@ -333,7 +354,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     auto* inMenu = controls->addComponent<BuildInMenuButton>();
     inMenu->_touchArea = area;
     inMenu->_yesButton = yes;
-    inMenu->_visible = switcher(cancel->gameObject(), {materials}, {overlay, controls});
+    std::vector<GameObject*> cancelShows = {materials};
+    cancelShows.insert(cancelShows.end(), board.begin(), board.end());
+    inMenu->_visible = switcher(cancel->gameObject(), cancelShows, {overlay, controls});
     decide->onClick.bindMessage(inMenu, "clickDecideButton");
     cancel->onClick.bindMessage(inMenu, "clickCancelButton");
     storey->onClick.bindMessage(yes, "clickBuildConfirmYesButton");

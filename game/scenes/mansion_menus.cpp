@@ -281,7 +281,7 @@ void buildTitle(std::vector<GameObject*> nonTitle) {
     auto* startButton = start->addComponent<bk::Button>();
     bk::Text* blink =
         build::text(*title, "StartImage", sceneLabel("点击开始"), 40, bk::Color::white(),
-                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, -250.0f}, {480.0f, 60.0f});
+                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, -420.0f}, {480.0f, 60.0f});
 
     auto* changer = canvas->addComponent<TitleVisibleChanger>();
     changer->_titleViewList = {title};
@@ -294,11 +294,11 @@ void buildTitle(std::vector<GameObject*> nonTitle) {
 
     GameObject* topCanvas = build::canvas("TopMenuCanvas", 4);
     GameObject* top =
-        build::rect(*topCanvas, "TopMenu", {1.0f, 1.0f}, {-70.0f, -250.0f}, {120.0f, 240.0f});
+        build::rect(*topCanvas, "TopMenu", {1.0f, 1.0f}, {-70.0f, -330.0f}, {120.0f, 240.0f});
     top->addComponent<TopMenuButtons>();
     // The tip panel binds the donate button; the debugging menu is never shown.
     bk::Button* donate =
-        button(*top, "DonateButton", "mansion_menu_advert", kCentre, {0.0f, 50.0f}, {90.0f, 90.0f});
+        button(*top, "DonateButton", "mansion_menu_tip", kCentre, {0.0f, 50.0f}, {90.0f, 90.0f});
     build::text(donate->gameObject(), "Label", sceneLabel("支持"), 22, pal::woodDark,
                 bk::TextAnchor::MiddleCenter, kCentre, {0.0f, -60.0f}, {110.0f, 30.0f});
     button(*top, "DebugMenuButton", "mansion_menu_option", kCentre, {0.0f, -70.0f}, {90.0f, 90.0f});
@@ -334,9 +334,10 @@ GameObject* buildMansionMenus(const MansionBuilding& building) {
     board.dungeon->getComponent<bk::Button>()->onClick.bindMessage(dungeon, "clickDungeonButton");
     buildOptions(*dialogs, board, building.system);
 
-    // The video heal shows itself over the menu button while the hit points are low.
+    // The video heal shows itself under the hit points while they are low, clear of the menu
+    // board (whose heal bottle lies over the menu button when it is open).
     bk::Button* advert = button(*menuCanvas, "AdvertiseHealButton", "mansion_menu_advert",
-                                {0.0f, 0.0f}, {76.0f, 210.0f}, {96.0f, 96.0f});
+                                {0.0f, 1.0f}, {70.0f, -262.0f}, {96.0f, 96.0f});
     auto* advertManager = advert->gameObject().addComponent<OptionButtonManager>();
     advert->onClick.bindMessage(advertManager, "clickAdvertiseButton");
     GameObject* checker =

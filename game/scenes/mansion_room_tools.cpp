@@ -215,7 +215,9 @@ GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
     // the status display, above the storeys.
     GameObject* canvas = build::canvas("MoveCanvas", 5);
     GameObject* overlay = build::stretched(*canvas, "MoveTouchArea");
-    overlay->addComponent<bk::HitGraphic>()->raycastTarget = true;
+    auto* overlayHits = overlay->addComponent<bk::HitGraphic>();
+    overlayHits->raycastTarget = true;
+    overlayHits->passDragThrough = true;  // a drag scrolls the building, a tap picks
     auto* dFloor = overlay->addComponent<FloorTouchDelegate>();
     overlay->addComponent<RoomTouchDelegate>();
     auto* area = overlay->addComponent<MoveTouchArea>();

@@ -21,6 +21,7 @@
 #include "game/foundation/ui_components.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/mansion/backdrop.h"
 #include "game/mansion/floor_creator.h"
 #include "game/mansion/level_up.h"
 #include "game/progression/achievement_rules.h"
@@ -214,8 +215,10 @@ GameObject* missionRowTemplate() {
     }
     row->addComponent<bk::Image>()->setSprite("shop_row");
     auto* real = row->addComponent<MissionRealData>();
-    label(*row, mission_row::TEXT, "", 26, pal::ink, {-40.0f, 0.0f}, {380.0f, 92.0f},
-          TextAnchor::MiddleLeft);
+    // Right of the row's icon square and left of the count; a long goal wraps.
+    label(*row, mission_row::TEXT, "", 26, pal::ink, {-8.0f, 0.0f}, {290.0f, 92.0f},
+          TextAnchor::MiddleLeft)
+        ->wrap = true;
     label(*row, mission_row::NUM_TEXT, "0/1", 30, pal::woodDark, {200.0f, 0.0f}, {100.0f, 60.0f});
 
     // The stamp comes down from large and settles on the count.
@@ -319,8 +322,9 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     GameObject* frame =
         panel(*window, "Frame", windowSprite(540, 560), {0.0f, -102.0f}, {540.0f, 560.0f});
     label(*frame, "Title", "RANK UP!", 40, pal::gold, {0.0f, 236.0f}, {400.0f, 60.0f});
-    bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 10.0f},
-                                    {420.0f, 420.0f});
+    // The light stays between the title band and the message: its rays never cross a text.
+    bk::Image* light = build::image(*frame, "Light", "progression_light", kCentre, {0.0f, 30.0f},
+                                    {250.0f, 250.0f});
     light->raycastTarget = false;
     auto* roll = window->addComponent<RankUpRollLightEffect>();
     roll->_rect = &light->gameObject();
@@ -328,7 +332,7 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
     bk::Text* rankText =
         label(*frame, "RankText", "1", 96, pal::ink, {0.0f, 0.0f}, {300.0f, 120.0f});
     label(*frame, "Message", tr("UI_RANK_CHANGE_COMPLETE_TEXT", "ランクアップ！"), 28, pal::ink,
-          {0.0f, -128.0f}, {460.0f, 90.0f});
+          {0.0f, -140.0f}, {460.0f, 70.0f});
     bk::Button* ok = button(*frame, "OKButton", sceneLabel("确定"), {0.0f, -222.0f});
     rankUp = window->addComponent<RankUp>();
     rankUp->_txtRank = rankText;
@@ -453,34 +457,52 @@ GameObject* buildAchievementWindow(GameObject& canvas, BagHandler* bags) {
 
 // ---- the tutorial ----
 
-struct StepText {
-    const char* titleKey;
-    const char* titleFallback;
-    std::vector<const char*> pages;  // one panel each
+// One message panel: its text and whether its own OK passes it (the build step's panels are
+// passed by building).
+struct Page {
+    const char* text;
+    bool ok = true;
 };
+
+struct StepText {
+    const char* titleKey;  // a text-table title, or null for a title of our own
+    const char* titleFallback;
+    std::vector<Page> pages;
+};
+
+// Every panel stands at the screen's foot between the menu button and the collect-all control:
+// under the menu board the steps ask the player to use and under every window they point at
+// (the build list's title, row and close button, the material and completion windows, the
+// placement's controls, the missions, the rank-up and the achievements stay in sight).
+constexpr Vec2 kPanelSize = {350.0f, 160.0f};
+constexpr float kPanelFoot = 2.0f;  // above the screen's lower edge
 
 template <class Actor>
 Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText& text) {
     GameObject* step = build::stretched(manager, name);
     auto* actor = step->addComponent<Actor>();
+    const std::string title = text.titleKey != nullptr ? tr(text.titleKey, text.titleFallback)
+                                                       : sceneLabel(text.titleFallback);
     for (size_t i = 0; i < text.pages.size(); ++i) {
-        // Under the status display, over the mission and rank-up windows and clear of the
-        // construction's placement controls and of the menu below.
-        GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 1.0f},
-                                       {0.0f, -292.0f}, {600.0f, 180.0f});
+        const Page& p = text.pages[i];
+        GameObject* page = build::rect(*step, "Panel" + std::to_string(i), {0.5f, 0.0f},
+                                       {0.0f, kPanelFoot + kPanelSize.y / 2.0f}, kPanelSize);
         // Only its control takes taps: the windows and rows under the panel stay usable.
         auto* face = page->addComponent<bk::Image>();
-        face->setSprite(windowSprite(600, 180));
+        face->setSprite(
+            windowSprite(static_cast<int>(kPanelSize.x), static_cast<int>(kPanelSize.y)));
         face->raycastTarget = false;
-        label(*page, "Title", tr(text.titleKey, text.titleFallback), 30, Color::white(),
-              {0.0f, 46.0f}, {520.0f, 50.0f})
+        label(*page, "Title", title, 26, Color::white(), {0.0f, 50.0f}, {330.0f, 40.0f})
             ->raycastTarget = false;
-        label(*page, "Text", sceneLabel(text.pages[i]), 26, pal::ink, {-60.0f, -30.0f},
-              {420.0f, 120.0f})
+        const float textWidth = p.ok ? 220.0f : 330.0f;
+        const float textX = p.ok ? -55.0f : 0.0f;
+        label(*page, "Text", sceneLabel(p.text), 22, pal::ink, {textX, -22.0f}, {textWidth, 96.0f})
             ->raycastTarget = false;
-        bk::Button* next =
-            button(*page, "NextButton", sceneLabel("确定"), {200.0f, -30.0f}, {160.0f, 64.0f});
-        next->onClick.bindMessage(actor, "nextTutorial");
+        if (p.ok) {
+            bk::Button* next =
+                button(*page, "NextButton", sceneLabel("确定"), {112.0f, -22.0f}, {104.0f, 60.0f});
+            next->onClick.bindMessage(actor, "nextTutorial");
+        }
         page->setActive(false);
         actor->_messageManagerList.emplace_back(page);
     }
@@ -488,7 +510,8 @@ Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText
 }
 
 GameObject* buildTutorial() {
-    GameObject* canvas = build::canvas("TutorialCanvas", 7);
+    // Over every window of the mansion (the build windows included), under the status display.
+    GameObject* canvas = build::canvas("TutorialCanvas", 8);
     GameObject* g = build::stretched(*canvas, "TutorialManager");
     g->setActive(false);
     auto* manager = g->addComponent<GameTutorialManager>();
@@ -497,21 +520,22 @@ GameObject* buildTutorial() {
             *g, "Welcome",
             {"UI_TUTORIAL_TITLE_TEXT_0",
              "ようこそ",
-             {"欢迎来到公寓！\n你就是这栋公寓的房东", "建造房间、收取房租\n让公寓越来越大吧"}}),
+             {{"欢迎来到公寓！\n你就是这栋公寓的房东"}, {"建造房间、收取房租\n让公寓越来越大吧"}}}),
         tutorialStep<GameTutorialMissionActor>(
             *g, "Mission",
-            {"UI_TUTORIAL_TITLE_TEXT_4", "ミッション", {"先看看任务吧\n点一下任务按钮"}}),
-        tutorialStep<GameTutorialBuildActor>(
-            *g, "Build", {"UI_TUTORIAL_TITLE_TEXT_1", "建築", {"用建造按钮\n在空房间里盖新房间"}}),
+            {"UI_TUTORIAL_TITLE_TEXT_4", "ミッション", {{"先看看任务吧\n点一下任务按钮"}}}),
+        tutorialStep<GameTutorialBuildActor>(*g, "Build",
+                                             {"UI_TUTORIAL_TITLE_TEXT_1",
+                                              "建築",
+                                              {{"点一下建造按钮\n在列表里选普通住宅", false},
+                                               {"在空房间点一下放置\n再点确定就开始建造", false}}}),
         tutorialStep<GameTutorialDungeonActor>(
             *g, "Dungeon",
-            {"UI_TUTORIAL_TITLE_TEXT_3", "冒険", {"准备好了就去冒险吧\n点一下冒险按钮"}}),
+            {"UI_TUTORIAL_TITLE_TEXT_3", "冒険", {{"准备好了就去冒险吧\n点一下地下城按钮"}}}),
         tutorialStep<GameTutorialReturnActor>(
-            *g, "Return",
-            {"UI_TUTORIAL_TITLE_TEXT_8", "おわり", {"欢迎回来！\n接下来就自由地经营公寓吧"}}),
+            *g, "Return", {"UI_TUTORIAL_TITLE_TEXT_8", "おわり", {{"欢迎回来！\n公寓就交给你了"}}}),
         tutorialStep<GameTutorialRankUpActor>(
-            *g, "RankUp",
-            {"UI_TUTORIAL_TITLE_TEXT_5", "ランクアップ", {"级别提升了！\n能建造的房间变多了"}}),
+            *g, "RankUp", {nullptr, "级别提升", {{"级别提升了！\n能建造的房间变多了"}}}),
     };
     g->setActive(true);  // it switches itself off again while the title has not been passed
     return g;
@@ -627,7 +651,10 @@ GameObject* buildDebugPanel(GameObject& canvas, const Missions& m, const Mission
     change->_visible = switcher(ok->gameObject(), {}, {panelRoot});
     if (auto* floors = inBuiltScene<MansionFloorCreator>()) {
         change->_floorCreator = floors;
-        change->TopImage(floors->_parent.get());
+    }
+    // The piece the building stands in is made at the backdrop's start; it hands it over then.
+    if (auto* sky = inBuiltScene<BackgroundCreator>()) {
+        sky->_rankChange = &ok->gameObject();
     }
     ok->onClick.bindMessage(change, "clickRankChangeButton");
     bk::Button* close = button(*frame, "CloseButton", sceneLabel("离开"), {130.0f, -90.0f});
@@ -733,12 +760,33 @@ void buildProgressionWindows() {
     if (auto* confirm = inBuiltScene<BuildConfirmYesButton>()) {
         confirm->_missionClear = evaluator.get();
     }
-    if (auto* done = inBuiltScene<BuildCompleteOKButton>()) {
-        done->_missionWindow = m.window;
+    if (auto* confirm = inBuiltScene<BuildConfirmYesButton>()) {
+        if (BuildCompleteOKButton* done = confirm->_buildCompOKButton.get()) {
+            done->_missionWindow = m.window;
+        }
     }
     // A room's level-up tells the evaluator too (the houses' level-up missions count only so).
     if (auto* levelUp = inBuiltScene<MansionLevelUpConfirmButton>()) {
         levelUp->_missionClear = evaluatorObject;
+        // Its completion's OK opens the mission window when the level reached a goal: first
+        // the work and the completion, then the missions.
+        BuildLevelUpEffect* effect = levelUp->_buildUpEffect.get();
+        GameObject* complete = effect != nullptr ? effect->_completeWindow.get() : nullptr;
+        bk::Transform* okPlace =
+            complete != nullptr ? complete->transform().find("Panel/OkButton") : nullptr;
+        if (okPlace != nullptr) {
+            GameObject& okObject = okPlace->gameObject();
+            auto* levelDone = okObject.addComponent<BuildCompleteOKButton>();
+            levelDone->_missionWindow = m.window;
+            levelDone->_visible = okObject.getComponent<VisibleGameObject>();
+            if (auto* okButton = okObject.getComponent<bk::Button>()) {
+                okButton->onClick.removeAllListeners();
+                okButton->onClick.bindMessage(levelDone, "clickBuildCompleteOKButton");
+            }
+            levelUp->_buildCompOKButton = &okObject;
+        } else {
+            bk::Log::error("LevelUpCompleteWindow: no OK to open the missions from");
+        }
     }
     if (menu.build != nullptr) {
         if (auto* opener = inBuiltScene<BuildListOpener>()) {
@@ -750,6 +798,19 @@ void buildProgressionWindows() {
                         step->_buildableCloseButton = t->gameObject().getComponent<bk::Button>();
                     }
                 }
+            }
+        }
+    }
+    // The build step: the list's rows choose the house, the build's completion ends the step.
+    if (auto* step = tutorial->getComponentInChildren<GameTutorialBuildActor>(true)) {
+        if (auto* rows = inBuiltScene<BuildDataCreator>()) {
+            rows->_tutorialBuild = step;
+        }
+        auto* confirm = inBuiltScene<BuildConfirmYesButton>();
+        if (BuildCompleteOKButton* done =
+                confirm != nullptr ? confirm->_buildCompOKButton.get() : nullptr) {
+            if (auto* okButton = done->gameObject().getComponent<bk::Button>()) {
+                okButton->onClick.bindMessage(step, "houseBuilt");
             }
         }
     }

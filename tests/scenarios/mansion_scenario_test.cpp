@@ -178,4 +178,24 @@ TEST(MansionScenario, HousesRaisedBeforeTheirMissionCompleteItWhenEnoughStandAtT
     }
 }
 
+// Twelve storeys, taller than the screen: with the move overlay open the finger scrolls the
+// building and a tap picks floor 12; with the placement overlay open, from the rooftop, floor 1.
+TEST(MansionScenario, OnTwelveStoreysARoomMovesFromTheFootToTheTopAndOneIsPlacedAtTheFoot) {
+    MansionRun run;
+    run.write("RoomSaveData.json",
+              R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," + room(12, 1, 1, 1, 0) + "]}");
+    run.write("prefs.json", heroAtRank(10, 45, 12));
+    ASSERT_EQ(run.play("mansion_tall_building.txt", "MansionScene"), 0);
+
+    // The house now on floor 12, slot 3 with its due second; the weapon shop where it stood; the
+    // new house on floor 1, slot 2, due one rent interval (60 s) after it was built.
+    EXPECT_EQ(run.read("RoomSaveData.json"), R"({"_roomList":[)" + room(12, 3, 1, 0, T + 500) +
+                                                 "," + room(12, 1, 1, 1, 0) + "," +
+                                                 room(1, 2, 1, 0, T + 60) + "]}");
+    EXPECT_EQ(run.prefs()["TovaniDatakeyIntPlayerCoin"], 950);
+    for (const char* shot : {"tall_start", "tall_move_top", "tall_place_foot", "tall_placed"}) {
+        EXPECT_TRUE(fs::exists(run.shots / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
 }  // namespace

@@ -45,8 +45,9 @@ TEST_F(MansionSkyTest, ATallBuildingScrollsFromItsFootToItsRooftopAndNoFurther) 
         int floors;
         float start;  // where the sky starts
     };
-    // One repeated piece starts at the rooftop clamp, two or more at the foot (H x repeats).
-    for (const Case& c : {Case{10, 486.0f}, Case{16, 2272.0f}}) {
+    // The sky starts at the foot (H x repeats), the entrance in sight, with one repeated piece
+    // as with two or more.
+    for (const Case& c : {Case{10, 1136.0f}, Case{16, 2272.0f}}) {
         load(c.floors);
         const int repeats = backdrop_rules::backgroundNum(c.floors, 1.0f, 1136.0f);
         const float foot = 1136.0f * static_cast<float>(repeats);

@@ -78,7 +78,8 @@ TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentO
 
     const bk::Json prefs = run.json("prefs.json")["ints"];
     EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerRank", 0), 2);
-    EXPECT_EQ(prefs.value("TovaniDatakeyIntTutorialBase", 0), 5);
+    // Past the dungeon step; the return step waits for the way back from a run.
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntTutorialBase", 0), 4);
     EXPECT_EQ(prefs.value("TovaniDatakeyIntTutorialRank", 0), 1);
 
     // Rank 1 done; at rank 2 the wood is stamped and the weapon shop still open.

@@ -270,6 +270,26 @@ bool writeTrialSaves(const std::filesystem::path& data, int dungeon, int rank) {
     return true;
 }
 
+// --help: what each option does, on standard output.
+int help() {
+    std::fputs(
+        "usage: brightkeep_player --data-dir D [options]\n"
+        "Plays Brightkeep headless from a new game (or the saves in D) as a player would.\n"
+        "  --data-dir D           the saves and preferences to play (required)\n"
+        "  --seed N               seed of the random source (default 1)\n"
+        "  --csv F                write the game's time series to F\n"
+        "  --goal-rank R          play until rank R and every dungeon's goal (default 30)\n"
+        "  --prefix RANK RUNS     stop after rank RANK and RUNS dungeon runs\n"
+        "  --trial DUNGEON RANK   one goal run: dungeon 1-4 with the kit of a rank 1-99 hero\n"
+        "  --trial-from AREA      start the goal run at area 1, 4 or 7 (default 7)\n"
+        "  --max-frames N         give up after N frames of play (default ten hours)\n"
+        "  --max-wait S           give up after S seconds of waiting in all (default sixty days)\n"
+        "  --shots D              draw the screens; a screenshot of a stuck screen goes to D\n"
+        "  --help                 show this text\n",
+        stdout);
+    return 0;
+}
+
 int usage(const char* why) {
     std::fprintf(
         stderr,
@@ -296,6 +316,9 @@ int main(int argc, char** argv) {
         auto need = [&](size_t n) { return i + n < a.size(); };
         const std::string& k = a[i];
         try {
+            if (k == "--help" || k == "-h") {
+                return help();
+            }
             if (k == "--data-dir" && need(1)) {
                 o.dataDir = a[++i];
             } else if (k == "--seed" && need(1)) {

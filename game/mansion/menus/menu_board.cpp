@@ -7,6 +7,10 @@ void MansionMenuButton::awake() {
 void MansionMenuButton::handleButton() {
     if (bk::Animator* a = _windowAnime.get()) {
         a->gameObject().setActive(true);
+        // The button lies over the close area: a tap during the close slide cuts that slide
+        // short, and its end event ("closeEnd") never comes. The open ends the close here, so
+        // the close area takes the next tap.
+        a->gameObject().sendMessage("closeEnd");
         a->play("OpenMenu");
     }
     State::changeState(State::STATE_KIND::MANSION_MENU);

@@ -439,8 +439,11 @@ TEST_F(EffectTest, ARisingStoreyBringsThreeBuildersASideTwoHundredApart) {
 TEST_F(EffectTest, AStoreyRisesByItsHeightLessThreeAndSnapsTheRestWithTheRooftop) {
     GameObject* keeperObject = GameObject::create("Keeper");
     auto* keeper = keeperObject->addComponent<MansionDataKeeper>();
+    // The rooftop was made where it stands over the finished storey (h - 3 above it, and its
+    // template's own 19.5): it rides at that distance all the way up, so the end is exact.
     GameObject* roof = GameObject::create("roofTopLv1");
     keeper->addMansion(roof);
+    roof->transform().localPosition = {0.0f, 211.0f + 108.0f + 19.5f, 0.0f};
     piece->transform().localPosition = {0.0f, 100.0f, 0.0f};
     auto calls = std::make_shared<int>(0);
     static_cast<MansionFloor*>(piece->getComponent<BaseMansionRoom>())
@@ -448,11 +451,11 @@ TEST_F(EffectTest, AStoreyRisesByItsHeightLessThreeAndSnapsTheRestWithTheRooftop
     world.advance(3.0);
     const float mid = piece->transform().localPosition.y;
     EXPECT_NEAR(mid, 100.0f + 108.0f / 2.0f, 2.0f);
-    EXPECT_FLOAT_EQ(roof->transform().localPosition.y, mid + 108.0f);
+    EXPECT_FLOAT_EQ(roof->transform().localPosition.y, mid + 108.0f + 19.5f);
     world.advance(3.1);
     EXPECT_EQ(*calls, 1);
     EXPECT_FLOAT_EQ(piece->transform().localPosition.y, 211.0f);
-    EXPECT_FLOAT_EQ(roof->transform().localPosition.y, 211.0f + 108.0f);
+    EXPECT_FLOAT_EQ(roof->transform().localPosition.y, 211.0f + 108.0f + 19.5f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -72,6 +73,10 @@ TEST_F(TouchTest, AReleaseOnTheOverlayFindsTheFloorAndItsSlotTheLeftColumnOnABor
     EXPECT_EQ(floors->Floor(), 1);
     EXPECT_EQ(RoomTouchDelegate::getRoomNumber(*floor1, {135.0f, 459.0f}), 0);
     EXPECT_EQ(RoomTouchDelegate::getRoomNumber(*floor1, {136.0f, 459.0f}), 1);
+    // Its log gives the screen, the floor's rectangle and both scales.
+    for (const char* line : {"Width:640 Height:1136", "RX:", " RY:", "SX:", " SY:", "Click:"}) {
+        EXPECT_GT(bk::Log::countContaining(line), 0) << line;
+    }
     // A wide room tapped in the last column is pushed left to fit.
     const bk::Vec2 p3 = slots->calcRoomPosition(*floor1, {590.0f, 459.0f}, 3);
     EXPECT_EQ(slots->Number(), 3);

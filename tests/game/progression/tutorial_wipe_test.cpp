@@ -105,12 +105,54 @@ TEST_F(TutorialTest, TheStepsRunInOrderEachGatingTheMenuToItsButton) {
     EXPECT_EQ(pressable(), "10010");
     next(3);
     EXPECT_EQ(pressable(), "11111");
-    next(4);
-    EXPECT_EQ(base(), 5);
+    // The return step is for the way back from the dungeon: not in this visit.
+    EXPECT_EQ(base(), 4);
+    EXPECT_FALSE(panelShown(4));
     // A click on a passed step does nothing.
     actors[1]->_tutorialCount = 0;
     actors[1]->nextTutorial();
     EXPECT_EQ(actors[1]->_tutorialCount, 0);
+}
+
+TEST_F(TutorialTest, TheReturnStepWelcomesThePlayerAtTheVisitAfterTheDungeonStep) {
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 3);
+    start();
+    next(3);
+    world.step(3);
+    EXPECT_FALSE(panelShown(4));
+    EXPECT_EQ(base(), 4);
+    // Back from the run: the mansion is built again and its tutorial starts at the return.
+    actors.clear();
+    buttons.clear();
+    start();
+    EXPECT_TRUE(panelShown(4));
+    EXPECT_EQ(pressable(), "11111");
+    next(4);
+    EXPECT_EQ(base(), 5);
+}
+
+TEST_F(TutorialTest, AHouseChosenDuringTheWelcomeLeavesTheBuildStepAlone) {
+    start();
+    actors[2]->gameObject().sendMessage("houseChosen");
+    EXPECT_EQ(actors[2]->_tutorialCount, 0);
+}
+
+TEST_F(TutorialTest, TheBuildStepPassesOnlyByChoosingAndThenBuildingTheHouse) {
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_TUTORIAL_BASE, 2);
+    start();
+    bk::GameObject& build = actors[2]->gameObject();
+    build.sendMessage("houseBuilt");  // nothing is chosen yet
+    EXPECT_TRUE(panelShown(2, 0));
+    build.sendMessage("houseChosen");
+    EXPECT_TRUE(panelShown(2, 1));
+    build.sendMessage("houseChosen");  // chosen again after a cancel: still to be built
+    world.step(2);
+    EXPECT_TRUE(panelShown(2, 1));
+    EXPECT_EQ(base(), 2);
+    build.sendMessage("houseBuilt");
+    world.step(2);
+    EXPECT_TRUE(actors[2]->FinishTutorial());
+    EXPECT_EQ(base(), 3);
 }
 
 TEST_F(TutorialTest, TheBuildStepLocksTheListsControlsOnlyUntilItIsOver) {
