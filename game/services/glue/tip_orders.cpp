@@ -119,8 +119,9 @@ void TipOrders::install() {
             return;
         }
         if (success) {
-            grant(productId);
-            GameIAPManager::onLateGrant();
+            if (grant(productId)) {
+                GameIAPManager::onLateGrant();
+            }
         } else {
             end(productId);
         }
