@@ -9,6 +9,7 @@
 #include "game/services/glue/tip_orders.h"
 #include "game/services/payments/payment_android_mgr.h"
 #include "game/services/payments/payment_mgr.h"
+#include "game/text/scene_labels.h"
 
 namespace {
 using pellorks::PellorkPaymentMgr;
@@ -228,7 +229,7 @@ void GameIAPManager::rebuild() {
         bk::GameObject* button = bk::instantiate(*sample, &panel->transform());
         button->setActive(true);
         button->setName("PurchaseButton-" + std::to_string(i));
-        setChildText(*button, "打赏￥" + items[i].Price + "");
+        setChildText(*button, sceneLabel("打赏￥") + items[i].Price + "");
         if (auto* b = button->getComponent<bk::Button>()) {
             const bk::Ref<bk::GameObject> which(button);
             b->onClick.addListener([self, which] {
@@ -264,7 +265,7 @@ void GameIAPManager::OnClickPurchase(const IAPProdcutItem& item) {
         startPurchase(item);
     }
     // In every case, also over a restore's busy text: a tip is being paid for.
-    showProgress("正在支付……");
+    showProgress(sceneLabel("正在支付……"));
 }
 
 void GameIAPManager::startPurchase(const IAPProdcutItem& item) {
@@ -334,13 +335,13 @@ void GameIAPManager::hideProgress() {
 void GameIAPManager::onPurchaseSuccess() {
     _showingIap = false;
     hideProgress();
-    ShowMessageBox("应用内购成功，感谢您的支持");
+    ShowMessageBox(sceneLabel("应用内购成功，感谢您的支持"));
     setPanels();
 }
 
 void GameIAPManager::onPurchaseFailure(const pellorks::IPaymentCallbackMsg& message) {
     hideProgress();
-    ShowMessageBox("您暂时无法购买这件商品\n请稍后重试。\n" + message.GetMsg());
+    ShowMessageBox(sceneLabel("您暂时无法购买这件商品\n请稍后重试。\n") + message.GetMsg());
     setPanels();
     _showingIap = false;
 }
@@ -351,7 +352,7 @@ void GameIAPManager::onClickRestore() {
         return;
     }
     _showingIap = true;
-    showProgress("正在恢复……");
+    showProgress(sceneLabel("正在恢复……"));
     RestorePurchase({this, [this](const std::vector<std::string>& owned) { onRestored(owned); }});
 }
 
@@ -375,7 +376,7 @@ void GameIAPManager::onRestored(const std::vector<std::string>& owned) {
 
 void GameIAPManager::OnRestoreSuccess() {
     hideProgress();
-    ShowMessageBox("应用内购已恢复");
+    ShowMessageBox(sceneLabel("应用内购已恢复"));
     setPanels();
     _showingIap = false;
 }
