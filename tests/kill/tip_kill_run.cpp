@@ -224,8 +224,10 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
             }
             const std::string l = slurp(ledger);
             const auto now = std::chrono::steady_clock::now();
+            // The tap's first trace: its order's commit, or the store's charge (a game that
+            // holds no order gives no other sign).
             if (killAt == std::chrono::steady_clock::time_point{} &&
-                l.find("note deal-begin_tip-order") != std::string::npos) {
+                (l.find("note deal-begin_tip-order") != std::string::npos || fs::exists(store))) {
                 seen = l.size();
                 killAt = now + std::chrono::microseconds(rng() % (o.maxMs * 1000u));
             }
@@ -249,8 +251,11 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
                 ++totals.atCommit;
             }
         } else {
-            ++totals.finished;
-            ++killsLeft;
+            // It ended by itself: no kill spent, up to a point (a game that never gives the
+            // tap's trace would otherwise run for ever).
+            if (++totals.finished <= 4 * o.kills) {
+                ++killsLeft;
+            }
         }
 
         const pid_t again = killrun::launchGame({self(), "--play", data.string(), "--script",
