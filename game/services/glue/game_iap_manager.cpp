@@ -9,6 +9,7 @@
 #include "game/services/glue/tip_orders.h"
 #include "game/services/payments/payment_android_mgr.h"
 #include "game/services/payments/payment_mgr.h"
+#include "game/services/payments/store_replies.h"
 #include "game/text/scene_labels.h"
 
 namespace {
@@ -49,6 +50,14 @@ void setActive(const bk::Ref<bk::GameObject>& object, bool on) {
     if (bk::GameObject* o = object.get()) {
         o->setActive(on);
     }
+}
+
+// The product a store's answer names ("id,code,order"), else the one this panel asked for (the
+// desktop store's dialog answers without a text). A second tip tapped while the first is still
+// with the store takes over its callbacks; the answer still ends the order it names.
+std::string answeredProduct(const pellorks::IPaymentCallbackMsg& m, const std::string& asked) {
+    const auto r = pellorks::store_replies::parsePurchaseResult(m.GetMsg());
+    return r && IAPProductstTable::isTip(r->productId) ? r->productId : asked;
 }
 
 void setChildText(bk::GameObject& object, const std::string& text) {
@@ -280,20 +289,20 @@ void GameIAPManager::startPurchase(const IAPProdcutItem& item) {
     // The answers belong to the order, not to this panel: a success after the panel has gone
     // is granted all the same; the panel hears of it when it is still there.
     const bk::Ref<GameIAPManager> self(this);
-    BuyItem(item, pellorks::PaymentCallback([self, id](const pellorks::IPaymentCallbackMsg&) {
-                const bool granted = TipOrders::grant(id);
-                if (GameIAPManager* m = self.get()) {
+    BuyItem(item, pellorks::PaymentCallback([self, id](const pellorks::IPaymentCallbackMsg& m) {
+                const bool granted = TipOrders::grant(answeredProduct(m, id));
+                if (GameIAPManager* panel = self.get()) {
                     if (granted) {
-                        m->onPurchaseSuccess();
+                        panel->onPurchaseSuccess();
                     } else {
-                        m->onPurchaseFailure(pellorks::PaymentCallbackMsg("No Order"));
+                        panel->onPurchaseFailure(pellorks::PaymentCallbackMsg("No Order"));
                     }
                 }
             }),
             pellorks::PaymentCallback([self, id](const pellorks::IPaymentCallbackMsg& m) {
                 // A store that never answered may still take the payment: that order stays.
                 if (m.GetMsg() != pellorks::PellorkPaymentAndroidMgr::kNoAnswer) {
-                    TipOrders::end(id);
+                    TipOrders::end(answeredProduct(m, id));
                 }
                 if (GameIAPManager* panel = self.get()) {
                     panel->onPurchaseFailure(m);

@@ -137,6 +137,17 @@ const Row kRows[] = {
          t.store("OnProcessPurchaseCallback", std::string(kTip0) + ",9000,order-1");
      },
      2100, 1, ""},
+    {"SecondTipWhileTheFirstIsWithTheStore",
+     [](TipOrdersTest& t) {
+         t.tapTip(0);
+         ASSERT_TRUE(bk::testkit::tap(t.world, "IAPCanvas/Panel/CloseButton"));
+         t.iap->gameObject().sendMessage("OpenUI");
+         t.world.step();
+         t.tapTip(1);  // not sent: the first is still with the store
+         EXPECT_EQ(t.java->count("PurchaseItem"), 1);
+         t.store("OnProcessPurchaseCallback", std::string(kTip0) + ",9000,order-1");
+     },
+     2100, 1, kTip1},
     {"SuccessNobodyOrdered",
      [](TipOrdersTest& t) {
          t.store("OnProcessPurchaseCallback", std::string(kTip1) + ",9000,order-7");
