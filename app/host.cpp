@@ -16,8 +16,11 @@
 #include "engine/core/scene.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/platform/application.h"
 #include "engine/platform/system_language.h"
+#include "game/inventory/inventory_assets.h"
 #include "game/scenes/registry.h"
+#include "game/services/service_settings.h"
 #include "game/services/service_startup.h"
 
 namespace app {
@@ -60,6 +63,15 @@ int run(const Options& o, const FrameDriver& driver) {
     if (!prepareSavedData()) {
         return 1;
     }
+    // The release's links and ids: a game without them would open made-up pages.
+    if (const auto problems = pellorks::ServiceSettings::loadFrom(contentDir());
+        !problems.empty()) {
+        for (const auto& p : problems) {
+            std::fprintf(stderr, "content: %s\n", p.c_str());
+        }
+        return 1;
+    }
+    bk::Application::setIdentifier(pellorks::ServiceSettings::current().package_name);
 
     std::optional<ScriptDriver> script;
     if (!o.script.empty()) {

@@ -10,6 +10,7 @@
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
 #include "game/progression/progression_content.h"
+#include "game/services/service_settings.h"
 
 namespace {
 // Loads every piece of content and text table and lists what is wrong with it.
@@ -23,6 +24,9 @@ int checkContentAndReport() {
         problems.push_back(std::move(p));
     }
     for (auto& p : checkProgressionContent(dir)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : pellorks::checkServiceSettings(dir)) {
         problems.push_back(std::move(p));
     }
     if (problems.empty()) {

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/platform/platform_messages.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_frame.h"
@@ -148,6 +149,10 @@ std::optional<ScriptDriver> ScriptDriver::parse(const std::string& text, const s
             if (n < 1) {
                 return bad("expect-text takes a path and a text");
             }
+        } else if (v == "reply") {
+            if (n < 2) {
+                return bad("reply takes an object's name, a method and a text");
+            }
         } else if (v == "set-clock") {
             if (n != 1 || !parseLong(sl.args[0], lv)) {
                 return bad("set-clock takes a number of seconds such as +3600");
@@ -260,6 +265,13 @@ ScriptDriver::Status ScriptDriver::beforeFrame() {
                 return fail(l, "expect-text " + l.args[0] + ": expected \"" + l.rest +
                                    "\" but it reads \"" + t->text() + "\"");
             }
+        } else if (v == "reply") {
+            // As the Java side answers: queued now, delivered at the start of the next frame to
+            // the object of that name, and only to its registered reply handlers.
+            const size_t gap = l.rest.find_first_of(" \t");
+            const std::string text = gap == std::string::npos ? "" : trim(l.rest.substr(gap));
+            bk::PlatformMessages::post(l.args[0], l.args[1], text);
+            waitFrames(1);
         } else if (v == "set-clock") {
             long long s = 0;
             parseLong(l.args[0], s);

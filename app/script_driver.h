@@ -12,6 +12,9 @@
 //   expect-text PATH TEXT     the text on (or under) the object at PATH reads TEXT exactly
 //   expect-object PATH        an active object is at PATH (expect-no-object: none is)
 //   set-clock +3600           move the device clock by that many seconds
+//   reply OBJECT METHOD TEXT  a reply from the Java side (TEXT may hold spaces, or be absent),
+//                             delivered as the platform does: next frame, to the object of
+//                             that name, registered reply handlers only
 //   pause / resume / focus    application events: to the background (focus lost, paused),
 //                             back (unpaused and focused in one frame), focus gained
 //   quit                      close the game as the window's close button does

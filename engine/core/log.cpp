@@ -29,15 +29,44 @@ const char* levelName(LogLevel level) {
 }
 }  // namespace
 
-void Log::write(LogLevel level, std::string_view text) {
+std::string Log::escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char buf[8];
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else if (c == 0xc2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            // U+0080..U+009F: C1 controls (U+009B starts a terminal sequence on its own).
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
+            out += buf;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+void Log::write(LogLevel level, std::string_view raw) {
+    const std::string text = escapeControls(raw);
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.capturing) {
-        s.lines.push_back({level, std::string(text)});
+        s.lines.push_back({level, text});
     }
     if ((!s.capturing || !s.quiet) && level >= s.printLevel) {
-        std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
     }
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 // Engine log: information, warning and error lines to stderr. Tests capture them.
+//
+// One call is one line. Control characters in a text (a line break, a carriage return, an
+// escape sequence, also those of UTF-8's C1 range) are written escaped ("\n", "\r", "\t",
+// "\x1b", "\u009b"), so a text from outside (a store's reply, a file's name) can neither forge
+// a line of its own nor drive the terminal. Captured lines hold the escaped text too.
 
 #include <functional>
 #include <string>
@@ -21,6 +26,8 @@ class Log {
     static void warning(std::string_view text) { write(LogLevel::Warning, text); }
     static void error(std::string_view text) { write(LogLevel::Error, text); }
     static void write(LogLevel level, std::string_view text);
+    // The text as a line of the log writes it.
+    static std::string escapeControls(std::string_view text);
 
     // While capturing, lines are kept in memory (and still printed unless quiet).
     static void startCapture(bool quiet = true);

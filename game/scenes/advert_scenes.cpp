@@ -19,6 +19,7 @@
 #include "game/services/glue/push_ctrl.h"
 #include "game/services/glue/review_manager.h"
 #include "game/text/localized_components.h"
+#include "game/text/scene_labels.h"
 
 namespace scenes {
 
@@ -97,10 +98,10 @@ bk::GameObject* buildTipPanel() {
     panelImage->raycastTarget = true;
     bk::GameObject& panel = panelImage->gameObject();
     auto* title =
-        build::text(panel, "TitleText", "打赏", 40, pal::woodDark, bk::TextAnchor::MiddleCenter,
-                    kCentre, {0.0f, 400.0f}, {480.0f, 60.0f});
+        build::text(panel, "TitleText", sceneLabel("打赏"), 40, pal::woodDark,
+                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 400.0f}, {480.0f, 60.0f});
     auto* note =
-        build::text(panel, "MessageText", "打赏后可以去除游戏中的广告", 26, pal::ink,
+        build::text(panel, "MessageText", sceneLabel("打赏后可以去除游戏中的广告"), 26, pal::ink,
                     bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 340.0f}, {480.0f, 44.0f});
 
     auto* donate = build::rect(panel, "DonatePanel", kCentre, {0.0f, 20.0f}, {460.0f, 560.0f});
@@ -108,12 +109,13 @@ bk::GameObject* buildTipPanel() {
     rows->spacing = 16.0f;
     auto* purchased =
         build::rect(panel, "PurchasedPanel", kCentre, {0.0f, 20.0f}, {460.0f, 560.0f});
-    build::text(*purchased, "Text", "感谢您的支持！\n游戏中的广告已去除", 32, pal::ink,
+    build::text(*purchased, "Text", sceneLabel("感谢您的支持！\n游戏中的广告已去除"), 32, pal::ink,
                 bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 0.0f}, {460.0f, 200.0f})
         ->wrap = true;
-    auto* restore =
-        labelledButton(panel, "RestoreButton", "恢复购买", {-125.0f, -380.0f}, {230.0f, 84.0f});
-    auto* close = labelledButton(panel, "CloseButton", "关闭", {125.0f, -380.0f}, {230.0f, 84.0f});
+    auto* restore = labelledButton(panel, "RestoreButton", sceneLabel("恢复购买"),
+                                   {-125.0f, -380.0f}, {230.0f, 84.0f});
+    auto* close = labelledButton(panel, "CloseButton", sceneLabel("关闭"), {125.0f, -380.0f},
+                                 {230.0f, 84.0f});
 
     // The busy panel covers the tips but leaves the close button free, so a purchase whose
     // answer never comes does not lock the player in. The message box takes every tap.
@@ -128,8 +130,8 @@ bk::GameObject* buildTipPanel() {
         build::text(*message, "MessageBoxText", "", 30, pal::ink, bk::TextAnchor::MiddleCenter,
                     kCentre, {0.0f, 50.0f}, {460.0f, 220.0f});
     messageText->wrap = true;
-    auto* closeMessage =
-        labelledButton(*message, "CloseMessageButton", "确定", {0.0f, -120.0f}, {220.0f, 84.0f});
+    auto* closeMessage = labelledButton(*message, "CloseMessageButton", sceneLabel("确定"),
+                                        {0.0f, -120.0f}, {220.0f, 84.0f});
 
     auto* host = bk::GameObject::create("GameIAPManager");
     auto* iap = host->addComponent<GameIAPManager>();
@@ -149,14 +151,20 @@ bk::GameObject* buildTipPanel() {
 }
 
 bk::GameObject* buildFullHealWindow(bk::GameObject& canvas) {
-    auto* window = modal(canvas, "FullHealWindow", {500.0f, 360.0f});
+    auto* window = modal(canvas, "FullHealWindow", {500.0f, 450.0f});
     bk::GameObject& panel = window->transform().find("Panel")->gameObject();
-    build::image(panel, "HeartIcon", "icon_heart", kCentre, {0.0f, 90.0f}, {80.0f, 80.0f});
-    build::text(panel, "Message", "体力已完全恢复！", 34, pal::ink, bk::TextAnchor::MiddleCenter,
-                kCentre, {0.0f, 0.0f}, {460.0f, 60.0f});
+    build::image(panel, "HeartIcon", "icon_heart", kCentre, {0.0f, 140.0f}, {80.0f, 80.0f});
+    build::text(panel, "Message", sceneLabel("体力已完全恢复！"), 34, pal::ink,
+                bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 60.0f}, {460.0f, 60.0f});
+    auto* description =
+        build::text(panel, "Description", "HP回复了！\n又可以去冒险了", 26, pal::ink,
+                    bk::TextAnchor::MiddleCenter, kCentre, {0.0f, -25.0f}, {460.0f, 90.0f});
+    auto* localized = description->gameObject().addComponent<LocalizedText>();
+    localized->_languageNameTag = "UI_HEELCOMPLETE_DESCRIPTION";
+    localized->DefaultText = description->text();
     auto* hide = window->addComponent<VisibleGameObject>();
     hide->addDisableObject(window);
-    labelledButton(panel, "OKButton", "确定", {0.0f, -110.0f}, {220.0f, 84.0f})
+    labelledButton(panel, "OKButton", sceneLabel("确定"), {0.0f, -140.0f}, {220.0f, 84.0f})
         ->onClick.bindMessage(hide, "changeVisible");
     window->setActive(false);
     return window;
@@ -176,10 +184,11 @@ bk::GameObject* buildReviewWindow(bk::GameObject& canvas) {
     auto* review = bk::GameObject::create("ReviewManager")->addComponent<ReviewManager>();
     auto* hide = window->addComponent<VisibleGameObject>();
     hide->addDisableObject(window);
-    auto* go = labelledButton(panel, "ReviewButton", "去评价", {-120.0f, -130.0f}, {220.0f, 84.0f});
+    auto* go = labelledButton(panel, "ReviewButton", sceneLabel("去评价"), {-120.0f, -130.0f},
+                              {220.0f, 84.0f});
     go->onClick.bindMessage(review, "reviewRequest");
     go->onClick.bindMessage(hide, "changeVisible");
-    labelledButton(panel, "CloseButton", "以后再说", {120.0f, -130.0f}, {220.0f, 84.0f})
+    labelledButton(panel, "CloseButton", sceneLabel("以后再说"), {120.0f, -130.0f}, {220.0f, 84.0f})
         ->onClick.bindMessage(hide, "changeVisible");
     window->setActive(false);
     return window;

@@ -40,6 +40,7 @@
 #include "game/inventory/inventory_assets.h"
 #include "game/scenes/dungeon_panels.h"
 #include "game/scenes/scene_builders.h"
+#include "game/scenes/sound_pause.h"
 #include "game/scenes/ui_build.h"
 #include "game/text/localizer.h"
 
@@ -801,6 +802,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     auto* ctrlObject = bk::GameObject::create("DungeonCtrl");
     ctrlObject->setActive(false);  // wired before it starts
     ctrlObject->addComponent<bk::AudioSource>();
+    addSoundPause(*music, {music, ctrlObject});
     auto* ctrl = ctrlObject->addComponent<DungeonCtrl>();
     auto* ui = build::canvas("Canvas_UI", 5);
     buildUi(*ui, ctrl);

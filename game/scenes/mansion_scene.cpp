@@ -22,6 +22,7 @@
 #include "game/scenes/mansion_room_tools.h"
 #include "game/scenes/progression_windows.h"
 #include "game/scenes/scene_builders.h"
+#include "game/scenes/sound_pause.h"
 #include "game/scenes/ui_build.h"
 #include "game/services/glue/game_iap_manager.h"
 
@@ -51,6 +52,7 @@ void buildSound() {
     auto* sm = hub->addComponent<SoundManager>();
     sm->_mSE = se;
     sm->_mBGM = music->getComponent<BGMManager>();
+    addSoundPause(*hub, {music, hub});
 }
 
 }  // namespace

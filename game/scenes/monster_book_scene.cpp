@@ -25,6 +25,7 @@
 #include "game/foundation/ui_components.h"
 #include "game/scenes/dungeon_select_scene.h"
 #include "game/scenes/monster_book.h"
+#include "game/scenes/sound_pause.h"
 #include "game/scenes/ui_build.h"
 #include "game/text/scene_labels.h"
 
@@ -189,6 +190,7 @@ void buildMonsterBookScene(bk::Scene& /*scene*/) {
 
     GameObject* ctrlObject = GameObject::create("MonsterBookCtrl");
     ctrlObject->addComponent<bk::AudioSource>();
+    addSoundPause(*ctrlObject, {ctrlObject});
     auto* ctrl = ctrlObject->addComponent<MonsterBookCtrl>();
     for (int n = 1; n <= 4; ++n) {
         ctrl->_bookTemplates.emplace_back(pageTemplate(n));

@@ -1,5 +1,7 @@
 #include "game/services/app_rate.h"
 
+#include "game/services/service_settings.h"
+
 #include <string>
 
 #include "engine/core/engine.h"
@@ -67,6 +69,10 @@ void PellorksAppRate::onApplicationFocus(bool focused) {
     } else if (isPause) {
         isFocus = true;
     }
+}
+
+std::string PellorksAppRate::AppStoreId() {
+    return ServiceSettings::current().app_store_app_id;
 }
 
 }  // namespace pellorks

@@ -15,7 +15,7 @@ class PellorksAppRate : public bk::ComponentT<PellorksAppRate, SingletonMono<Pel
     static constexpr int TimeBeforeReminding = 1;
     static constexpr bool DebugMode = false;
     // The store's numeric application id (release configuration; not passed anywhere).
-    static constexpr const char* AppStoreId = "0000000000";
+    static std::string AppStoreId();  // services.json: app_store_app_id
 
     // Set by Init off the phones (the editor, desktop players).
     static inline bool isPCEditor = false;

@@ -4,12 +4,16 @@
 #include "game/services/app_rate.h"
 #include "game/services/glue/game_ad_manager.h"
 #include "game/services/glue/mansion_services.h"
+#include "game/services/glue/tip_orders.h"
 #include "game/services/pellorks_system.h"
 #include "game/services/tracker.h"
 
 namespace pellorks {
 
 void installStartupServices() {
+    // Before any store answer can arrive: a success that no open purchase claims (a late one,
+    // or one the store delivers again after a kill) is granted against the orders on disk.
+    TipOrders::install();
     PellorksSystem::setTrackerStartup({
         .init = [] { PellorksTrackerMgr::Instance()->Init(); },
         .setChargeRecordEnabled =

@@ -39,6 +39,11 @@ bool PXADSDK::callBridge(const char* method) {
     return false;
 }
 
+void PXADSDK::clearActions() {
+    successAction = nullptr;
+    failAction = nullptr;
+}
+
 void PXADSDK::Initialize() {
     callBridge("initialize");
 }
@@ -77,7 +82,8 @@ void PXADSDK::onShowFailedCallback(const std::string& /*text*/) {
         bk::Log::info("onShowFailedCallback - failAction is null");
         return;
     }
-    Action fail = failAction;  // stays stored
+    Action fail = failAction;
+    clearActions();  // one answer per show: a later close or failure finds nothing to run
     fail();
 }
 
@@ -95,7 +101,8 @@ void PXADSDK::onADCloseCallback(const std::string& /*text*/) {
         bk::Log::info("onADCloseCallback - successAction is null");
         return;
     }
-    Action success = successAction;  // stays stored
+    Action success = successAction;
+    clearActions();  // one answer per show: a second close heals nothing
     success();
 }
 

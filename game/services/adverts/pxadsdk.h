@@ -5,9 +5,10 @@
 // "PXADHostMgr"; only the five answers below are reachable from the Java side.
 //
 // An advert counts as watched when it is closed: onADCloseCallback runs the shown advert's
-// success action, onShowFailedCallback its fail action. The actions stay stored until the
-// next show replaces them, so a close that follows a failure still runs that show's success.
-// A show that the Java side refuses outright runs its fail action at once.
+// success action, onShowFailedCallback its fail action. A show is answered once: whichever of
+// the two comes first runs its action and forgets both, so a repeated or stray close (or a
+// close after a failure) runs nothing. A show that the Java side refuses outright runs its
+// fail action at once.
 
 #include <string>
 
@@ -62,6 +63,7 @@ class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback, public 
     // Calls `method` on the bridge's instance; false (logged) when the Java side failed.
     static bool callBridge(const char* method);
     void show(const char* method, Action success, Action fail);
+    void clearActions();
 };
 
 }  // namespace pellorks

@@ -9,6 +9,7 @@
 #include "game/services/adverts/pellorks_ad_mgr.h"
 #include "game/services/glue/game_share_manager.h"
 #include "game/services/pxcore_utils.h"
+#include "game/services/service_settings.h"
 
 namespace {
 constexpr const char* kNotInit = "GameAdManager is not init, return";
@@ -129,27 +130,36 @@ void GameAdManager::rewardFailure() {
 
 // ---- links ----
 
+std::string GameConsts::IOS_APPSTORE_APP_ID() {
+    return pellorks::ServiceSettings::current().app_store_app_id;
+}
+
 std::string GameConsts::GAME_INFO_URL() {
+    const pellorks::ServiceSettings& s = pellorks::ServiceSettings::current();
     switch (bk::Application::platform()) {
         case bk::RuntimePlatform::Android:
-            return AdvertiseButtonManager::URL;
+            return AdvertiseButtonManager::URL();
         case bk::RuntimePlatform::IPhonePlayer:
-            return std::string("https://apps.example/app/id") + IOS_APPSTORE_APP_ID;
+            return s.withAppId(s.ios_app_page_url);
         default:
-            return "https://brightkeep.example/";
+            return s.desktop_info_url;
     }
 }
 
 std::string GameConsts::GAME_REVIEW_URL() {
+    const pellorks::ServiceSettings& s = pellorks::ServiceSettings::current();
     switch (bk::Application::platform()) {
         case bk::RuntimePlatform::Android:
-            return AdvertiseButtonManager::URL;
+            return AdvertiseButtonManager::URL();
         case bk::RuntimePlatform::IPhonePlayer:
-            return std::string("https://apps.example/app/id") + IOS_APPSTORE_APP_ID +
-                   "?action=write-review";
+            return s.withAppId(s.ios_review_url);
         default:
-            return "https://brightkeep.example/";
+            return s.desktop_info_url;
     }
+}
+
+std::string AdvertiseButtonManager::URL() {
+    return pellorks::ServiceSettings::current().game_info_url;
 }
 
 AdvertiseButtonManager::AdvertiseButtonManager() {
@@ -162,7 +172,7 @@ AdvertiseButtonManager::AdvertiseButtonManager() {
 }
 
 void AdvertiseButtonManager::clickFacebookButton() {
-    bk::Application::openURL(URL);
+    bk::Application::openURL(URL());
 }
 
 void AdvertiseButtonManager::clickTwitterButton() {

@@ -49,10 +49,10 @@ class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMo
     void rewardFailure();
 };
 
-// The platform's information and review links (release configuration).
+// The platform's information and review links (the release's setting file, services.json).
 class GameConsts {
   public:
-    static constexpr const char* IOS_APPSTORE_APP_ID = "0000000000";
+    static std::string IOS_APPSTORE_APP_ID();
     static std::string GAME_INFO_URL();
     static std::string GAME_REVIEW_URL();
 };
@@ -61,8 +61,8 @@ class GameConsts {
 // message name.
 class AdvertiseButtonManager : public bk::ComponentT<AdvertiseButtonManager> {
   public:
-    // The game's page on a game-information site (release configuration).
-    static constexpr const char* URL = "https://brightkeep.example/game";
+    // The game's page on a game-information site (services.json: game_info_url).
+    static std::string URL();
 
     AdvertiseButtonManager();
     AdvertiseButtonManager(const AdvertiseButtonManager&) = default;

@@ -5,10 +5,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
-#include "game/foundation/player_stats.h"
-#include "game/foundation/save_deal.h"
 #include "game/services/glue/game_ad_manager.h"
+#include "game/services/glue/tip_orders.h"
+#include "game/services/payments/payment_android_mgr.h"
 #include "game/services/payments/payment_mgr.h"
+#include "game/services/payments/store_replies.h"
+#include "game/text/scene_labels.h"
 
 namespace {
 using pellorks::PellorkPaymentMgr;
@@ -48,6 +50,14 @@ void setActive(const bk::Ref<bk::GameObject>& object, bool on) {
     if (bk::GameObject* o = object.get()) {
         o->setActive(on);
     }
+}
+
+// The product a store's answer names ("id,code,order"), else the one this panel asked for (the
+// desktop store's dialog answers without a text). A second tip tapped while the first is still
+// with the store takes over its callbacks; the answer still ends the order it names.
+std::string answeredProduct(const pellorks::IPaymentCallbackMsg& m, const std::string& asked) {
+    const auto r = pellorks::store_replies::parsePurchaseResult(m.GetMsg());
+    return r && IAPProductstTable::isTip(r->productId) ? r->productId : asked;
 }
 
 void setChildText(bk::GameObject& object, const std::string& text) {
@@ -228,7 +238,7 @@ void GameIAPManager::rebuild() {
         bk::GameObject* button = bk::instantiate(*sample, &panel->transform());
         button->setActive(true);
         button->setName("PurchaseButton-" + std::to_string(i));
-        setChildText(*button, "打赏￥" + items[i].Price + "");
+        setChildText(*button, sceneLabel("打赏￥") + items[i].Price + "");
         if (auto* b = button->getComponent<bk::Button>()) {
             const bk::Ref<bk::GameObject> which(button);
             b->onClick.addListener([self, which] {
@@ -260,14 +270,51 @@ void GameIAPManager::onTipClicked(const bk::GameObject* button) {
 }
 
 void GameIAPManager::OnClickPurchase(const IAPProdcutItem& item) {
-    if (!isInit || _showingIap) {
-        return;  // one purchase or restore at a time; the busy panel already says which
+    if (isInit && !_showingIap) {
+        startPurchase(item);
     }
+    // In every case, also over a restore's busy text: a tip is being paid for.
+    showProgress(sceneLabel("正在支付……"));
+}
+
+void GameIAPManager::startPurchase(const IAPProdcutItem& item) {
     _showingIap = true;
-    bk::Log::info("GameIAPManager::BuyItem()," + item.PurchaseID);
-    BuyItem(item, {this, [this](const pellorks::IPaymentCallbackMsg&) { onPurchaseSuccess(); }},
-            {this, [this](const pellorks::IPaymentCallbackMsg& m) { onPurchaseFailure(m); }});
-    showProgress("正在支付……");
+    const std::string id = item.PurchaseID;
+    if (!TipOrders::place(id)) {
+        // An order that cannot be held on disk is not sent: a payment could be lost with it.
+        onPurchaseFailure(pellorks::PaymentCallbackMsg("Save Error"));
+        return;
+    }
+    bk::Log::info("GameIAPManager::BuyItem()," + id);
+    // The answers belong to the order, not to this panel: a success after the panel has gone
+    // is granted all the same; the panel hears of it when it is still there.
+    const bk::Ref<GameIAPManager> self(this);
+    BuyItem(item, pellorks::PaymentCallback([self, id](const pellorks::IPaymentCallbackMsg& m) {
+                const bool granted = TipOrders::grant(answeredProduct(m, id));
+                if (GameIAPManager* panel = self.get()) {
+                    if (granted) {
+                        panel->onPurchaseSuccess();
+                    } else {
+                        panel->onPurchaseFailure(pellorks::PaymentCallbackMsg("No Order"));
+                    }
+                }
+            }),
+            pellorks::PaymentCallback([self, id](const pellorks::IPaymentCallbackMsg& m) {
+                // A store that never answered may still take the payment: that order stays.
+                if (m.GetMsg() != pellorks::PellorkPaymentAndroidMgr::kNoAnswer) {
+                    TipOrders::end(answeredProduct(m, id));
+                }
+                if (GameIAPManager* panel = self.get()) {
+                    panel->onPurchaseFailure(m);
+                }
+            }));
+}
+
+void GameIAPManager::onLateGrant() {
+    for (GameIAPManager* panel : bk::Engine::findObjectsOfType<GameIAPManager>()) {
+        panel->OpenUI();
+        panel->onPurchaseSuccess();
+    }
 }
 
 void GameIAPManager::BuyItem(const IAPProdcutItem& item, pellorks::PaymentCallback success,
@@ -294,31 +341,16 @@ void GameIAPManager::hideProgress() {
     setActive(ProgressPanel, false);
 }
 
-void GameIAPManager::grantTip() {
-    // The first tip's coins, its mark and the advert removal: one commit.
-    SaveDeal deal("tip");
-    if (bk::Prefs::getInt(IS_RESTORE_REC, 0) == 0) {
-        if (PlayerStats* stats = PlayerStats::InstancePlayerStats()) {
-            bk::Prefs::setInt(IS_RESTORE_REC, 1);
-            stats->addCoin(kFirstTipCoins);
-        }
-        // Without the status keeper the bonus waits for the next tip or restore: the flag is
-        // never set without the coins.
-    }
-    GameAdManager::Instance()->SetAdRemove(true);  // flushes the preferences: one write
-}
-
 void GameIAPManager::onPurchaseSuccess() {
-    grantTip();
     _showingIap = false;
     hideProgress();
-    ShowMessageBox("应用内购成功，感谢您的支持");
+    ShowMessageBox(sceneLabel("应用内购成功，感谢您的支持"));
     setPanels();
 }
 
 void GameIAPManager::onPurchaseFailure(const pellorks::IPaymentCallbackMsg& message) {
     hideProgress();
-    ShowMessageBox("您暂时无法购买这件商品\n请稍后重试。\n" + message.GetMsg());
+    ShowMessageBox(sceneLabel("您暂时无法购买这件商品\n请稍后重试。\n") + message.GetMsg());
     setPanels();
     _showingIap = false;
 }
@@ -329,22 +361,21 @@ void GameIAPManager::onClickRestore() {
         return;
     }
     _showingIap = true;
-    showProgress("正在恢复……");
+    showProgress(sceneLabel("正在恢复……"));
     RestorePurchase({this, [this](const std::vector<std::string>& owned) { onRestored(owned); }});
 }
 
 void GameIAPManager::RestorePurchase(pellorks::RestoreCallback done) {
     bk::Log::warning("RestorePurchase");
-    if (!PellorkPaymentMgr::Instance()->RestorePurchases(std::move(done))) {
-        // No answer will come (no network): the panel is not left busy.
-        _showingIap = false;
-        hideProgress();
-    }
+    // Without the network no answer comes: the panel stays busy ("正在恢复……") until it is
+    // closed, as the player can see.
+    PellorkPaymentMgr::Instance()->RestorePurchases(std::move(done));
 }
 
 void GameIAPManager::onRestored(const std::vector<std::string>& owned) {
     for (const std::string& id : owned) {
         if (IAPProductstTable::isTip(id)) {
+            TipOrders::reward();
             onPurchaseSuccess();
             break;
         }
@@ -354,7 +385,7 @@ void GameIAPManager::onRestored(const std::vector<std::string>& owned) {
 
 void GameIAPManager::OnRestoreSuccess() {
     hideProgress();
-    ShowMessageBox("应用内购已恢复");
+    ShowMessageBox(sceneLabel("应用内购已恢复"));
     setPanels();
     _showingIap = false;
 }

@@ -89,6 +89,9 @@ class GameIAPManager : public bk::ComponentT<GameIAPManager> {
     void RestorePurchase(pellorks::RestoreCallback done);
     void OnRestoreSuccess();
     static void DestoryChilds(bk::GameObject& parent);
+    // A tip granted on a store answer no panel waited for: a panel in the scene opens and
+    // thanks the player.
+    static void onLateGrant();
 
   private:
     void InitComponents();
@@ -99,9 +102,8 @@ class GameIAPManager : public bk::ComponentT<GameIAPManager> {
     void onClickRestore();
     void showProgress(const std::string& text);
     void hideProgress();
-    // The whole reward of a tip: the first-tip coins with their flag, then adverts removed and
-    // the preferences flushed once, so the deal reaches the disk whole.
-    void grantTip();
+    // Holds the order on disk, then sends the purchase (see tip_orders.h).
+    void startPurchase(const IAPProdcutItem& item);
     void onPurchaseSuccess();
     void onPurchaseFailure(const pellorks::IPaymentCallbackMsg& message);
     void onRestored(const std::vector<std::string>& owned);

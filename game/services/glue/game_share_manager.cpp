@@ -1,5 +1,7 @@
 #include "game/services/glue/game_share_manager.h"
 
+#include "game/services/service_settings.h"
+
 #include <ctime>
 #include <exception>
 
@@ -46,7 +48,7 @@ bk::Routine GameShareManager::shootRoutine() {
     co_await bk::endOfFrame();
     co_await bk::seconds(1.0f);
     try {
-        pellorks::PellorksNativeShare::Instance()->Share(TITLE, MESSAGE, URL, path);
+        pellorks::PellorksNativeShare::Instance()->Share(TITLE, MESSAGE, URL(), path);
     } catch (const std::exception& e) {
         bk::Log::error(std::string("GameShareManager: share failed: ") + e.what());
     }
@@ -59,4 +61,8 @@ CaptureAndShareImage::CaptureAndShareImage() {
 
 void CaptureAndShareImage::Shoot() {
     GameShareManager::Instance()->Shoot();
+}
+
+std::string GameShareManager::URL() {
+    return pellorks::ServiceSettings::current().share_url;
 }

@@ -15,7 +15,7 @@ class GameShareManager
     static constexpr const char* MESSAGE =
         "公寓又升级了哈哈！什么魔王，什么拯救世界，老子不干了！只有成为富豪才是硬道理！ "
         "#Brightkeep";
-    static constexpr const char* URL = "https://brightkeep.example/share";  // configuration
+    static std::string URL();  // services.json: share_url
     static constexpr const char* SCREENSHOTS = "screenshots/";
     static constexpr const char* EXTENSION = ".png";
 

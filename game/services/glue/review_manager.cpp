@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "game/foundation/data_key.h"
 #include "game/services/app_rate.h"
+#include "game/services/service_settings.h"
 
 ReviewManager::ReviewManager() {
     onMessage("reviewRequest", &ReviewManager::reviewRequest);
@@ -37,5 +38,9 @@ bk::Routine ReviewManager::check() {
 
 void ReviewManager::reviewRequest() {
     pellorks::PellorksAppRate::ShowRateApp();
-    bk::Application::openURL(std::string(kStorePage) + bk::Application::identifier());
+    bk::Application::openURL(kStorePage() + bk::Application::identifier());
+}
+
+std::string ReviewManager::kStorePage() {
+    return pellorks::ServiceSettings::current().android_store_page;
 }

@@ -11,8 +11,9 @@ class ReviewManager : public bk::ComponentT<ReviewManager> {
   public:
     static constexpr float kDelay = 2.0f;
     static constexpr int kRank = 3;
-    // The Android store's page address, followed by the package identifier (configuration).
-    static constexpr const char* kStorePage = "market://details?id=";
+    // The Android store's page address, followed by the package identifier (services.json:
+    // android_store_page).
+    static std::string kStorePage();
 
     ReviewManager();
     ReviewManager(const ReviewManager&) = default;

@@ -1,9 +1,11 @@
 #include "game/services/payments/payment_android_mgr.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "game/services/event_bus.h"
 #include "game/services/payments/payment_mgr.h"
@@ -86,6 +88,22 @@ void PellorkPaymentAndroidMgr::onDestroy() {
     hostDestroyed(this);
 }
 
+void PellorkPaymentAndroidMgr::update() {
+    if (isPurchasing && !openProduct_.empty() &&
+        bk::Time::realtimeSinceStartup() >= answerDeadline_) {
+        bk::Log::warning("PellorkPaymentAndroidMgr: no answer for " + openProduct_ +
+                         "; the purchase ends unanswered");
+        endWithFailure(kNoAnswer);
+    }
+}
+
+void PellorkPaymentAndroidMgr::onApplicationPause(bool paused) {
+    if (!paused && isPurchasing && !openProduct_.empty()) {
+        answerDeadline_ =
+            std::min(answerDeadline_, bk::Time::realtimeSinceStartup() + kResumeGraceSeconds);
+    }
+}
+
 // ---- the bridge ----
 
 bk::JavaObject PellorkPaymentAndroidMgr::bridge() {
@@ -158,11 +176,25 @@ void PellorkPaymentAndroidMgr::clearPurchaseCallbacks() {
     failDelegate = nullptr;
 }
 
-void PellorkPaymentAndroidMgr::endWithFailure(const std::string& message) {
-    PaymentCallback fail = failDelegate;
+void PellorkPaymentAndroidMgr::endPurchase() {
     clearPurchaseCallbacks();
     isPurchasing = false;
+    openProduct_.clear();
+}
+
+void PellorkPaymentAndroidMgr::endWithFailure(const std::string& message) {
+    PaymentCallback fail = failDelegate;
+    endPurchase();
     fail(PaymentCallbackMsg(message));
+}
+
+void PellorkPaymentAndroidMgr::handOver(const std::string& productId, bool success,
+                                        const std::string& text) {
+    if (PellorkPaymentMgr::unclaimedPurchase) {
+        PellorkPaymentMgr::unclaimedPurchase(productId, success, text);
+    } else {
+        bk::Log::warning("PellorkPaymentAndroidMgr: nobody holds the order of " + productId);
+    }
 }
 
 void PellorkPaymentAndroidMgr::BuyProduct(const std::string& productId) {
@@ -174,19 +206,10 @@ void PellorkPaymentAndroidMgr::BuyProduct(const std::string& productId) {
     auto found = products.find(productId);
 
     if (!onAndroid()) {
-        PaymentCallback picked;
-        PaymentCallbackMsg msg(productId);
-        if (found != products.end()) {
-            bk::Log::info("product found :" + productId);
-            picked = found->second.Consumable ? consumableDelegate : nonconsumableDelegate;
-        } else {
-            bk::Log::error("not product found :" + productId);
-            picked = failDelegate;
-            msg = PaymentCallbackMsg("Item not avaliable.");
-        }
-        clearPurchaseCallbacks();
-        isPurchasing = false;
-        picked(msg);
+        // No store answers here: nothing is granted that nobody paid for.
+        bk::Log::error("not product found :" + productId + " (no store on this platform)");
+        bk::Log::warning("错误:暂时无法购买指定的商品");  // no Java side to show it
+        endWithFailure("Item not avaliable.");
         return;
     }
 
@@ -209,6 +232,8 @@ void PellorkPaymentAndroidMgr::BuyProduct(const std::string& productId) {
     const GameStoreProduct product = found->second;
     bk::Log::info("product=" + product.ProductID);
     bk::Log::info(std::string("product.isConsumable=") + (product.Consumable ? "true" : "false"));
+    openProduct_ = product.ProductID;
+    answerDeadline_ = bk::Time::realtimeSinceStartup() + kNoAnswerSeconds;
     if (!javaCall("PurchaseItem", [&] { bridge().call("PurchaseItem", orderText(product)); })) {
         endWithFailure(kJavaFailure);
     }
@@ -216,10 +241,20 @@ void PellorkPaymentAndroidMgr::BuyProduct(const std::string& productId) {
 }
 
 void PellorkPaymentAndroidMgr::OnProcessPurchaseCallback(const std::string& text) {
-    isPurchasing = false;
     bk::Log::warning("OnProcessPurchaseCallback" + text);
-    if (auto r = store_replies::parsePurchaseResult(text);
-        r && r->code == GamepayConst::RESULT_CODE_SUCCESS) {
+    const auto r = store_replies::parsePurchaseResult(text);
+    const bool success = r && r->code == GamepayConst::RESULT_CODE_SUCCESS;
+    if (r && (!isPurchasing || r->productId != openProduct_)) {
+        // Not the open purchase's answer: a late one, a repeat, or another product's.
+        bk::Log::warning("OnProcessPurchaseCallback: no open purchase of " + r->productId);
+        handOver(r->productId, success, text);
+        return;
+    }
+    if (!isPurchasing) {
+        bk::Log::warning("OnProcessPurchaseCallback: no purchase is open");
+        return;
+    }
+    if (success) {
         ProductMap& products = GetProductDictionary();
         if (auto p = products.find(r->productId); p != products.end()) {
             const bool consumable = p->second.Consumable;
@@ -227,24 +262,28 @@ void PellorkPaymentAndroidMgr::OnProcessPurchaseCallback(const std::string& text
                 OnRecordPurchaseSuccsee(r->orderId, r->productId);
             }
             bk::Log::warning((consumable ? "consumableDelegate" : "nonconsumableDelegate") + text);
-            PaymentCallback success = consumable ? consumableDelegate : nonconsumableDelegate;
-            if (success) {
-                clearPurchaseCallbacks();
-                success(PaymentCallbackMsg(text));
+            PaymentCallback paid = consumable ? consumableDelegate : nonconsumableDelegate;
+            if (paid) {
+                endPurchase();
+                paid(PaymentCallbackMsg(text));
                 return;
             }
+            // Nobody of this purchase is left to hear the success: its orders' holder is.
+            endPurchase();
+            handOver(r->productId, true, text);
+            return;
         }
     }
-    // Not a success: another code, a short answer, an unknown product, or nobody to tell.
-    PaymentCallback fail = failDelegate;
-    fail(PaymentCallbackMsg(text));
+    // A refusal, a failure, a short answer or an unknown product: the purchase ends with it.
+    endWithFailure(text);
 }
 
 void PellorkPaymentAndroidMgr::OnPurchaseFailedCallback(const std::string& text) {
-    isPurchasing = false;
     bk::Log::warning("OnPurchaseFailedCallback");
-    PaymentCallback fail = failDelegate;
-    fail(PaymentCallbackMsg(text));
+    if (!isPurchasing) {
+        return;  // no purchase to end
+    }
+    endWithFailure(text);
 }
 
 // ---- restore ----

@@ -6,8 +6,23 @@
 // A purchase on Android: the network is checked, the product looked up, then the order text
 // "id,name,description,true|false," goes to the bridge's PurchaseItem and the manager waits,
 // purchasing, for OnProcessPurchaseCallback or OnPurchaseFailedCallback. A second purchase
-// while one is open sends nothing, but its callbacks replace the open one's. Off Android a
-// known product succeeds at once, without the bridge.
+// while one is open sends nothing, but its callbacks replace the open one's.
+//
+// Answers follow the order that was sent, not whatever callbacks are stored:
+//  - a success ("9000") of the product sent is the open purchase's success; any other code,
+//    a short answer or OnPurchaseFailedCallback is its failure; either ends it (flag and
+//    callbacks cleared);
+//  - a result naming another product, or one that comes while nothing is open (a late
+//    answer, or one the store delivers again at the next start), is not the open purchase's:
+//    it goes to PellorkPaymentMgr::unclaimedPurchase, whose owner knows the orders the player
+//    made and held on disk, and the open purchase waits on;
+//  - a purchase left unanswered ends with kNoAnswer kNoAnswerSeconds after it was sent, or
+//    kResumeGraceSeconds after the game comes back from the background, whichever is first
+//    (the store's own screen sends the game to the background; its answer follows the
+//    return at once). A success that comes later still reaches unclaimedPurchase.
+//
+// No platform grants without a store's answer: off Android there is no store behind this
+// manager, so a purchase is refused with the alert and "Item not avaliable.".
 //
 // A failing call into the Java side never escapes: a purchase ends with its fail callback and
 // the purchasing flag cleared; a price or restore request that cannot go out sends no answer.
@@ -54,6 +69,10 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     };
 
     static constexpr const char* kObjectName = "PellorkPaymentAndroidMgr";
+    // What the fail callback hears when the store never answered.
+    static constexpr const char* kNoAnswer = "No Answer";
+    static constexpr double kNoAnswerSeconds = 180.0;
+    static constexpr double kResumeGraceSeconds = 10.0;
 
     PellorkPaymentAndroidMgr();
     PellorkPaymentAndroidMgr(const PellorkPaymentAndroidMgr&) = default;
@@ -63,6 +82,8 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     void awake() override;
     void onEnable() override;
     void onDestroy() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
 
     // IPaymentMgr
     void Init() override;
@@ -95,6 +116,8 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     static std::string orderText(const GameStoreProduct& product);
 
     bool isPurchasing = false;
+    // The product of the purchase sent (empty when none is open).
+    const std::string& openProduct() const { return openProduct_; }
 
   private:
     void BuyProduct(const std::string& productId);
@@ -102,6 +125,10 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     // fail callback (when present) hears `message`.
     void endWithFailure(const std::string& message);
     void clearPurchaseCallbacks();
+    // The open purchase is over (answered, refused, or given up).
+    void endPurchase();
+    // A result that is not the open purchase's, for whoever holds the orders.
+    static void handOver(const std::string& productId, bool success, const std::string& text);
     // A fresh handle on the bridge: the class constructed, then its static GetInstance.
     static bk::JavaObject bridge();
     // Runs a bridge call; false (logged) when the Java side failed.
@@ -113,6 +140,8 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     PaymentCallback failDelegate;
     RestoreCallback restoreDelegate;
     bk::JavaObject mPellorksInstance;
+    std::string openProduct_;
+    double answerDeadline_ = 0.0;  // real seconds since start
 };
 
 }  // namespace pellorks

@@ -4,7 +4,10 @@
 //  - on Android (and an iPhone) the manager over the publisher's Java payment bridge;
 //  - on the desktop the stub store, whose confirmation dialog the player answers.
 // A purchase is sent 0.5 s of game time after it is asked for.
+// An iPhone has no store of its own here: it goes to the Java manager, which refuses off
+// Android.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -22,6 +25,13 @@ class PellorkPaymentMgr
 
     // The prices by product id, as texts; replaced whole by each price answer of the store.
     static inline StringTable PriceDict;
+
+    // A store's purchase result that no open purchase claims (late, repeated, for another
+    // product, or delivered again at the next start): success or not, with the whole answer.
+    // Set once by whoever holds the orders the player made; unset, such a result is logged.
+    using UnclaimedPurchase =
+        std::function<void(const std::string& productId, bool success, const std::string& text)>;
+    static inline UnclaimedPurchase unclaimedPurchase;
 
     ProductMap ProductDictionary;
 

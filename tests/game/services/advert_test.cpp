@@ -76,13 +76,16 @@ TEST_F(Adverts, OnAndroidTheBridgeStartsOnceAndTheCloseAnswerIsTheSuccess) {
     EXPECT_TRUE(journal.heard.empty()) << "completing is not closing";
     answer("onADCloseCallback");
     EXPECT_EQ(journal.heard, (Heard{"watched"}));
+    answer("onADCloseCallback");
+    EXPECT_EQ(journal.heard, (Heard{"watched"})) << "a repeated close answers no show";
 
-    // The actions stay with the last show: a failure, then a close, answer that same show.
+    // One answer per show: after a failure, a stray close runs nothing.
     ads->GetInstPlugin()->ShowInterstitial(journal.says("closed"), journal.says("refused"));
     EXPECT_EQ(java->count("showInterstitialAd"), 1);
     answer("onShowFailedCallback");
     answer("onADCloseCallback");
-    EXPECT_EQ(journal.heard, (Heard{"watched", "refused", "closed"}));
+    answer("onShowFailedCallback");
+    EXPECT_EQ(journal.heard, (Heard{"watched", "refused"}));
 }
 
 TEST_F(Adverts, AShowTheJavaSideRefusesFailsAtOnceAndALateAnswerReachesNoWindowThatHasGone) {

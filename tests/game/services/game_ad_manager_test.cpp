@@ -94,6 +94,14 @@ TEST_F(GameAdverts, OnAndroidTheHealWaitsForTheClosedVideo) {
     EXPECT_TRUE(shown("Canvas/FullHealWindow"));
     EXPECT_EQ(healed, 1);
 
+    // The same close again, and one that follows no show: no second heal.
+    PlayerStats::PLAYER_CURRENT_HP = 12;
+    PlayerStats::InstancePlayerStats()->UpdateStats();
+    reply(PXADSDK::kObjectName, "onADCloseCallback");
+    reply(PXADSDK::kObjectName, "onADCloseCallback");
+    EXPECT_EQ(hp(), "12 / 30");
+    EXPECT_EQ(healed, 1);
+
     // A failed video leaves the hit points alone and the music playing.
     PlayerStats::PLAYER_CURRENT_HP = 12;
     PlayerStats::InstancePlayerStats()->UpdateStats();

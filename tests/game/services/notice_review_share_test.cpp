@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 
@@ -15,9 +17,16 @@
 #include "game/services/glue/push_ctrl.h"
 #include "game/services/glue/review_manager.h"
 #include "game/services/pxcore_utils.h"
+#include "game/services/service_settings.h"
 #include "tests/game/services/glue_fixture.h"
 
 namespace {
+
+// The content folder the game ships, whose services.json holds the links.
+std::string shippedContent() {
+    const char* source = std::getenv("BK_SOURCE_DIR");
+    return std::string(source != nullptr ? source : ".") + "/content";
+}
 
 namespace fs = std::filesystem;
 
@@ -135,7 +144,8 @@ TEST_F(Review, TheWindowComesTwoSecondsAfterTheMansionAtRankThreeAndNeverAgain) 
 }
 
 TEST_F(Review, TheButtonOpensTheStorePageOfThisPackage) {
-    bk::Application::setIdentifier("com.brightkeep.game");
+    ASSERT_TRUE(pellorks::ServiceSettings::loadFrom(shippedContent()).empty());
+    bk::Application::setIdentifier(pellorks::ServiceSettings::current().package_name);
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 5);
     world.advance(2.5);
     ASSERT_TRUE(bk::testkit::tap(world, "Canvas/ReviewWindow/Panel/ReviewButton"));
@@ -157,6 +167,7 @@ TEST_F(Share, TwoClicksGiveOneCaptureInTheCleanedFolderAndOneShareASecondLater) 
     fs::create_directories(folder() + "nested");
     std::ofstream(folder() + "nested/deep.png") << "keep";
 
+    ASSERT_TRUE(pellorks::ServiceSettings::loadFrom(shippedContent()).empty());
     auto* button = bk::GameObject::create("ShareButton")->addComponent<CaptureAndShareImage>();
     button->Shoot();
     button->Shoot();
@@ -173,9 +184,9 @@ TEST_F(Share, TwoClicksGiveOneCaptureInTheCleanedFolderAndOneShareASecondLater) 
     world.advance(1.1);
     ASSERT_EQ(bk::ShareSheet::requests().size(), 1u);
     EXPECT_EQ(bk::ShareSheet::requests().front().imagePath, path);
-    EXPECT_EQ(
-        bk::ShareSheet::requests().front().text,
-        std::string("【Brightkeep】\n") + GameShareManager::MESSAGE + " " + GameShareManager::URL);
+    EXPECT_EQ(bk::ShareSheet::requests().front().text, std::string("【Brightkeep】\n") +
+                                                           GameShareManager::MESSAGE +
+                                                           " https://brightkeep.example/share");
     EXPECT_EQ(bk::ScreenCapture::requests().size(), 1u);
 
     button->Shoot();

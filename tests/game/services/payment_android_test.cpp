@@ -70,15 +70,18 @@ TEST_F(AndroidPurchase, TheSuccessRecordGoesOnTheBusOnlyForAPricedProduct) {
     }
 }
 
-TEST_F(AndroidPurchase, AnythingButASuccessIsAFailureWithTheWholeTextAndTheCallbacksStay) {
+TEST_F(AndroidPurchase, AnythingButASuccessOfTheProductSentEndsThePurchaseWithTheWholeText) {
     const std::string tip = kTip;
+    std::vector<std::string> handedOver;
+    PellorkPaymentMgr::unclaimedPurchase = [&](const std::string& id, bool success,
+                                               const std::string& text) {
+        handedOver.push_back(id + (success ? " paid: " : " refused: ") + text);
+    };
     const std::string answersThatFail[] = {
-        tip + ",6001,order-1",           // cancelled
-        tip + ",9000",                   // short: no order id
-        tip + "9000order",               // no comma at all
-        "unknown_product,9000,order-1",  // not sold here
-        ",9000,",                        // empty fields
-        tip + ",9000 ,order-1",          // not exactly the success code
+        tip + ",6001,order-1",   // cancelled
+        tip + ",9000",           // short: no order id
+        tip + "9000order",       // no comma at all
+        tip + ",9000 ,order-1",  // not exactly the success code
     };
     for (const std::string& text : answersThatFail) {
         answers.heard.clear();
@@ -87,10 +90,25 @@ TEST_F(AndroidPurchase, AnythingButASuccessIsAFailureWithTheWholeTextAndTheCallb
         EXPECT_EQ(answers.heard, (Heard{"fail:" + text})) << text;
         EXPECT_FALSE(android->isPurchasing) << text;
     }
-    // The last request's callbacks are still there for a late success of the same purchase.
+    // The refusal ended the purchase: a success after it is not this purchase's answer, and
+    // goes to whoever holds the orders.
     answers.heard.clear();
     reply("OnProcessPurchaseCallback", tip + ",9000,order-9");
-    EXPECT_EQ(answers.heard, (Heard{"nonconsumable:" + tip + ",9000,order-9"}));
+    EXPECT_TRUE(answers.heard.empty());
+    EXPECT_EQ(handedOver, (std::vector<std::string>{tip + " paid: " + tip + ",9000,order-9"}));
+
+    // A result for another product than the one sent is not its answer either: the purchase
+    // waits on for its own.
+    handedOver.clear();
+    android->BuyConsumable(answers.options(kTip));
+    reply("OnProcessPurchaseCallback", "unknown_product,9000,order-1");
+    reply("OnProcessPurchaseCallback", ",9000,");
+    EXPECT_TRUE(answers.heard.empty());
+    EXPECT_TRUE(android->isPurchasing);
+    EXPECT_EQ(handedOver.size(), 2u);
+    reply("OnProcessPurchaseCallback", tip + ",9000,order-2");
+    EXPECT_EQ(answers.heard, (Heard{"nonconsumable:" + tip + ",9000,order-2"}));
+    PellorkPaymentMgr::unclaimedPurchase = nullptr;
 
     answers.heard.clear();
     android->BuyConsumable(answers.options(kTip));
@@ -172,14 +190,38 @@ TEST_F(AndroidPurchase, ALateAnswerAfterTheWindowHasGoneTellsNobody) {
     EXPECT_FALSE(android->isPurchasing);
 }
 
-TEST_F(AndroidPurchase, OffAndroidAKnownProductSucceedsAtOnceWithoutTheBridge) {
-    bk::Application::setPlatform(bk::RuntimePlatform::IPhonePlayer);
+TEST_F(AndroidPurchase, OffAndroidNothingIsGrantedWithoutAStoresAnswer) {
+    for (const auto platform :
+         {bk::RuntimePlatform::IPhonePlayer, bk::RuntimePlatform::LinuxEditor}) {
+        answers.heard.clear();
+        bk::Application::setPlatform(platform);
+        android->BuyConsumable(answers.options(kTip));
+        android->BuyConsumable(answers.options("no_such_tip"));
+        EXPECT_EQ(answers.heard, (Heard{"fail:Item not avaliable.", "fail:Item not avaliable."}));
+        EXPECT_TRUE(java->calls().empty());
+        EXPECT_FALSE(android->isPurchasing);
+    }
+}
+
+TEST_F(AndroidPurchase, APurchaseNeverAnsweredEndsAfterTheTimeLimitOrSoonAfterTheGameResumes) {
     android->BuyConsumable(answers.options(kTip));
-    android->BuyConsumable(answers.options("no_such_tip"));
-    EXPECT_EQ(answers.heard,
-              (Heard{"nonconsumable:" + std::string(kTip), "fail:Item not avaliable."}));
-    EXPECT_TRUE(java->calls().empty());
+    world.advance(PellorkPaymentAndroidMgr::kNoAnswerSeconds - 5.0);
+    EXPECT_TRUE(android->isPurchasing);
+    world.advance(6.0);
+    EXPECT_EQ(answers.heard, (Heard{"fail:No Answer"}));
     EXPECT_FALSE(android->isPurchasing);
+
+    // The store's screen sent the game to the background; back, the answer gets a grace.
+    answers.heard.clear();
+    android->BuyConsumable(answers.options(kTip));
+    EXPECT_EQ(java->count("PurchaseItem"), 2) << "the next purchase goes out";
+    bk::Engine::postApplicationPause(true);
+    world.advance(1.0);
+    bk::Engine::postApplicationPause(false);
+    world.advance(PellorkPaymentAndroidMgr::kResumeGraceSeconds - 1.0);
+    EXPECT_TRUE(answers.heard.empty());
+    world.advance(2.0);
+    EXPECT_EQ(answers.heard, (Heard{"fail:No Answer"}));
 }
 
 TEST_F(AndroidPurchase, OnlyTheFiveAnswersAreReachableFromTheJavaSide) {

@@ -146,6 +146,13 @@ TEST_F(ReplyFuzz, MalformedAnswersThroughTheRouterAreFailuresOrIgnored) {
         TGlobalEvents::RECORD_PURCHASE_REQUEST,
         OnEvent([&](int32_t, const EventParams& p) { records.push_back(p); }),
         LayerEnum::PELLORKS_INTERNAL);
+    std::vector<std::string> unclaimedSuccesses;
+    PellorkPaymentMgr::unclaimedPurchase = [&](const std::string& id, bool success,
+                                               const std::string&) {
+        if (success) {
+            unclaimedSuccesses.push_back(id);
+        }
+    };
     android->BuyConsumable(answers.options(kTip));
     front->RestorePurchases(
         RestoreCallback([&](const std::vector<std::string>& ids) { restored.push_back(ids); }));
@@ -201,12 +208,15 @@ TEST_F(ReplyFuzz, MalformedAnswersThroughTheRouterAreFailuresOrIgnored) {
     }
     world.step();
 
-    // Every purchase answer was a failure, told once; none a success.
-    ASSERT_EQ(static_cast<int>(answers.heard.size()), purchaseReplies);
-    for (const std::string& h : answers.heard) {
-        ASSERT_EQ(h.rfind("fail:", 0), 0u) << h;
-    }
+    // The purchase was answered once, by a failure; later answers found no purchase open, and
+    // none was a success of the tip that was asked for.
+    PellorkPaymentMgr::unclaimedPurchase = nullptr;
+    ASSERT_EQ(answers.heard.size(), 1u);
+    EXPECT_EQ(answers.heard[0].rfind("fail:", 0), 0u) << answers.heard[0];
     EXPECT_FALSE(android->isPurchasing);
+    for (const std::string& id : unclaimedSuccesses) {
+        ASSERT_NE(id, kTip);
+    }
     // Every restore answer was heard and owned nothing.
     ASSERT_EQ(static_cast<int>(restored.size()), restoreReplies);
     for (const auto& ids : restored) {

@@ -99,7 +99,7 @@ TEST_F(TipPanel, ARestoreWithTwoKnownTipsRunsTheSuccessOnce) {
     EXPECT_EQ(coins(), "2100");
 }
 
-TEST_F(TipPanel, ARestoreWithoutAKnownTipLeavesTheAdvertsAndWithoutNetworkTheBusyStateEnds) {
+TEST_F(TipPanel, ARestoreWithoutAKnownTipLeavesTheAdvertsAndWithoutNetworkStaysBusyUntilClosed) {
     restore();
     reply(kStore, "OnRestoreCallback", R"({"brightkeep_donate_type_3":"false"})");
     EXPECT_EQ(message(), "应用内购已恢复");
@@ -109,8 +109,11 @@ TEST_F(TipPanel, ARestoreWithoutAKnownTipLeavesTheAdvertsAndWithoutNetworkTheBus
     closeMessage();
     bk::Application::setInternetReachability(bk::NetworkReachability::NotReachable);
     restore();
-    EXPECT_FALSE(shown("IAPCanvas/Panel/ProgressPanel")) << "no answer will come: not left busy";
+    EXPECT_EQ(text("IAPCanvas/Panel/ProgressPanel/Text"), "正在恢复……") << "no answer will come";
+    EXPECT_TRUE(iap->_showingIap);
+    ASSERT_TRUE(bk::testkit::tap(world, "IAPCanvas/Panel/CloseButton")) << "free while busy";
     EXPECT_FALSE(iap->_showingIap);
+    open();
     tapTip(0);
     EXPECT_EQ(java->count("PurchaseItem"), 1) << "a tip can still be asked for";
 }
