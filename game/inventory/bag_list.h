@@ -21,8 +21,7 @@
 
 class BagList {
   public:
-    // The same numbers as ConstData::ITEM_KIND.
-    enum class ITEM_KIND { WEAPON = 0, ARMOR = 1, TOOL = 2, MATERIAL = 3 };
+    using ITEM_KIND = ::ITEM_KIND;
 
     // Empty base of the entries.
     class BaseItem {};
@@ -41,7 +40,7 @@ class BagList {
     virtual bool isAddItem(const bk::GameObject* object, int n) const = 0;
 
     ITEM_KIND Kind() const { return _kind; }
-    ConstData::ITEM_KIND itemKind() const { return static_cast<ConstData::ITEM_KIND>(_kind); }
+    ConstData::ITEM_KIND itemKind() const { return _kind; }
 
   protected:
     BagList() = default;

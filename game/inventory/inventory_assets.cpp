@@ -59,17 +59,11 @@ bool& resetRegistered() {
 
 using Reader = ContentReader;
 
-const std::map<std::string, WeaponStats::ElementType> kWeaponElements = {
-    {"NORMAL", WeaponStats::ElementType::NORMAL},
-    {"FIRE", WeaponStats::ElementType::FIRE},
-    {"WATER", WeaponStats::ElementType::WATER},
-    {"WOOD", WeaponStats::ElementType::WOOD},
-};
-const std::map<std::string, ArmorStats::ElementType> kArmorElements = {
-    {"NORMAL", ArmorStats::ElementType::NORMAL},
-    {"FIRE", ArmorStats::ElementType::FIRE},
-    {"WATER", ArmorStats::ElementType::WATER},
-    {"WOOD", ArmorStats::ElementType::WOOD},
+const std::map<std::string, ElementType> kElements = {
+    {"NORMAL", ElementType::NORMAL},
+    {"FIRE", ElementType::FIRE},
+    {"WATER", ElementType::WATER},
+    {"WOOD", ElementType::WOOD},
 };
 const std::map<std::string, ToolStats::ToolStatsKind> kToolKinds = {
     {"TOOL_DEFAULT", ToolStats::ToolStatsKind::TOOL_DEFAULT},
@@ -121,8 +115,8 @@ void readShop(Reader& r, const bk::Json& e, const std::string& where, BaseShopIt
 
 void readAttack(Reader& r, const bk::Json& e, const std::string& where, WeaponStats& s,
                 const ContentResources* res) {
-    s._elementType = r.choice(e, where, "_elementType", WeaponStats::ElementType::NORMAL,
-                              kWeaponElements, false);
+    s._elementType =
+        r.choice(e, where, "_elementType", WeaponStats::ElementType::NORMAL, kElements, false);
     s._power = r.optionalInteger(e, where, "_power", 0, 0, kMaxValue);
     struct Status {
         const char* flagKey;
@@ -269,7 +263,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
         s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
         s._durable = s._maxDurable;
         s._elementType = items.choice(e, where, "_elementType", ArmorStats::ElementType::NORMAL,
-                                      kArmorElements, false);
+                                      kElements, false);
         s._defence = items.optionalInteger(e, where, "_defence", 0, 0, kMaxValue);
         bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
         if (g != nullptr) {
