@@ -100,10 +100,3 @@ class SmithProductDurableText : public bk::ComponentT<SmithProductDurableText> {
     void onEnable() override;
     void remapRefs(const bk::RefRemap& remap) override;
 };
-
-// The equipped-position key of a kind ("EquipWeaponInventoryNum" / "EquipArmorInventoryNum"),
-// empty for stacks.
-std::string equipKeyOf(ConstData::ITEM_KIND kind);
-// Keeps the stored equipped position of `kind` on the same piece when the piece at `removed`
-// leaves the bag.
-void keepEquippedAcrossRemoval(ConstData::ITEM_KIND kind, int removed);
