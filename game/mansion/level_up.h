@@ -18,7 +18,7 @@
 #include "game/foundation/const_data.h"
 #include "game/foundation/ui_components.h"
 #include "game/inventory/item_list.h"
-#include "game/shops/composition_shop.h"
+#include "game/shops/material_panel.h"
 #include "game/shops/shop_confirm.h"
 
 class MansionRoomCreator;
