@@ -12,18 +12,6 @@ namespace {
 
 using bk::Color;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
-}
-
 // A star burst of `points` rays around the centre.
 void burst(Painter& p, float cx, float cy, float inner, float outer, int points, Color c) {
     std::vector<bk::Vec2> v;

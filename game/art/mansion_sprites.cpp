@@ -14,21 +14,9 @@ using bk::Color;
 using Kind = ConstData::ROOM_KIND;
 namespace pal = palette;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
 }
 
 const Color kStone = Color::rgb8(176, 168, 156);
@@ -103,16 +91,6 @@ void awning(Painter& p, float x, float y, float w, Color a, Color b, bool scallo
         }
     }
     p.rect(x - 2, y - 2, w + 4, 3, withAlpha(pal::woodDark, 0.7f));
-}
-
-void starShape(Painter& p, float cx, float cy, float r, Color c) {
-    std::vector<bk::Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 5.0f - 3.14159265f / 2.0f;
-        const float rr = i % 2 == 0 ? r : r * 0.45f;
-        pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-    }
-    p.polygon(pts, c);
 }
 
 // A blade from (x0, y0) to (x1, y1), `w` wide.

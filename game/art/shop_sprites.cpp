@@ -14,18 +14,6 @@ namespace {
 namespace pal = palette;
 using bk::Color;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
-}
-
 // A shopkeeper: a round face with the shop's hat colour and an apron, on a warm backdrop.
 void keeper(Painter& p, Color hat, Color apron, bool beard, bool glasses) {
     const float w = static_cast<float>(p.width());
