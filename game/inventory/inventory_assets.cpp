@@ -1,4 +1,5 @@
 #include "game/inventory/inventory_assets.h"
+#include "game/foundation/content_instance.h"
 #include "game/foundation/content_reader.h"
 
 #include <cstdlib>
@@ -49,10 +50,6 @@ std::unique_ptr<InventoryAssets>& instanceSlot() {
 ContentResources& pendingResources() {
     static ContentResources res;
     return res;
-}
-bool& resetRegistered() {
-    static bool registered = false;
-    return registered;
 }
 
 // ---- reading one content file, noting every fault ----
@@ -163,21 +160,10 @@ std::array<BagList*, 4> InventoryAssets::bags() {
 }
 
 InventoryAssets& InventoryAssets::Instance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        if (!resetRegistered()) {
-            resetRegistered() = true;
-            bk::Engine::addResetHook([] { InventoryAssets::resetInstance(); });
-        }
-        slot = std::make_unique<InventoryAssets>();
-        std::vector<std::string> problems;
-        if (!slot->load(contentDir(), problems, &pendingResources())) {
-            for (const auto& p : problems) {
-                bk::Log::error("content: " + p);
-            }
-        }
-    }
-    return *slot;
+    return contentInstance(instanceSlot,
+                           [](InventoryAssets& a, std::vector<std::string>& problems) {
+                               return a.load(contentDir(), problems, &pendingResources());
+                           });
 }
 
 bool InventoryAssets::hasInstance() {
