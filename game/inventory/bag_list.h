@@ -19,6 +19,9 @@
 #include "game/foundation/const_data.h"
 #include "game/inventory/item_list.h"
 
+class WeaponStats;
+class ArmorStats;
+
 class BagList {
   public:
     using ITEM_KIND = ::ITEM_KIND;
@@ -99,19 +102,20 @@ class EquipmentBagList : public BagList {
     std::vector<DurableItem> _list;
 };
 
-class WeaponBagList : public EquipmentBagList {
+// The bag of one kind of piece. `Stats` is the component every template of the kind carries
+// (WeaponStats, ArmorStats); `BagKind` the bag's ITEM_KIND. A template without `Stats` has no
+// master index here. Instantiated for the two bags below only (bag_list.cpp).
+template <class Stats, ITEM_KIND BagKind>
+class PieceBagList : public EquipmentBagList {
   public:
-    WeaponBagList();
+    PieceBagList() { _kind = BagKind; }
+    // The master index of the object's Name, -1 without an object or without `Stats`.
     int searchItemListIndex(const bk::GameObject* object) const override;
     int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
 };
 
-class ArmorBagList : public EquipmentBagList {
-  public:
-    ArmorBagList();
-    int searchItemListIndex(const bk::GameObject* object) const override;
-    int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
-};
+class WeaponBagList : public PieceBagList<WeaponStats, ITEM_KIND::WEAPON> {};
+class ArmorBagList : public PieceBagList<ArmorStats, ITEM_KIND::ARMOR> {};
 
 class MultipleItemBagList : public BagList {
   public:
