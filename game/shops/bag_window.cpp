@@ -113,6 +113,10 @@ void BagProductWindowCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_bagTempData);
 }
 
+BagItemToggleButton::BagItemToggleButton() {
+    onMessage("changeBagItem", &BagItemToggleButton::onChangeBagItem);
+}
+
 void BagItemToggleButton::awake() {
     _toggle = getComponent<bk::Toggle>();
     _pawnToggle = getComponent<PawnSaleProductToggleButton>();

@@ -6,7 +6,6 @@
 #include "game/foundation/save_deal.h"
 #include "game/inventory/equipment_rules.h"
 #include "game/inventory/item_stats.h"
-#include "game/shops/bag_window.h"
 #include "game/shops/shop_rules.h"
 
 namespace {
@@ -33,48 +32,6 @@ bool entryHolds(const EquipmentBagList* bag, int p, const bk::GameObject* item) 
 }
 
 }  // namespace
-
-// ---- row companion ----
-
-PawnSaleProductToggleButton::PawnSaleProductToggleButton() {
-    onMessage("changePawnProduct", &PawnSaleProductToggleButton::onToggle);
-}
-
-void PawnSaleProductToggleButton::awake() {
-    _toggle = getComponent<bk::Toggle>();
-    _toggleButton = getComponent<SaleProductToggleButton>();
-    _bagToggle = getComponent<BagItemToggleButton>();
-}
-
-void PawnSaleProductToggleButton::remapRefs(const bk::RefRemap& remap) {
-    remap(_tempData);
-    remap(_toggle);
-    remap(_toggleButton);
-    remap(_bagToggle);
-}
-
-void PawnSaleProductToggleButton::changePawnProduct(bool on) {
-    const bool isOn = _toggle ? _toggle->isOn() : on;
-    if (isOn) {
-        if (DurableProductTempData* d = _tempData.get()) {
-            d->setDurable(_durable);
-            d->setMaxDurable(_maxDurable);
-            d->setSelectIndex(_selectIndex);
-        }
-    }
-    if (SaleProductToggleButton* sale = _toggleButton.get()) {
-        sale->changeSaleProduct(on);
-    } else if (BagItemToggleButton* bag = _bagToggle.get()) {
-        bag->changeBagItem(on);
-    }
-    if (isOn && _cost != -1) {
-        if (DurableProductTempData* d = _tempData.get()) {
-            if (auto* r = d->gameObject().getComponent<ProductTempData>()) {
-                r->setProductValue(_cost);
-            }
-        }
-    }
-}
 
 // ---- pawnshop rows ----
 
