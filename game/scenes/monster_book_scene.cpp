@@ -20,11 +20,11 @@
 #include "game/art/sprites.h"
 #include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_content.h"
+#include "game/dungeon/monster_book.h"
 #include "game/foundation/fade_manager.h"
 #include "game/foundation/init_data.h"
 #include "game/foundation/ui_components.h"
 #include "game/scenes/dungeon_select_scene.h"
-#include "game/scenes/monster_book.h"
 #include "game/scenes/ui_build.h"
 #include "game/text/scene_labels.h"
 
