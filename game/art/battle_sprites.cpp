@@ -13,18 +13,6 @@ namespace {
 using bk::Color;
 namespace pal = palette;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
-}
-
 // A sprite painted at the size it is shown: `draw` gets the painter and the pixel size.
 template <class F>
 void atShownSize(const std::string& name, int w, int h, F draw) {

@@ -20,18 +20,6 @@ namespace pal = palette;
 
 constexpr float kTile = 1284.0f;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
-}
-
 // Draws a shape at x and once more a tile to the left or right, so tiles chain without a seam.
 void wrapped(float x, float margin, const std::function<void(float)>& draw) {
     draw(x);

@@ -14,21 +14,9 @@ using bk::Color;
 using Kind = ConstData::ROOM_KIND;
 namespace pal = palette;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
 }
 
 const Color kStone = Color::rgb8(176, 168, 156);
@@ -105,16 +93,6 @@ void awning(Painter& p, float x, float y, float w, Color a, Color b, bool scallo
     p.rect(x - 2, y - 2, w + 4, 3, withAlpha(pal::woodDark, 0.7f));
 }
 
-void starShape(Painter& p, float cx, float cy, float r, Color c) {
-    std::vector<bk::Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 5.0f - 3.14159265f / 2.0f;
-        const float rr = i % 2 == 0 ? r : r * 0.45f;
-        pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-    }
-    p.polygon(pts, c);
-}
-
 // A blade from (x0, y0) to (x1, y1), `w` wide.
 void blade(Painter& p, float x0, float y0, float x1, float y1, float w, Color c) {
     const float dx = x1 - x0;
@@ -125,85 +103,113 @@ void blade(Painter& p, float x0, float y0, float x1, float y1, float w, Color c)
     p.polygon({{x0 + nx, y0 + ny}, {x1, y1}, {x0 - nx, y0 - ny}}, c);
 }
 
-// The emblem of a trade, in a circle of radius r.
-void emblem(Painter& p, Kind kind, float cx, float cy, float r) {
+// Two crossed swords, dark-edged so they read on a pale sign.
+void weaponEmblem(Painter& p, float cx, float cy, float r) {
     const Color steel = Color::rgb8(214, 224, 236);
     const Color steelDark = Color::rgb8(120, 130, 150);
+    blade(p, cx - r * 0.75f, cy + r * 0.75f, cx + r * 0.85f, cy - r * 0.85f, r * 0.5f, steelDark);
+    blade(p, cx + r * 0.75f, cy + r * 0.75f, cx - r * 0.85f, cy - r * 0.85f, r * 0.5f, steelDark);
+    blade(p, cx - r * 0.7f, cy + r * 0.7f, cx + r * 0.75f, cy - r * 0.75f, r * 0.32f, steel);
+    blade(p, cx + r * 0.7f, cy + r * 0.7f, cx - r * 0.75f, cy - r * 0.75f, r * 0.32f, steel);
+    p.rect(cx - r * 0.75f, cy + r * 0.42f, r * 0.5f, r * 0.14f, pal::goldDark);
+    p.rect(cx + r * 0.25f, cy + r * 0.42f, r * 0.5f, r * 0.14f, pal::goldDark);
+    p.circle(cx - r * 0.62f, cy + r * 0.68f, r * 0.12f, pal::wood);
+    p.circle(cx + r * 0.62f, cy + r * 0.68f, r * 0.12f, pal::wood);
+}
+
+// A shield with a cross.
+void armourEmblem(Painter& p, float cx, float cy, float r) {
+    const Color steelDark = Color::rgb8(120, 130, 150);
+    p.polygon({{cx - r * 0.7f, cy - r * 0.7f},
+               {cx + r * 0.7f, cy - r * 0.7f},
+               {cx + r * 0.62f, cy + r * 0.1f},
+               {cx, cy + r * 0.85f},
+               {cx - r * 0.62f, cy + r * 0.1f}},
+              steelDark);
+    p.polygon({{cx - r * 0.55f, cy - r * 0.56f},
+               {cx + r * 0.55f, cy - r * 0.56f},
+               {cx + r * 0.48f, cy + r * 0.06f},
+               {cx, cy + r * 0.66f},
+               {cx - r * 0.48f, cy + r * 0.06f}},
+              Color::rgb8(70, 110, 200));
+    p.rect(cx - r * 0.08f, cy - r * 0.56f, r * 0.16f, r * 1.15f, pal::gold);
+    p.rect(cx - r * 0.5f, cy - r * 0.2f, r, r * 0.16f, pal::gold);
+}
+
+// A potion flask.
+void toolEmblem(Painter& p, float cx, float cy, float r) {
+    const Color steel = Color::rgb8(214, 224, 236);
+    p.roundRect(cx - r * 0.16f, cy - r * 0.8f, r * 0.32f, r * 0.3f, 2, pal::wood);
+    p.rect(cx - r * 0.14f, cy - r * 0.52f, r * 0.28f, r * 0.3f, withAlpha(steel, 0.9f));
+    p.circle(cx, cy + r * 0.22f, r * 0.55f, withAlpha(steel, 0.95f));
+    p.circle(cx, cy + r * 0.3f, r * 0.45f, Color::rgb8(80, 200, 110));
+    p.circle(cx - r * 0.18f, cy + r * 0.1f, r * 0.12f, withAlpha(Color::white(), 0.8f));
+}
+
+// A cauldron with bubbles.
+void compositionEmblem(Painter& p, float cx, float cy, float r) {
+    p.ellipse(cx, cy + r * 0.25f, r * 0.68f, r * 0.5f, Color::rgb8(60, 56, 70));
+    p.rect(cx - r * 0.72f, cy - r * 0.2f, r * 1.44f, r * 0.16f, Color::rgb8(90, 84, 100));
+    p.ellipse(cx, cy - r * 0.12f, r * 0.56f, r * 0.14f, Color::rgb8(170, 90, 220));
+    p.circle(cx - r * 0.2f, cy - r * 0.42f, r * 0.14f, Color::rgb8(200, 140, 255));
+    p.circle(cx + r * 0.15f, cy - r * 0.62f, r * 0.1f, Color::rgb8(220, 170, 255));
+    p.circle(cx + r * 0.3f, cy - r * 0.35f, r * 0.08f, Color::rgb8(220, 170, 255));
+}
+
+// The pawnbroker's three balls.
+void pawnEmblem(Painter& p, float cx, float cy, float r) {
+    p.rect(cx - r * 0.7f, cy - r * 0.8f, r * 1.4f, r * 0.12f, pal::woodDark);
+    for (float dx : {-0.45f, 0.45f}) {
+        p.rect(cx + r * dx - 0.5f, cy - r * 0.7f, 1, r * 0.3f, pal::woodDark);
+    }
+    p.rect(cx - 0.5f, cy - r * 0.7f, 1, r * 0.75f, pal::woodDark);
+    p.circle(cx - r * 0.45f, cy - r * 0.2f, r * 0.28f, pal::goldDark);
+    p.circle(cx + r * 0.45f, cy - r * 0.2f, r * 0.28f, pal::goldDark);
+    p.circle(cx, cy + r * 0.32f, r * 0.28f, pal::goldDark);
+    p.circle(cx - r * 0.47f, cy - r * 0.23f, r * 0.22f, pal::gold);
+    p.circle(cx + r * 0.43f, cy - r * 0.23f, r * 0.22f, pal::gold);
+    p.circle(cx - r * 0.02f, cy + r * 0.29f, r * 0.22f, pal::gold);
+}
+
+// An anvil and a hammer.
+void smithEmblem(Painter& p, float cx, float cy, float r) {
+    const Color steelDark = Color::rgb8(120, 130, 150);
+    p.polygon({{cx - r * 0.8f, cy - r * 0.05f},
+               {cx + r * 0.55f, cy - r * 0.05f},
+               {cx + r * 0.85f, cy - r * 0.3f},
+               {cx + r * 0.55f, cy + r * 0.2f},
+               {cx + r * 0.25f, cy + r * 0.2f},
+               {cx + r * 0.35f, cy + r * 0.6f},
+               {cx - r * 0.55f, cy + r * 0.6f},
+               {cx - r * 0.45f, cy + r * 0.2f},
+               {cx - r * 0.8f, cy + r * 0.2f}},
+              Color::rgb8(70, 70, 84));
+    p.rect(cx - r * 0.1f, cy - r * 0.85f, r * 0.14f, r * 0.7f, pal::wood);
+    p.roundRect(cx - r * 0.4f, cy - r * 0.95f, r * 0.75f, r * 0.3f, 2, steelDark);
+    p.circle(cx + r * 0.5f, cy - r * 0.55f, r * 0.1f, pal::orange);
+    p.circle(cx + r * 0.65f, cy - r * 0.75f, r * 0.07f, pal::gold);
+}
+
+// The emblem of a trade, in a circle of radius r.
+void emblem(Painter& p, Kind kind, float cx, float cy, float r) {
     switch (kind) {
         case Kind::WEAPON:
-            // Two crossed swords, dark-edged so they read on a pale sign.
-            blade(p, cx - r * 0.75f, cy + r * 0.75f, cx + r * 0.85f, cy - r * 0.85f, r * 0.5f,
-                  steelDark);
-            blade(p, cx + r * 0.75f, cy + r * 0.75f, cx - r * 0.85f, cy - r * 0.85f, r * 0.5f,
-                  steelDark);
-            blade(p, cx - r * 0.7f, cy + r * 0.7f, cx + r * 0.75f, cy - r * 0.75f, r * 0.32f,
-                  steel);
-            blade(p, cx + r * 0.7f, cy + r * 0.7f, cx - r * 0.75f, cy - r * 0.75f, r * 0.32f,
-                  steel);
-            p.rect(cx - r * 0.75f, cy + r * 0.42f, r * 0.5f, r * 0.14f, pal::goldDark);
-            p.rect(cx + r * 0.25f, cy + r * 0.42f, r * 0.5f, r * 0.14f, pal::goldDark);
-            p.circle(cx - r * 0.62f, cy + r * 0.68f, r * 0.12f, pal::wood);
-            p.circle(cx + r * 0.62f, cy + r * 0.68f, r * 0.12f, pal::wood);
+            weaponEmblem(p, cx, cy, r);
             break;
         case Kind::ARMOR:
-            p.polygon({{cx - r * 0.7f, cy - r * 0.7f},
-                       {cx + r * 0.7f, cy - r * 0.7f},
-                       {cx + r * 0.62f, cy + r * 0.1f},
-                       {cx, cy + r * 0.85f},
-                       {cx - r * 0.62f, cy + r * 0.1f}},
-                      steelDark);
-            p.polygon({{cx - r * 0.55f, cy - r * 0.56f},
-                       {cx + r * 0.55f, cy - r * 0.56f},
-                       {cx + r * 0.48f, cy + r * 0.06f},
-                       {cx, cy + r * 0.66f},
-                       {cx - r * 0.48f, cy + r * 0.06f}},
-                      Color::rgb8(70, 110, 200));
-            p.rect(cx - r * 0.08f, cy - r * 0.56f, r * 0.16f, r * 1.15f, pal::gold);
-            p.rect(cx - r * 0.5f, cy - r * 0.2f, r, r * 0.16f, pal::gold);
+            armourEmblem(p, cx, cy, r);
             break;
         case Kind::TOOL:
-            p.roundRect(cx - r * 0.16f, cy - r * 0.8f, r * 0.32f, r * 0.3f, 2, pal::wood);
-            p.rect(cx - r * 0.14f, cy - r * 0.52f, r * 0.28f, r * 0.3f, withAlpha(steel, 0.9f));
-            p.circle(cx, cy + r * 0.22f, r * 0.55f, withAlpha(steel, 0.95f));
-            p.circle(cx, cy + r * 0.3f, r * 0.45f, Color::rgb8(80, 200, 110));
-            p.circle(cx - r * 0.18f, cy + r * 0.1f, r * 0.12f, withAlpha(Color::white(), 0.8f));
+            toolEmblem(p, cx, cy, r);
             break;
         case Kind::COMPOSITION:
-            p.ellipse(cx, cy + r * 0.25f, r * 0.68f, r * 0.5f, Color::rgb8(60, 56, 70));
-            p.rect(cx - r * 0.72f, cy - r * 0.2f, r * 1.44f, r * 0.16f, Color::rgb8(90, 84, 100));
-            p.ellipse(cx, cy - r * 0.12f, r * 0.56f, r * 0.14f, Color::rgb8(170, 90, 220));
-            p.circle(cx - r * 0.2f, cy - r * 0.42f, r * 0.14f, Color::rgb8(200, 140, 255));
-            p.circle(cx + r * 0.15f, cy - r * 0.62f, r * 0.1f, Color::rgb8(220, 170, 255));
-            p.circle(cx + r * 0.3f, cy - r * 0.35f, r * 0.08f, Color::rgb8(220, 170, 255));
+            compositionEmblem(p, cx, cy, r);
             break;
         case Kind::PAWN:
-            p.rect(cx - r * 0.7f, cy - r * 0.8f, r * 1.4f, r * 0.12f, pal::woodDark);
-            for (float dx : {-0.45f, 0.45f}) {
-                p.rect(cx + r * dx - 0.5f, cy - r * 0.7f, 1, r * 0.3f, pal::woodDark);
-            }
-            p.rect(cx - 0.5f, cy - r * 0.7f, 1, r * 0.75f, pal::woodDark);
-            p.circle(cx - r * 0.45f, cy - r * 0.2f, r * 0.28f, pal::goldDark);
-            p.circle(cx + r * 0.45f, cy - r * 0.2f, r * 0.28f, pal::goldDark);
-            p.circle(cx, cy + r * 0.32f, r * 0.28f, pal::goldDark);
-            p.circle(cx - r * 0.47f, cy - r * 0.23f, r * 0.22f, pal::gold);
-            p.circle(cx + r * 0.43f, cy - r * 0.23f, r * 0.22f, pal::gold);
-            p.circle(cx - r * 0.02f, cy + r * 0.29f, r * 0.22f, pal::gold);
+            pawnEmblem(p, cx, cy, r);
             break;
         case Kind::SMITH:
-            p.polygon({{cx - r * 0.8f, cy - r * 0.05f},
-                       {cx + r * 0.55f, cy - r * 0.05f},
-                       {cx + r * 0.85f, cy - r * 0.3f},
-                       {cx + r * 0.55f, cy + r * 0.2f},
-                       {cx + r * 0.25f, cy + r * 0.2f},
-                       {cx + r * 0.35f, cy + r * 0.6f},
-                       {cx - r * 0.55f, cy + r * 0.6f},
-                       {cx - r * 0.45f, cy + r * 0.2f},
-                       {cx - r * 0.8f, cy + r * 0.2f}},
-                      Color::rgb8(70, 70, 84));
-            p.rect(cx - r * 0.1f, cy - r * 0.85f, r * 0.14f, r * 0.7f, pal::wood);
-            p.roundRect(cx - r * 0.4f, cy - r * 0.95f, r * 0.75f, r * 0.3f, 2, steelDark);
-            p.circle(cx + r * 0.5f, cy - r * 0.55f, r * 0.1f, pal::orange);
-            p.circle(cx + r * 0.65f, cy - r * 0.75f, r * 0.07f, pal::gold);
+            smithEmblem(p, cx, cy, r);
             break;
         default:
             break;
@@ -601,32 +607,41 @@ void rooftop(Painter& p, int level) {
     }
 }
 
-}  // namespace
-
-int roomPixelWidth(int width) {
-    return std::clamp(width, 1, 3) * 92 - 2;
+// A round button face of the room popup, with its shine.
+void roundButton(Painter& p, Color face, Color edge) {
+    p.roundRect(0, 4, 96, 60, 22, edge);
+    p.roundRect(0, 0, 96, 58, 22, face);
+    p.roundRect(8, 5, 80, 18, 9, withAlpha(Color::white(), 0.3f));
 }
 
-std::string roomSpriteName(ConstData::ROOM_KIND kind, int level) {
-    return "mansion_room_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(level);
+// Clouds: puffs over a flat base, white with a soft shade underneath.
+void cloud(Painter& p, float w, float h) {
+    const Color shade = withAlpha(Color::rgb8(200, 220, 240), 0.9f);
+    const Color white = withAlpha(Color::white(), 0.95f);
+    p.ellipse(w * 0.5f, h * 0.72f, w * 0.48f, h * 0.26f, shade);
+    p.circle(w * 0.3f, h * 0.55f, h * 0.3f, white);
+    p.circle(w * 0.55f, h * 0.42f, h * 0.4f, white);
+    p.circle(w * 0.75f, h * 0.58f, h * 0.26f, white);
+    p.ellipse(w * 0.5f, h * 0.68f, w * 0.44f, h * 0.2f, white);
 }
 
-std::string roomSprite(ConstData::ROOM_KIND kind, int level, int width) {
-    const std::string name = roomSpriteName(kind, level);
-    const bool house =
-        kind == Kind::NORMAL_HOUSE || kind == Kind::BIG_HOUSE || kind == Kind::CELEB_HOUSE;
-    const int maxLevel = house ? 3 : 5;
-    once(name, roomPixelWidth(width), kRoomPixelHeight, [&](Painter& p) {
-        if (house) {
-            houseFacade(p, kind, level, maxLevel);
-        } else {
-            shopFacade(p, kind, level, maxLevel);
-        }
-    });
-    return name;
+// A round icon of the menu board, with its shadow and shine.
+void roundIcon(Painter& p, Color face, Color edge) {
+    p.circle(50, 53, 47, withAlpha(Color::black(), 0.2f));
+    p.circle(50, 50, 47, edge);
+    p.circle(50, 48, 43, face);
+    p.ellipse(50, 26, 28, 12, withAlpha(Color::white(), 0.3f));
 }
 
-void registerMansionSprites() {
+// The option switches: the orange face reads ON, the grey one laid over it OFF.
+void toggleFace(Painter& p, Color face, Color edge, const std::string& word) {
+    p.roundRect(0, 5, 160, 59, 24, edge);
+    p.roundRect(0, 0, 160, 56, 24, face);
+    p.outlinedText(word, 80 - Painter::textWidth(word, 4.0f) / 2, 14, 4.0f, Color::white(), edge);
+}
+
+// The yard behind the building, the sun, the storeys' pieces, the entrance, the roof and its flag.
+void registerYardAndStoreys() {
     // The lower part of the screen only: above it the camera's sky colour shows, the same blue
     // as the gradient's top row.
     once("bg_mansion_yard", 640, 620, [](Painter& p) {
@@ -663,6 +678,10 @@ void registerMansionSprites() {
         p.polygon({{6, 3}, {38, 11}, {6, 8}}, withAlpha(Color::white(), 0.25f));
         p.circle(4.5f, 2, 3, pal::gold);
     });
+}
+
+// The rent label and its popup, the room popups and their plates.
+void registerRentAndPopups() {
     once("mansion_coin_label", 56, 62, [](Painter& p) {
         p.roundRect(2, 2, 52, 48, 16, pal::woodDark);
         p.roundRect(4, 4, 48, 44, 14, pal::cream);
@@ -700,11 +719,10 @@ void registerMansionSprites() {
         p.polygon({{0, 0}, {40, 0}, {20, 24}}, pal::wood);
         p.polygon({{6, 0}, {34, 0}, {20, 16}}, pal::parchment);
     });
-    auto roundButton = [](Painter& p, Color face, Color edge) {
-        p.roundRect(0, 4, 96, 60, 22, edge);
-        p.roundRect(0, 0, 96, 58, 22, face);
-        p.roundRect(8, 5, 80, 18, 9, withAlpha(Color::white(), 0.3f));
-    };
+}
+
+// The room popup's buttons, the top-level mark and the rent gauge.
+void registerRoomButtons() {
     once("mansion_button_enter", 96, 64, [&](Painter& p) {
         roundButton(p, pal::orange, pal::orangeDark);
         door(p, 48, 50, 22, 34, pal::wood, false);
@@ -734,16 +752,10 @@ void registerMansionSprites() {
         p.rect(23, 13, 2.5f, 10, pal::ink);
         p.rect(23, 21, 8, 2.5f, pal::ink);
     });
-    // Clouds: puffs over a flat base, white with a soft shade underneath.
-    auto cloud = [](Painter& p, float w, float h) {
-        const Color shade = withAlpha(Color::rgb8(200, 220, 240), 0.9f);
-        const Color white = withAlpha(Color::white(), 0.95f);
-        p.ellipse(w * 0.5f, h * 0.72f, w * 0.48f, h * 0.26f, shade);
-        p.circle(w * 0.3f, h * 0.55f, h * 0.3f, white);
-        p.circle(w * 0.55f, h * 0.42f, h * 0.4f, white);
-        p.circle(w * 0.75f, h * 0.58f, h * 0.26f, white);
-        p.ellipse(w * 0.5f, h * 0.68f, w * 0.44f, h * 0.2f, white);
-    };
+}
+
+// The clouds and the building work's dust, sparkle and old builder.
+void registerCloudsAndBuildWork() {
     once("mansion_cloud_small", 120, 48, [&](Painter& p) { cloud(p, 120, 48); });
     once("mansion_cloud_normal", 180, 68, [&](Painter& p) { cloud(p, 180, 68); });
     once("mansion_cloud_big", 260, 96, [&](Painter& p) { cloud(p, 260, 96); });
@@ -775,31 +787,24 @@ void registerMansionSprites() {
         p.circle(16, 19, 1.5f, pal::ink);
         p.rect(28, 34, 8, 5, Color::rgb8(250, 214, 180));
     });
-    // The menu: its button, the board and the board's round icons.
-    auto roundIcon = [](Painter& p, Color face, Color edge) {
-        p.circle(50, 53, 47, withAlpha(Color::black(), 0.2f));
-        p.circle(50, 50, 47, edge);
-        p.circle(50, 48, 43, face);
-        p.ellipse(50, 26, 28, 12, withAlpha(Color::white(), 0.3f));
-    };
+}
+
+// The menu's button and the option switches.
+void registerMenuButtonAndToggles() {
     once("mansion_menu_button", 100, 100, [&](Painter& p) {
         roundIcon(p, pal::wood, pal::woodDark);
         for (int i = 0; i < 3; ++i) {
             p.roundRect(28, 30 + 14 * static_cast<float>(i), 44, 8, 4, pal::cream);
         }
     });
-    // The option switches: the orange face reads ON, the grey one laid over it OFF.
-    auto toggleFace = [](Painter& p, Color face, Color edge, const std::string& word) {
-        p.roundRect(0, 5, 160, 59, 24, edge);
-        p.roundRect(0, 0, 160, 56, 24, face);
-        p.outlinedText(word, 80 - Painter::textWidth(word, 4.0f) / 2, 14, 4.0f, Color::white(),
-                       edge);
-    };
     once("mansion_toggle_on", 160, 64,
          [&](Painter& p) { toggleFace(p, pal::orange, pal::orangeDark, "ON"); });
     once("mansion_toggle_off", 160, 64,
          [&](Painter& p) { toggleFace(p, pal::grey, Color::rgb8(110, 110, 110), "OFF"); });
-    // The move frames, drawn for each width: a dashed green edge, or red with a cross.
+}
+
+// The move frames, drawn for each width: a dashed green edge, or red with a cross.
+void registerMoveFrames() {
     for (int w = 1; w <= 3; ++w) {
         const int px = w * 81 + (w - 1) * 12;
         const std::string n = std::to_string(w);
@@ -825,6 +830,10 @@ void registerMansionSprites() {
                       pal::red);
         });
     }
+}
+
+// The menu board, its badge and its round icons, and the collect-all button.
+void registerMenuBoard() {
     once("mansion_menu_badge", 30, 30, [](Painter& p) {
         p.circle(15, 15, 14, Color::white());
         p.circle(15, 15, 11, pal::red);
@@ -901,6 +910,41 @@ void registerMansionSprites() {
             p.circle(x, y - 1, 7, pal::gold);
         }
     });
+}
+
+}  // namespace
+
+int roomPixelWidth(int width) {
+    return std::clamp(width, 1, 3) * 92 - 2;
+}
+
+std::string roomSpriteName(ConstData::ROOM_KIND kind, int level) {
+    return "mansion_room_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(level);
+}
+
+std::string roomSprite(ConstData::ROOM_KIND kind, int level, int width) {
+    const std::string name = roomSpriteName(kind, level);
+    const bool house =
+        kind == Kind::NORMAL_HOUSE || kind == Kind::BIG_HOUSE || kind == Kind::CELEB_HOUSE;
+    const int maxLevel = house ? 3 : 5;
+    once(name, roomPixelWidth(width), kRoomPixelHeight, [&](Painter& p) {
+        if (house) {
+            houseFacade(p, kind, level, maxLevel);
+        } else {
+            shopFacade(p, kind, level, maxLevel);
+        }
+    });
+    return name;
+}
+
+void registerMansionSprites() {
+    registerYardAndStoreys();
+    registerRentAndPopups();
+    registerRoomButtons();
+    registerCloudsAndBuildWork();
+    registerMenuButtonAndToggles();
+    registerMoveFrames();
+    registerMenuBoard();
 }
 
 }  // namespace art

@@ -15,11 +15,6 @@ namespace {
 
 using bk::Color;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
 Color shade(Color c, float f) {
     return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
 }

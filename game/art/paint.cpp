@@ -251,4 +251,14 @@ float Painter::textWidth(const std::string& s, float scale) {
     return s.empty() ? 0.0f : (6.0f * static_cast<float>(s.size()) - 1.0f) * scale;
 }
 
+void starShape(Painter& p, float cx, float cy, float r, bk::Color c) {
+    std::vector<bk::Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 5.0f - 3.14159265f / 2.0f;
+        const float rr = i % 2 == 0 ? r : r * 0.45f;
+        pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    p.polygon(pts, c);
+}
+
 }  // namespace art

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -109,6 +110,24 @@ bk::SpritePtr paintScalable(const std::string& name, int w, int h, F draw) {
         Painter p(sprite, dw, dh);
         draw(p);
     });
+}
+
+// `c` with its alpha replaced by `a`.
+constexpr bk::Color withAlpha(bk::Color c, float a) {
+    c.a = a;
+    return c;
+}
+
+// A five-pointed star around (cx, cy), one point up: outer radius r, inner 0.45 r.
+void starShape(Painter& p, float cx, float cy, float r, bk::Color c);
+
+// paintSprite, unless a sprite of that name is registered already (art shared by several
+// registrations is painted once).
+template <class F>
+void once(const std::string& name, int w, int h, F&& draw) {
+    if (!bk::Sprites::has(name)) {
+        paintSprite(name, w, h, std::forward<F>(draw));
+    }
 }
 
 }  // namespace art

@@ -14,11 +14,6 @@ namespace {
 using bk::Color;
 namespace pal = palette;
 
-Color withAlpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
-
 void cloud(Painter& p, float x, float y, float s, float alpha = 0.95f) {
     const Color shade = withAlpha(Color::rgb8(214, 230, 248), alpha);
     const Color white = withAlpha(Color::white(), alpha);
@@ -114,23 +109,6 @@ void landscape(Painter& p, float horizon) {
            pal::grass);
     p.verticalGradient(horizon + 120, static_cast<float>(p.height()), withAlpha(pal::grass, 0.0f),
                        withAlpha(pal::grassDark, 1.0f));
-}
-
-void starSprite(Painter& p, float cx, float cy, float r, Color c) {
-    std::vector<bk::Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 5.0f - 3.14159265f / 2.0f;
-        const float rr = i % 2 == 0 ? r : r * 0.45f;
-        pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-    }
-    p.polygon(pts, c);
-}
-
-template <class F>
-void once(const std::string& name, int w, int h, F&& draw) {
-    if (!bk::Sprites::has(name)) {
-        paintSprite(name, w, h, std::forward<F>(draw));
-    }
 }
 
 }  // namespace
@@ -241,9 +219,9 @@ void registerUiSprites() {
         p.circle(20, 18, 4, withAlpha(Color::white(), 0.8f));
     });
     once("icon_rank", 56, 56, [](Painter& p) {
-        starSprite(p, 28, 30, 27, pal::woodDark);
-        starSprite(p, 28, 30, 22, pal::gold);
-        starSprite(p, 26, 27, 9, withAlpha(Color::white(), 0.6f));
+        starShape(p, 28, 30, 27, pal::woodDark);
+        starShape(p, 28, 30, 22, pal::gold);
+        starShape(p, 26, 27, 9, withAlpha(Color::white(), 0.6f));
     });
     once("icon_clock", 44, 44, [](Painter& p) {
         p.circle(22, 22, 20, pal::woodDark);

@@ -46,6 +46,17 @@ double polyBlep(double t, double dt) {
     return 0.0;
 }
 
+// One sample of a band-limited pulse of that duty at `phase` (0..1), the phase stepping `dt` a
+// sample: +1 before the duty, -1 after, both edges corrected.
+double pulseAt(double phase, double dt, double duty) {
+    const double v = (phase < duty ? 1.0 : -1.0) + polyBlep(phase, dt);
+    double shifted = phase - duty;
+    if (shifted < 0.0) {
+        shifted += 1.0;
+    }
+    return v - polyBlep(shifted, dt);
+}
+
 double dutyOf(Wave w) {
     switch (w) {
         case Wave::Pulse12:
@@ -117,13 +128,7 @@ void renderNote(const Canvas& c, const Track& tr, int64_t startFrame, double sec
             v = 4.0 * std::abs(phase - 0.5) - 1.0;
             v = std::round(v * 8.0) / 8.0;  // the stepped triangle of old sound chips
         } else {
-            v = phase < duty ? 1.0 : -1.0;
-            v += polyBlep(phase, dt);
-            double shifted = phase - duty;
-            if (shifted < 0.0) {
-                shifted += 1.0;
-            }
-            v -= polyBlep(shifted, dt);
+            v = pulseAt(phase, dt, duty);
         }
         phase += dt;
         if (phase >= 1.0) {
@@ -379,13 +384,7 @@ std::vector<float> renderEffect(const std::vector<Blip>& blips, float peak) {
                 if (b.wave == Wave::Triangle) {
                     v = 4.0 * std::abs(phase - 0.5) - 1.0;
                 } else {
-                    const double duty = dutyOf(b.wave);
-                    v = (phase < duty ? 1.0 : -1.0) + polyBlep(phase, dt);
-                    double shifted = phase - duty;
-                    if (shifted < 0.0) {
-                        shifted += 1.0;
-                    }
-                    v -= polyBlep(shifted, dt);
+                    v = pulseAt(phase, dt, dutyOf(b.wave));
                 }
                 phase += dt;
                 if (phase >= 1.0) {

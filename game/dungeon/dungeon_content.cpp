@@ -1,4 +1,5 @@
 #include "game/dungeon/dungeon_content.h"
+#include "game/foundation/content_instance.h"
 #include "game/foundation/content_reader.h"
 
 #include <functional>
@@ -165,22 +166,9 @@ void readCandidates(Reader& r, const bk::Json& area, const std::string& where, c
 }  // namespace
 
 DungeonAssets& DungeonAssets::Instance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            bk::Engine::addResetHook([] { DungeonAssets::resetInstance(); });
-        }
-        slot = std::make_unique<DungeonAssets>();
-        std::vector<std::string> problems;
-        if (!slot->load(contentDir(), InventoryAssets::Instance(), problems)) {
-            for (const auto& p : problems) {
-                bk::Log::error("content: " + p);
-            }
-        }
-    }
-    return *slot;
+    return contentInstance(instanceSlot, [](DungeonAssets& a, std::vector<std::string>& problems) {
+        return a.load(contentDir(), InventoryAssets::Instance(), problems);
+    });
 }
 
 void DungeonAssets::resetInstance() {

@@ -44,6 +44,7 @@
 #include "game/dungeon/battle/battle_turn.h"
 #include "game/dungeon/battle/hero_battle_stats.h"
 #include "game/dungeon/encounter_table.h"
+#include "game/dungeon/inventory_host.h"
 #include "game/dungeon/player_inventory.h"
 #include "game/foundation/dungeon_run_presence.h"
 #include "game/inventory/tool_use_controller.h"
@@ -51,7 +52,8 @@
 class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
                     public IDungeonRunPresence,
                     public BattleTurn,
-                    public ToolUseController {
+                    public ToolUseController,
+                    public DungeonInventoryHost {
   public:
     // What the run is doing, and so what the player can do.
     enum class RunState {
@@ -244,17 +246,18 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // battle it takes the battle buttons' place. Opening rebuilds the tool rows.
     void SetToolWindow(bool IsOpen);
     // The use confirmation replaces the tool window, or gives its place back.
-    void SetConfirmWindow(bool IsOpen);
+    void SetConfirmWindow(bool IsOpen) override;
     // Fills the confirmation for a pressed row; in the choice phase a tool that may not be used
     // there shows why, without the "yes" button.
-    void SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool EnableUse);
+    void SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool EnableUse) override;
     // "Button_Yes" of the confirmation: the tool's temporary copy receives "UseTool".
     void UseItem();
     // The equipment buttons: the equipment window with the weapon rows; closed by SetBattleUI.
     void SetEquipUI();
     // Equips weapon (armour) bag position `ListNum`, 999 for none. No turn passes.
-    void HeroWeaponChange(int ListNum);
-    void HeroArmorChange(int ListNum);
+    void HeroWeaponChange(int ListNum) override;
+    void HeroArmorChange(int ListNum) override;
+    bk::Component& hostComponent() override { return *this; }
 
     // What the tools' "UseTool" handlers call, with the tool's row position.
     void startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,

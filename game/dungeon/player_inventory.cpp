@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/dungeon/battle/battle_rules.h"
-#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/inventory_host.h"
 #include "game/foundation/data_key.h"
 #include "game/inventory/bag_data_load.h"
 #include "game/inventory/item_stats.h"
@@ -126,7 +126,7 @@ ToolItemButton::ToolItemButton() {
 }
 
 void ToolItemButton::start() {
-    _myDungeonCtrl = bk::findObjectOfType<DungeonCtrl>();
+    _myDungeonCtrl = DungeonInventoryHost::find();
     setChildText(gameObject(), "ItemName", itemName(_tool));
     setChildText(gameObject(), "ItemNum",
                  std::to_string(_itemNum) + Localizer::Translate(LocData::UIData::ITEM_NUMS, "コ"));
@@ -134,9 +134,9 @@ void ToolItemButton::start() {
 
 void ToolItemButton::SelectTool() {
     if (!_myDungeonCtrl) {
-        _myDungeonCtrl = bk::findObjectOfType<DungeonCtrl>();
+        _myDungeonCtrl = DungeonInventoryHost::find();
     }
-    if (DungeonCtrl* ctrl = _myDungeonCtrl.get()) {
+    if (DungeonInventoryHost* ctrl = DungeonInventoryHost::of(_myDungeonCtrl.get())) {
         ctrl->SetConfirmWindow(true);
         ctrl->SetConfirmInfo(_tool.get(), _indexNum, _enableUseInChoisePhase);
     }
@@ -166,7 +166,7 @@ void EquipItemButton::start() {
     if (auto* r = getComponent<bk::RectTransform>()) {
         _myHeight = r->height();
     }
-    _myDungeonCtrl = bk::findObjectOfType<DungeonCtrl>();
+    _myDungeonCtrl = DungeonInventoryHost::find();
     setChildText(gameObject(), "EquipName", itemName(_tool));
     const int equipped = bk::Prefs::getInt(equipKey(), 0);
     if (equipped == _indexNum) {
@@ -211,11 +211,11 @@ void EquipItemButton::CheckEquipNode_Armor() {
 
 void EquipItemButton::EquipChange() {
     if (!_myDungeonCtrl) {
-        _myDungeonCtrl = bk::findObjectOfType<DungeonCtrl>();
+        _myDungeonCtrl = DungeonInventoryHost::find();
     }
-    DungeonCtrl* ctrl = _myDungeonCtrl.get();
+    DungeonInventoryHost* ctrl = DungeonInventoryHost::of(_myDungeonCtrl.get());
     if (ctrl != nullptr && _clickSound) {
-        if (auto* source = ctrl->getComponent<bk::AudioSource>()) {
+        if (auto* source = ctrl->hostComponent().getComponent<bk::AudioSource>()) {
             source->playOneShot(_clickSound);
         }
     }

@@ -30,8 +30,6 @@
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/bag_list.h"
 
-class DungeonCtrl;
-
 namespace inventory_rows {
 
 // Where a list of `rows` rows of height `rowHeight`, in a view `viewHeight` tall, rests so
@@ -64,9 +62,9 @@ class ToolItemButton : public bk::ComponentT<ToolItemButton> {
   public:
     ToolItemButton();
 
-    bk::Ref<DungeonCtrl> _myDungeonCtrl;
-    int32_t _indexNum = 0;  // the entry's position in the (sorted) bag
-    int32_t _itemNum = 0;   // the stack's count when the row was built
+    bk::Ref<bk::Component> _myDungeonCtrl;  // the run controller (a DungeonInventoryHost)
+    int32_t _indexNum = 0;                  // the entry's position in the (sorted) bag
+    int32_t _itemNum = 0;                   // the stack's count when the row was built
     bk::Ref<bk::GameObject> _tool;
     bool _enableUseInChoisePhase = false;
 
@@ -82,7 +80,7 @@ class EquipItemButton : public bk::ComponentT<EquipItemButton> {
   public:
     EquipItemButton();
 
-    bk::Ref<DungeonCtrl> _myDungeonCtrl;
+    bk::Ref<bk::Component> _myDungeonCtrl;  // the run controller (a DungeonInventoryHost)
     int32_t _indexNum = 0;  // the entry's position in its bag: what the equip preference holds
     int32_t _performanceNum = 0;
     int32_t _durableNum = 0;

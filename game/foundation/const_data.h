@@ -1,6 +1,8 @@
 #pragma once
 // Constants shared across the game and the enumerations stored in the save files as integers.
 
+#include "game/foundation/item_kind.h"
+
 class ConstData {
   public:
     static constexpr int CONST_MAX_RANK = 99;
@@ -11,7 +13,7 @@ class ConstData {
     static constexpr int NUM_INIT_GOLD = 100;
 
     // Indexes the four bags and the four master lists.
-    enum class ITEM_KIND { WEAPON = 0, ARMOR = 1, TOOL = 2, MATERIAL = 3 };
+    using ITEM_KIND = ::ITEM_KIND;
     enum class SHOP_KIND { DEFAULT = 0, COMPOSITION = 1, PAWN = 2, SMITH = 3 };
     // Values 1 to 6 are the shop rooms.
     enum class ROOM_KIND {

@@ -19,7 +19,7 @@
 class BagDataLoad : public bk::ComponentT<BagDataLoad> {
   public:
     // In ITEM_KIND order: weapon, armour, tool, material.
-    enum class ITEM_KIND { WEAPON = 0, ARMOR = 1, TOOL = 2, MATERIAL = 3 };
+    using ITEM_KIND = ::ITEM_KIND;
 
     std::array<BagList*, 4> _bags{};
     ItemList* _itemList = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/inventory/equipment_rules.h"
 #include "game/inventory/equipment_save_data.h"
 #include "game/inventory/item_stats.h"
 #include "game/inventory/tool_item_save_data.h"
@@ -36,16 +37,7 @@ void EquipmentBagHandler::addEquipmentItem(EquipmentBagList& bag, bk::GameObject
 }
 
 int EquipmentBagHandler::getDurable(const bk::GameObject* item) const {
-    if (item == nullptr) {
-        return -1;
-    }
-    if (const WeaponStats* w = item->getComponent<WeaponStats>()) {
-        return w->MaxDurable();
-    }
-    if (const ArmorStats* a = item->getComponent<ArmorStats>()) {
-        return a->MaxDurable();
-    }
-    return -1;
+    return maxDurableOf(item).value_or(-1);
 }
 
 void EquipmentBagHandler::removeEquipmentItem(EquipmentBagList& bag, const bk::GameObject* item,

@@ -133,35 +133,22 @@ int searchDurable(const std::vector<EquipmentBagList::DurableItem>& list,
 }
 }  // namespace
 
-WeaponBagList::WeaponBagList() {
-    _kind = ITEM_KIND::WEAPON;
-}
-
-int WeaponBagList::searchItemListIndex(const bk::GameObject* object) const {
-    if (object == nullptr || object->getComponent<WeaponStats>() == nullptr) {
+template <class Stats, ITEM_KIND BagKind>
+int PieceBagList<Stats, BagKind>::searchItemListIndex(const bk::GameObject* object) const {
+    if (object == nullptr || object->getComponent<Stats>() == nullptr) {
         return -1;
     }
     return indexByName(itemNameOf(object));
 }
 
-int WeaponBagList::searchDurableItemIndex(const bk::GameObject* object, int durable) const {
+template <class Stats, ITEM_KIND BagKind>
+int PieceBagList<Stats, BagKind>::searchDurableItemIndex(const bk::GameObject* object,
+                                                         int durable) const {
     return searchDurable(_list, object, durable);
 }
 
-ArmorBagList::ArmorBagList() {
-    _kind = ITEM_KIND::ARMOR;
-}
-
-int ArmorBagList::searchItemListIndex(const bk::GameObject* object) const {
-    if (object == nullptr || object->getComponent<ArmorStats>() == nullptr) {
-        return -1;
-    }
-    return indexByName(itemNameOf(object));
-}
-
-int ArmorBagList::searchDurableItemIndex(const bk::GameObject* object, int durable) const {
-    return searchDurable(_list, object, durable);
-}
+template class PieceBagList<WeaponStats, ITEM_KIND::WEAPON>;
+template class PieceBagList<ArmorStats, ITEM_KIND::ARMOR>;
 
 // ---- stacks ----
 

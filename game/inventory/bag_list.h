@@ -19,10 +19,12 @@
 #include "game/foundation/const_data.h"
 #include "game/inventory/item_list.h"
 
+class WeaponStats;
+class ArmorStats;
+
 class BagList {
   public:
-    // The same numbers as ConstData::ITEM_KIND.
-    enum class ITEM_KIND { WEAPON = 0, ARMOR = 1, TOOL = 2, MATERIAL = 3 };
+    using ITEM_KIND = ::ITEM_KIND;
 
     // Empty base of the entries.
     class BaseItem {};
@@ -41,7 +43,7 @@ class BagList {
     virtual bool isAddItem(const bk::GameObject* object, int n) const = 0;
 
     ITEM_KIND Kind() const { return _kind; }
-    ConstData::ITEM_KIND itemKind() const { return static_cast<ConstData::ITEM_KIND>(_kind); }
+    ConstData::ITEM_KIND itemKind() const { return _kind; }
 
   protected:
     BagList() = default;
@@ -100,19 +102,20 @@ class EquipmentBagList : public BagList {
     std::vector<DurableItem> _list;
 };
 
-class WeaponBagList : public EquipmentBagList {
+// The bag of one kind of piece. `Stats` is the component every template of the kind carries
+// (WeaponStats, ArmorStats); `BagKind` the bag's ITEM_KIND. A template without `Stats` has no
+// master index here. Instantiated for the two bags below only (bag_list.cpp).
+template <class Stats, ITEM_KIND BagKind>
+class PieceBagList : public EquipmentBagList {
   public:
-    WeaponBagList();
+    PieceBagList() { _kind = BagKind; }
+    // The master index of the object's Name, -1 without an object or without `Stats`.
     int searchItemListIndex(const bk::GameObject* object) const override;
     int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
 };
 
-class ArmorBagList : public EquipmentBagList {
-  public:
-    ArmorBagList();
-    int searchItemListIndex(const bk::GameObject* object) const override;
-    int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
-};
+class WeaponBagList : public PieceBagList<WeaponStats, ITEM_KIND::WEAPON> {};
+class ArmorBagList : public PieceBagList<ArmorStats, ITEM_KIND::ARMOR> {};
 
 class MultipleItemBagList : public BagList {
   public:

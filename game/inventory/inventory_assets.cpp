@@ -1,4 +1,5 @@
 #include "game/inventory/inventory_assets.h"
+#include "game/foundation/content_instance.h"
 #include "game/foundation/content_reader.h"
 
 #include <cstdlib>
@@ -50,26 +51,16 @@ ContentResources& pendingResources() {
     static ContentResources res;
     return res;
 }
-bool& resetRegistered() {
-    static bool registered = false;
-    return registered;
-}
 
 // ---- reading one content file, noting every fault ----
 
 using Reader = ContentReader;
 
-const std::map<std::string, WeaponStats::ElementType> kWeaponElements = {
-    {"NORMAL", WeaponStats::ElementType::NORMAL},
-    {"FIRE", WeaponStats::ElementType::FIRE},
-    {"WATER", WeaponStats::ElementType::WATER},
-    {"WOOD", WeaponStats::ElementType::WOOD},
-};
-const std::map<std::string, ArmorStats::ElementType> kArmorElements = {
-    {"NORMAL", ArmorStats::ElementType::NORMAL},
-    {"FIRE", ArmorStats::ElementType::FIRE},
-    {"WATER", ArmorStats::ElementType::WATER},
-    {"WOOD", ArmorStats::ElementType::WOOD},
+const std::map<std::string, ElementType> kElements = {
+    {"NORMAL", ElementType::NORMAL},
+    {"FIRE", ElementType::FIRE},
+    {"WATER", ElementType::WATER},
+    {"WOOD", ElementType::WOOD},
 };
 const std::map<std::string, ToolStats::ToolStatsKind> kToolKinds = {
     {"TOOL_DEFAULT", ToolStats::ToolStatsKind::TOOL_DEFAULT},
@@ -121,8 +112,8 @@ void readShop(Reader& r, const bk::Json& e, const std::string& where, BaseShopIt
 
 void readAttack(Reader& r, const bk::Json& e, const std::string& where, WeaponStats& s,
                 const ContentResources* res) {
-    s._elementType = r.choice(e, where, "_elementType", WeaponStats::ElementType::NORMAL,
-                              kWeaponElements, false);
+    s._elementType =
+        r.choice(e, where, "_elementType", WeaponStats::ElementType::NORMAL, kElements, false);
     s._power = r.optionalInteger(e, where, "_power", 0, 0, kMaxValue);
     struct Status {
         const char* flagKey;
@@ -169,21 +160,10 @@ std::array<BagList*, 4> InventoryAssets::bags() {
 }
 
 InventoryAssets& InventoryAssets::Instance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        if (!resetRegistered()) {
-            resetRegistered() = true;
-            bk::Engine::addResetHook([] { InventoryAssets::resetInstance(); });
-        }
-        slot = std::make_unique<InventoryAssets>();
-        std::vector<std::string> problems;
-        if (!slot->load(contentDir(), problems, &pendingResources())) {
-            for (const auto& p : problems) {
-                bk::Log::error("content: " + p);
-            }
-        }
-    }
-    return *slot;
+    return contentInstance(instanceSlot,
+                           [](InventoryAssets& a, std::vector<std::string>& problems) {
+                               return a.load(contentDir(), problems, &pendingResources());
+                           });
 }
 
 bool InventoryAssets::hasInstance() {
@@ -269,7 +249,7 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
         s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
         s._durable = s._maxDurable;
         s._elementType = items.choice(e, where, "_elementType", ArmorStats::ElementType::NORMAL,
-                                      kArmorElements, false);
+                                      kElements, false);
         s._defence = items.optionalInteger(e, where, "_defence", 0, 0, kMaxValue);
         bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
         if (g != nullptr) {

@@ -55,23 +55,6 @@ ToolUseController* controllerFor(const char* tool) {
 }
 }  // namespace
 
-bool WeaponStats::chanceSucceeds(int32_t ratePercent) {
-    const float r = bk::Random::value();
-    return r * 100.0f <= static_cast<float>(ratePercent);
-}
-
-bool WeaponStats::IsPoisonAttackSuccess() const {
-    return chanceSucceeds(_poisonEffectRate);
-}
-
-bool WeaponStats::IsParalyzeAttackSuccess() const {
-    return chanceSucceeds(_paralyzeEffectRate);
-}
-
-bool WeaponStats::IsConfusionAttackSuccess() const {
-    return chanceSucceeds(_confusionEffectRate);
-}
-
 AttackToolStats::AttackToolStats() {
     onMessage("UseTool", &AttackToolStats::useTool);
 }

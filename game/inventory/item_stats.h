@@ -22,6 +22,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/foundation/const_data.h"
+#include "game/foundation/element_type.h"
+#include "game/foundation/status_attack.h"
 
 class BaseItemStats : public bk::ComponentT<BaseItemStats> {
   public:
@@ -64,20 +66,16 @@ class BaseShopItemStats : public bk::ComponentT<BaseShopItemStats, BaseItemStats
     bool ShopBuy() const { return _shopBuy; }
 };
 
-class WeaponStats : public bk::ComponentT<WeaponStats, BaseShopItemStats> {
+// The statuses of its blow (`_isPoisonAttack`, `_poisonEffectRate`, ... and their success
+// tests) come from StatusAttack.
+class WeaponStats : public bk::ComponentT<WeaponStats, BaseShopItemStats>, public StatusAttack {
   public:
-    enum class ElementType { NORMAL = 0, FIRE = 1, WATER = 2, WOOD = 3 };
+    using ElementType = ::ElementType;
 
     int32_t _maxDurable = 0;
     int32_t _durable = 0;
     ElementType _elementType = ElementType::NORMAL;
     int32_t _power = 0;
-    bool _isPoisonAttack = false;
-    int32_t _poisonEffectRate = 0;
-    bool _isParalyzeAttack = false;
-    int32_t _paralyzeEffectRate = 0;
-    bool _isConfusionAttack = false;
-    int32_t _confusionEffectRate = 0;
     bk::AudioClipPtr _weaponSE;
     bk::Ref<bk::GameObject> _weaponEffect;
     // Resource names of the sound and the effect, as the content gives them.
@@ -88,13 +86,6 @@ class WeaponStats : public bk::ComponentT<WeaponStats, BaseShopItemStats> {
     int32_t Durable() const { return _durable; }
     // Durability never goes below 0; there is no upper clamp.
     void setDurable(int32_t value) { _durable = value < 0 ? 0 : value; }
-
-    // Each draws anew: succeeds when 100 x r <= the rate (single precision), r in [0, 1].
-    bool IsPoisonAttackSuccess() const;
-    bool IsParalyzeAttackSuccess() const;
-    bool IsConfusionAttackSuccess() const;
-
-    static bool chanceSucceeds(int32_t ratePercent);
 };
 
 class AttackToolStats : public bk::ComponentT<AttackToolStats, WeaponStats> {
@@ -107,7 +98,7 @@ class AttackToolStats : public bk::ComponentT<AttackToolStats, WeaponStats> {
 
 class ArmorStats : public bk::ComponentT<ArmorStats, BaseShopItemStats> {
   public:
-    enum class ElementType { NORMAL = 0, FIRE = 1, WATER = 2, WOOD = 3 };
+    using ElementType = ::ElementType;
 
     int32_t _maxDurable = 0;
     int32_t _durable = 0;

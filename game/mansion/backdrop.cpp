@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/data_key.h"
 #include "game/mansion/backdrop_rules.h"
-#include "game/mansion/floor_creator.h"
 
 namespace {
 
@@ -95,8 +94,8 @@ void BackgroundCreator::start() {
     bk::GameObject* top = bk::instantiate(*_backgroundList[0], &column->transform());
     _topPiece = top;
     layoutPieces();
-    if (MansionFloorCreator* floors = _floorCreator.get()) {
-        floors->Parent(top);
+    if (bk::Component* floors = _floorCreator.get()) {
+        floors->receiveMessage("Parent", top);
     }
     if (bk::ScrollRect* scroll = _scrollRect.get()) {
         scroll->setVerticalNormalizedPosition(0.0f);

@@ -17,8 +17,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 
-class MansionFloorCreator;
-
 // The screen scale against the reference resolution, for the touch code.
 class GameDisplayScale : public bk::ComponentT<GameDisplayScale> {
   public:
@@ -34,7 +32,7 @@ class BackgroundCreator : public bk::ComponentT<BackgroundCreator> {
     BackgroundCreator();
     std::vector<bk::Ref<bk::GameObject>> _backgroundList;  // [0] the first piece, [1] a repeat
     bk::Ref<bk::GameObject> _parent;                       // the column
-    bk::Ref<MansionFloorCreator> _floorCreator;
+    bk::Ref<bk::Component> _floorCreator;  // the storeys' builder: told "Parent" with the top
     bk::Ref<bk::ScrollRect> _scrollRect;
     bk::Ref<GameDisplayScale> _displayScale;
     bk::Ref<bk::Graphic> _scrollImage;

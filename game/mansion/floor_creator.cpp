@@ -208,7 +208,12 @@ void MansionRoomCreator::remapRefs(const bk::RefRemap& remap) {
 // ---- the building ----
 
 MansionFloorCreator::MansionFloorCreator() {
+    onMessage("Parent", &MansionFloorCreator::onParent);
     onRoutine("startFloor", &MansionFloorCreator::startFloor);
+}
+
+void MansionFloorCreator::onParent(const bk::MessageArg& a) {
+    Parent(dynamic_cast<bk::GameObject*>(a.asObject()));
 }
 
 void MansionFloorCreator::awake() {

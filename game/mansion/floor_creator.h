@@ -19,6 +19,7 @@
 #include "game/foundation/const_data.h"
 #include "game/mansion/backdrop.h"
 #include "game/mansion/room.h"
+#include "game/mansion/room_wiring.h"
 #include "game/mansion/touch.h"
 #include "game/shops/product_window.h"
 
@@ -41,7 +42,7 @@ class MansionDataKeeper : public bk::ComponentT<MansionDataKeeper> {
 };
 
 // Makes the stored rooms and wires every room instance.
-class MansionRoomCreator : public bk::ComponentT<MansionRoomCreator> {
+class MansionRoomCreator : public bk::ComponentT<MansionRoomCreator>, public MansionRoomWiring {
   public:
     using Templates = std::vector<bk::Ref<bk::GameObject>>;  // index level - 1
     // Room templates by kind.
@@ -78,8 +79,10 @@ class MansionRoomCreator : public bk::ComponentT<MansionRoomCreator> {
     // Makes, places and wires one stored room on `floorObj`; null when no template matches.
     BaseMansionRoom* createRoom(bk::GameObject& floorObj, int floorIndex, ConstData::ROOM_KIND kind,
                                 int level, int floor, int number);
-    void addRoomData(BaseMansionRoom& roomData, ConstData::ROOM_KIND kind, int floor, int number);
-    void addAccessorData(bk::GameObject& shop, ConstData::ROOM_KIND kind, int floor, int number);
+    void addRoomData(BaseMansionRoom& roomData, ConstData::ROOM_KIND kind, int floor,
+                     int number) override;
+    void addAccessorData(bk::GameObject& shop, ConstData::ROOM_KIND kind, int floor,
+                         int number) override;
     void remapRefs(const bk::RefRemap& remap) override;
 
   private:
@@ -103,6 +106,8 @@ class MansionFloorCreator : public bk::ComponentT<MansionFloorCreator> {
     bk::Ref<GameCloudCreator> _cloudCreator;
 
     MansionFloorCreator();
+    // Where the storeys go; also the message "Parent" (the object as its argument), which the
+    // backdrop sends with its top piece.
     void Parent(bk::GameObject* parent) { _parent = parent; }
 
     // Rebuilds entrance, rooftop, floors and rooms for `floorNum` floors (-1: the saved count).
@@ -120,5 +125,6 @@ class MansionFloorCreator : public bk::ComponentT<MansionFloorCreator> {
     void remapRefs(const bk::RefRemap& remap) override;
 
   private:
+    void onParent(const bk::MessageArg& a);
     bk::Routine startFloor();
 };

@@ -9,9 +9,9 @@
 #include "game/foundation/save_deal.h"
 #include "game/foundation/se_manager.h"
 #include "game/foundation/sound_manager.h"
-#include "game/mansion/floor_creator.h"
 #include "game/mansion/room.h"
 #include "game/mansion/room_save_data.h"
+#include "game/mansion/room_wiring.h"
 
 // ---- the cost ----
 
@@ -34,6 +34,16 @@ void MansionRoomLevelUpInfo::remapRefs(const bk::RefRemap& remap) {
 
 void MansionLevelUpAccessor::EnterLevelUp(EnterLevelUpButton* b) {
     _enterLevelUp = b;
+}
+
+MansionLevelUpAccessor::MansionLevelUpAccessor() {
+    onMessage("levelUp", &MansionLevelUpAccessor::onLevelUp);
+}
+
+void MansionLevelUpAccessor::onLevelUp(const bk::MessageArg& a) {
+    if (auto* room = dynamic_cast<bk::GameObject*>(a.asObject())) {
+        levelUp(*room);
+    }
 }
 
 void MansionLevelUpAccessor::levelUp(bk::GameObject& room) {
@@ -231,7 +241,7 @@ int MansionLevelUpConfirmButton::levelUpRoom(bk::GameObject& base, bk::GameObjec
     const int floorNo = old->Floor();
     const int number = old->Number();
     const ConstData::ROOM_KIND kind = old->Kind();
-    if (MansionRoomCreator* creator = _roomCreator.get()) {
+    if (MansionRoomWiring* creator = MansionRoomWiring::of(_roomCreator.get())) {
         creator->addRoomData(*fresh, kind, floorNo, number);
         creator->addAccessorData(*room, fresh->Kind(), floorNo, number);
     } else {

@@ -18,10 +18,9 @@
 #include "game/foundation/const_data.h"
 #include "game/foundation/ui_components.h"
 #include "game/inventory/item_list.h"
-#include "game/shops/composition_shop.h"
+#include "game/shops/material_panel.h"
 #include "game/shops/shop_confirm.h"
 
-class MansionRoomCreator;
 class EnterLevelUpButton;
 class BaseMansionRoom;
 
@@ -63,8 +62,14 @@ class MansionLevelUpAccessor : public bk::ComponentT<MansionLevelUpAccessor> {
     bool canLevelUp() const { return _levelUpInfo && _levelUpRoomObject; }
 
     // The tap on the room: the marker shows at the top level, and the button points here.
+    // Also the message "levelUp" (the room object as its argument), which the room sends.
     void levelUp(bk::GameObject& room);
     void remapRefs(const bk::RefRemap& remap) override;
+
+    MansionLevelUpAccessor();
+
+  private:
+    void onLevelUp(const bk::MessageArg& a);
 };
 
 // The selection of the level-up dialog: the room being raised.
@@ -121,7 +126,7 @@ class MansionLevelUpConfirmButton
     : public bk::ComponentT<MansionLevelUpConfirmButton, BaseShopConfirmOKButton> {
   public:
     MansionLevelUpConfirmButton();
-    bk::Ref<MansionRoomCreator> _roomCreator;
+    bk::Ref<bk::Component> _roomCreator;    // the room factory (a MansionRoomWiring)
     bk::Ref<bk::GameObject> _missionClear;  // the object that carries ILevelUpMissions
     bk::Ref<BuildLevelUpEffect> _buildUpEffect;
     bk::Ref<bk::GameObject> _buildCompOKButton;  // told "MissionResult" with the missions' answer

@@ -5,9 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "game/mansion/floor_rules.h"
-#include "game/mansion/level_up.h"
 #include "game/mansion/popup.h"
-#include "game/mansion/room_move.h"
 #include "game/shops/product_window.h"
 #include "game/text/localizer.h"
 
@@ -130,12 +128,9 @@ void BaseMansionRoom::enterRoom() {
     if (ProductWindowInfo* info = _shopInfo.get()) {
         info->setLevel(_level);
     }
-    if (auto* levelUp = gameObject().getComponent<MansionLevelUpAccessor>()) {
-        levelUp->levelUp(gameObject());
-    }
-    if (auto* move = gameObject().getComponent<MansionMoveAccessor>()) {
-        move->sendRoomObject(gameObject());
-    }
+    // The level-up and move accessors of the room, when it has them, in that order.
+    gameObject().sendMessage("levelUp", &gameObject());
+    gameObject().sendMessage("sendRoomObject", &gameObject());
 }
 
 void FloorVacancy::updateVacancy() {

@@ -1,4 +1,5 @@
 #include "game/mansion/room_catalogue.h"
+#include "game/foundation/content_instance.h"
 #include "game/foundation/content_reader.h"
 
 #include <algorithm>
@@ -162,22 +163,9 @@ const RoomLevelInfo* RoomKindInfo::level(int level) const {
 }
 
 const RoomCatalogue& RoomCatalogue::Instance() {
-    auto& s = slot();
-    if (!s) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            bk::Engine::addResetHook([] { slot().reset(); });
-        }
-        s = std::make_unique<RoomCatalogue>();
-        std::vector<std::string> problems;
-        if (!s->load(contentDir(), problems)) {
-            for (const auto& p : problems) {
-                bk::Log::error("content: " + p);
-            }
-        }
-    }
-    return *s;
+    return contentInstance(slot, [](RoomCatalogue& c, std::vector<std::string>& problems) {
+        return c.load(contentDir(), problems);
+    });
 }
 
 void RoomCatalogue::resetInstance() {

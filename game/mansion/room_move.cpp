@@ -171,6 +171,16 @@ void MoveTouchArea::remapRefs(const bk::RefRemap& remap) {
     remap(_errorWindow);
 }
 
+MansionMoveAccessor::MansionMoveAccessor() {
+    onMessage("sendRoomObject", &MansionMoveAccessor::onSendRoomObject);
+}
+
+void MansionMoveAccessor::onSendRoomObject(const bk::MessageArg& a) {
+    if (auto* room = dynamic_cast<bk::GameObject*>(a.asObject())) {
+        sendRoomObject(*room);
+    }
+}
+
 void MansionMoveAccessor::sendRoomObject(bk::GameObject& room) {
     if (MoveTouchArea* area = _touchArea.get()) {
         area->TargetRoom(&room);

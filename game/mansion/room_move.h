@@ -62,10 +62,15 @@ class MoveTouchArea : public bk::ComponentT<MoveTouchArea> {
 // On room templates: the tap makes the room the overlay's target.
 class MansionMoveAccessor : public bk::ComponentT<MansionMoveAccessor> {
   public:
+    MansionMoveAccessor();
     bk::Ref<MoveTouchArea> _touchArea;
     void TouchArea(MoveTouchArea* a) { _touchArea = a; }
+    // Also the message "sendRoomObject" (the room object as its argument), which the room sends.
     void sendRoomObject(bk::GameObject& room);
     void remapRefs(const bk::RefRemap& remap) override { remap(_touchArea); }
+
+  private:
+    void onSendRoomObject(const bk::MessageArg& a);
 };
 
 class MansionMoveCancelButton : public bk::ComponentT<MansionMoveCancelButton> {

@@ -176,17 +176,7 @@ void BuildTitleText::remapRefs(const bk::RefRemap& remap) {
 // ---- the material panel ----
 
 bool buildMaterialsEnough(BagHandler* bags, const std::vector<BuildData::BuildMaterialData>& list) {
-    for (const auto& m : list) {
-        bk::GameObject* material = m.Material();
-        if (material == nullptr || bags == nullptr) {
-            return false;
-        }
-        const ConstData::ITEM_KIND kind = BaseMaterialDataCreator::getDataKind(material);
-        if (bags->getBagItemNum(material, kind) < m.NeedNum()) {
-            return false;
-        }
-    }
-    return true;
+    return materialsEnough(bags, list, &BuildData::BuildMaterialData::NeedNum);
 }
 
 BuildTempData* BuildMaterialDataCreator::selection() const {

@@ -18,7 +18,7 @@
 #include "game/progression/build_catalogue.h"
 #include "game/progression/build_temp_data.h"
 #include "game/progression/tutorial.h"
-#include "game/shops/composition_shop.h"
+#include "game/shops/material_panel.h"
 
 // The way into the build list, for the mansion menu's build button: the message
 // "openBuildList" to its object shows the list (which builds its rows as it opens).

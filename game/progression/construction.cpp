@@ -49,6 +49,7 @@ void BuildCompleteOKButton::remapRefs(const bk::RefRemap& remap) {
 
 BuildConfirmYesButton::BuildConfirmYesButton() {
     onMessage("clickBuildConfirmYesButton", &BuildConfirmYesButton::clickBuildConfirmYesButton);
+    onMessage("callBackBuildRoomEffectEnd", &BuildConfirmYesButton::callBackBuildRoomEffectEnd);
 }
 
 void BuildConfirmYesButton::awake() {

@@ -14,7 +14,6 @@
 #include "game/foundation/time_tool.h"
 #include "game/mansion/floor_rules.h"
 #include "game/mansion/rent.h"
-#include "game/progression/construction.h"
 
 namespace {
 
@@ -95,8 +94,7 @@ void BuildTouchRoomAccessor::resetRentTime() {
     house->UpdateTime(floor_rules::nextDue(TimeTool::getNowUnixTime(), house->UpdateTimeSpace()));
 }
 
-void BuildTouchRoomAccessor::startBuildAnimation(BuildConfirmYesButton& yesButton,
-                                                 bk::GameObject* room) {
+void BuildTouchRoomAccessor::startBuildAnimation(bk::Component& yesButton, bk::GameObject* room) {
     const bool storey = room != nullptr;
     if (storey) {
         _roomPrefab = room;
@@ -109,8 +107,8 @@ void BuildTouchRoomAccessor::startBuildAnimation(BuildConfirmYesButton& yesButto
     startRoutine(startBuildAnimationCoroutine(&yesButton, storey));
 }
 
-bk::Routine BuildTouchRoomAccessor::startBuildAnimationCoroutine(
-    bk::Ref<BuildConfirmYesButton> yesButton, bool storey) {
+bk::Routine BuildTouchRoomAccessor::startBuildAnimationCoroutine(bk::Ref<bk::Component> yesButton,
+                                                                 bool storey) {
     const float sec = storey ? 6.0f : 3.0f;
     const char* sound = storey ? "tonkachi2" : "tonkachi";
     bk::Ref<bk::GameObject> piece = _roomPrefab;
@@ -150,8 +148,8 @@ bk::Routine BuildTouchRoomAccessor::startBuildAnimationCoroutine(
         bk::Log::info("コルーチン終了:");
     }
     // The end step runs whatever happened on the way, so the screen never stays locked.
-    if (BuildConfirmYesButton* yes = yesButton.get()) {
-        yes->callBackBuildRoomEffectEnd();
+    if (bk::Component* yes = yesButton.get()) {
+        yes->receiveMessage("callBackBuildRoomEffectEnd");
     }
     if (bk::GameObject* guard = _menuGuard.get()) {
         guard->setActive(false);

@@ -21,8 +21,6 @@
 #include "game/progression/build_temp_data.h"
 #include "game/progression/placement_rules.h"
 
-class BuildConfirmYesButton;
-
 // The effect routines a room or storey plays while it is built. Each starts a routine on the
 // piece and calls `done(1)` once when it ends.
 struct BuildEffectRoutines {
@@ -55,13 +53,14 @@ class BuildTouchRoomAccessor : public bk::ComponentT<BuildTouchRoomAccessor> {
     // The build animation of the confirmed piece: a room (no object: the held preview) for 3 s
     // of smoke and 2.5 s of sparkle, a storey rising for 6 s and then 2.5 s of sparkle. At the
     // end `yesButton` shows the completion window.
-    void startBuildAnimation(BuildConfirmYesButton& yesButton, bk::GameObject* room);
+    // `yesButton` (the build's confirmation) receives "callBackBuildRoomEffectEnd" at the end.
+    void startBuildAnimation(bk::Component& yesButton, bk::GameObject* room);
     // A house's next rent: one rent interval from now, as its new record says.
     void resetRentTime();
     void remapRefs(const bk::RefRemap& remap) override;
 
   private:
-    bk::Routine startBuildAnimationCoroutine(bk::Ref<BuildConfirmYesButton> yesButton, bool storey);
+    bk::Routine startBuildAnimationCoroutine(bk::Ref<bk::Component> yesButton, bool storey);
 };
 
 // The placement overlay over the building.

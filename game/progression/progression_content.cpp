@@ -1,4 +1,5 @@
 #include "game/progression/progression_content.h"
+#include "game/foundation/content_instance.h"
 #include "game/foundation/content_reader.h"
 
 #include <algorithm>
@@ -259,22 +260,10 @@ std::unique_ptr<ProgressionAssets>& instanceSlot() {
 }  // namespace
 
 ProgressionAssets& ProgressionAssets::Instance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static bool resetRegistered = false;
-        if (!resetRegistered) {
-            resetRegistered = true;
-            bk::Engine::addResetHook([] { ProgressionAssets::resetInstance(); });
-        }
-        slot = std::make_unique<ProgressionAssets>();
-        std::vector<std::string> problems;
-        if (!slot->load(contentDir(), InventoryAssets::Instance(), problems)) {
-            for (const auto& p : problems) {
-                bk::Log::error("content: " + p);
-            }
-        }
-    }
-    return *slot;
+    return contentInstance(instanceSlot,
+                           [](ProgressionAssets& a, std::vector<std::string>& problems) {
+                               return a.load(contentDir(), InventoryAssets::Instance(), problems);
+                           });
 }
 
 void ProgressionAssets::resetInstance() {

@@ -1,7 +1,7 @@
 #pragma once
 // The dungeon select screen ("DungeonSelect") and the monster book ("MonsterBook_SelectDungeon").
 //
-// Paths a script taps: see game/scenes/dungeon_select.h and game/scenes/monster_book.h.
+// Paths a script taps: see game/dungeon/dungeon_select.h and game/dungeon/monster_book.h.
 
 #include <array>
 

@@ -3,11 +3,9 @@
 
 #include <string>
 
-namespace scenes {
+#include "game/scenes/scene_options.h"
 
-struct SceneOptions {
-    bool debug = false;  // debugging tools (free shop, item buttons)
-};
+namespace scenes {
 
 void registerGameScenes(const SceneOptions& options);
 // The scene the game opens first (the splash).

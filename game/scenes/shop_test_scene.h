@@ -9,7 +9,7 @@
 // the coins at "PlayerStats/StatusDisplay/CoinText".
 
 #include "engine/core/scene.h"
-#include "game/scenes/registry.h"
+#include "game/scenes/scene_options.h"
 
 namespace scenes {
 

@@ -4,6 +4,7 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/save_deal.h"
+#include "game/inventory/equipment_rules.h"
 #include "game/inventory/item_stats.h"
 #include "game/shops/shop_rules.h"
 #include "game/text/scene_labels.h"
@@ -71,14 +72,7 @@ void BagProductWindowCreator::createProducts() {
             if (s == nullptr) {
                 continue;
             }
-            int max = 0;
-            if (kind == ConstData::ITEM_KIND::WEAPON) {
-                if (const auto* w = t->getComponent<WeaponStats>()) {
-                    max = w->MaxDurable();
-                }
-            } else if (const auto* a = t->getComponent<ArmorStats>()) {
-                max = a->MaxDurable();
-            }
+            const int max = maxDurableOf(t, kind).value_or(0);
             const int d = entries[p].Durable();
             bk::GameObject* row =
                 createRow(t, s->Name(), std::to_string(d) + "/" + std::to_string(max));
@@ -119,6 +113,10 @@ void BagProductWindowCreator::remapRefs(const bk::RefRemap& remap) {
     remap(_bagTempData);
 }
 
+BagItemToggleButton::BagItemToggleButton() {
+    onMessage("changeBagItem", &BagItemToggleButton::onChangeBagItem);
+}
+
 void BagItemToggleButton::awake() {
     _toggle = getComponent<bk::Toggle>();
     _pawnToggle = getComponent<PawnSaleProductToggleButton>();
@@ -131,12 +129,8 @@ void BagItemToggleButton::setTempData(ProductTempData* t) {
 
 void BagItemToggleButton::setIndex(int index) {
     _index = index;
-    int equipped = -1;
-    if (_productKind == ConstData::ITEM_KIND::WEAPON) {
-        equipped = bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 0);
-    } else if (_productKind == ConstData::ITEM_KIND::ARMOR) {
-        equipped = bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0);
-    }
+    const std::string key = equipKeyOf(_productKind);
+    const int equipped = key.empty() ? -1 : bk::Prefs::getInt(key, 0);
     if (equipped != _index) {
         return;
     }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "game/shops/pawn_smith.h"
 #include "game/shops/product_window.h"
 #include "game/shops/shop_confirm.h"
 
@@ -41,6 +40,8 @@ class BagProductWindowCreator
 
 class BagItemToggleButton : public bk::ComponentT<BagItemToggleButton> {
   public:
+    BagItemToggleButton();
+
     bk::Ref<bk::GameObject> _equipmentMark;
     bk::Ref<bk::GameObject> _productData;
     bk::Ref<BaseOwnerSerif> _owner;
@@ -64,8 +65,12 @@ class BagItemToggleButton : public bk::ComponentT<BagItemToggleButton> {
     void setIndex(int index);
 
     void awake() override;
+    // The row's selection step, also as the message "changeBagItem" from the row's entry.
     void changeBagItem(bool on);
     void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    void onChangeBagItem(const bk::MessageArg& a) { changeBagItem(a.asBool()); }
 };
 
 class BagTabButton : public bk::ComponentT<BagTabButton> {

@@ -1,11 +1,12 @@
 #pragma once
-// The composition shop, which crafts items from materials, and the material panel that its
-// confirm dialog shares with the mansion's level-up and build windows.
+// The composition shop, which crafts items from materials. Its confirm dialog shows the material
+// panel (material_panel.h) that the mansion's level-up and build windows share.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "game/shops/material_panel.h"
 #include "game/shops/product_window.h"
 #include "game/shops/shop_confirm.h"
 
@@ -76,67 +77,12 @@ class CompositionBuyButton : public bk::ComponentT<CompositionBuyButton> {
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
-// The material panel of a confirm dialog. Each showing decides afresh: the verdict and the price
-// line are reset, the panel waits until its record is filled, then compares the price with the
-// coins and every material with the bags. An empty material list counts as enough.
-class BaseMaterialDataCreator : public bk::Component {
-  public:
-    bk::Ref<bk::GameObject> _materialPrefab;
-    bk::Ref<bk::GameObject> _materialParent;
-    bk::Ref<bk::Text> _paymentText;
-    bk::Ref<bk::Text> _goldText;
-    bk::Ref<BagHandler> _bagHandler;
-    bk::Ref<BaseTempData> _tempData;
-    bool _create = false;
-
-    bool Create() const { return _create; }
-
-    virtual bk::Routine createMaterialDatas() = 0;
-    // The verdict recomputed now from the record, the coins and the bags, without new rows
-    // (the confirm asks it again at the moment of confirmation).
-    virtual bool checkNow() { return _create; }
-
-    void onEnable() override;
-    void remapRefs(const bk::RefRemap& remap) override;
-
-    bool updateCoinInfo(int money);
-    bool setInfoToPrefab(bk::GameObject* row, const std::string& name, int useNum, int haveNum);
-    static ConstData::ITEM_KIND getDataKind(const bk::GameObject* item);
-
-  protected:
-    BaseMaterialDataCreator();
-    BaseMaterialDataCreator(const BaseMaterialDataCreator&) = default;
-    // Clears the verdict and the price line at the start of a showing.
-    void resetVerdict();
-};
-
 class CompositionMaterialDataCreator
     : public bk::ComponentT<CompositionMaterialDataCreator, BaseMaterialDataCreator> {
   public:
     bk::Routine createMaterialDatas() override;
     bool checkNow() override;
     bool createMaterialDataPrefab(int size, const std::vector<CompositionList::MaterialData>& list);
-};
-
-// Whether every material of the list is in the bags in the required number (an empty list is
-// enough).
-bool materialsEnough(BagHandler* bags, const std::vector<CompositionList::MaterialData>& list);
-
-class MaterialCheckButton : public bk::ComponentT<MaterialCheckButton> {
-  public:
-    MaterialCheckButton();
-
-    bk::Ref<BaseMaterialDataCreator> _materialCreator;
-    bk::Ref<VisibleGameObject> _visible;
-    bool _check = false;
-    bool _visibleExecute = false;
-
-    bool Check() const { return _check; }
-
-    void awake() override;
-    void clickMaterialCheckButton();
-    void changeCheckVisible();
-    void remapRefs(const bk::RefRemap& remap) override;
 };
 
 class CompositionShopConfirmBuyButton

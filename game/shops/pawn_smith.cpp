@@ -4,8 +4,8 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/save_deal.h"
+#include "game/inventory/equipment_rules.h"
 #include "game/inventory/item_stats.h"
-#include "game/shops/bag_window.h"
 #include "game/shops/shop_rules.h"
 
 namespace {
@@ -15,19 +15,6 @@ DurableProductTempData* durableRecordOf(const ProductWindowInfo* info) {
         return nullptr;
     }
     return info->TempData()->gameObject().getComponent<DurableProductTempData>();
-}
-
-int maxDurableOf(const bk::GameObject* item, ConstData::ITEM_KIND kind) {
-    if (kind == ConstData::ITEM_KIND::WEAPON) {
-        if (const WeaponStats* w = item->getComponent<WeaponStats>()) {
-            return w->MaxDurable();
-        }
-    } else if (kind == ConstData::ITEM_KIND::ARMOR) {
-        if (const ArmorStats* a = item->getComponent<ArmorStats>()) {
-            return a->MaxDurable();
-        }
-    }
-    return 0;
 }
 
 EquipmentBagList* equipmentBagOf(BagHandler* bags, ConstData::ITEM_KIND kind) {
@@ -45,70 +32,6 @@ bool entryHolds(const EquipmentBagList* bag, int p, const bk::GameObject* item) 
 }
 
 }  // namespace
-
-std::string equipKeyOf(ConstData::ITEM_KIND kind) {
-    if (kind == ConstData::ITEM_KIND::WEAPON) {
-        return PrefKey::EQUIP_WEAPON_INVENTORY_NUM;
-    }
-    if (kind == ConstData::ITEM_KIND::ARMOR) {
-        return PrefKey::EQUIP_ARMOR_INVENTORY_NUM;
-    }
-    return {};
-}
-
-void keepEquippedAcrossRemoval(ConstData::ITEM_KIND kind, int removed) {
-    const std::string key = equipKeyOf(kind);
-    if (key.empty()) {
-        return;
-    }
-    const int stored = bk::Prefs::getInt(key, 0);
-    const int next = shop_rules::equippedAfterRemoval(stored, removed);
-    if (next != stored) {
-        bk::Prefs::setInt(key, next);
-    }
-}
-
-// ---- row companion ----
-
-PawnSaleProductToggleButton::PawnSaleProductToggleButton() {
-    onMessage("changePawnProduct", &PawnSaleProductToggleButton::onToggle);
-}
-
-void PawnSaleProductToggleButton::awake() {
-    _toggle = getComponent<bk::Toggle>();
-    _toggleButton = getComponent<SaleProductToggleButton>();
-    _bagToggle = getComponent<BagItemToggleButton>();
-}
-
-void PawnSaleProductToggleButton::remapRefs(const bk::RefRemap& remap) {
-    remap(_tempData);
-    remap(_toggle);
-    remap(_toggleButton);
-    remap(_bagToggle);
-}
-
-void PawnSaleProductToggleButton::changePawnProduct(bool on) {
-    const bool isOn = _toggle ? _toggle->isOn() : on;
-    if (isOn) {
-        if (DurableProductTempData* d = _tempData.get()) {
-            d->setDurable(_durable);
-            d->setMaxDurable(_maxDurable);
-            d->setSelectIndex(_selectIndex);
-        }
-    }
-    if (SaleProductToggleButton* sale = _toggleButton.get()) {
-        sale->changeSaleProduct(on);
-    } else if (BagItemToggleButton* bag = _bagToggle.get()) {
-        bag->changeBagItem(on);
-    }
-    if (isOn && _cost != -1) {
-        if (DurableProductTempData* d = _tempData.get()) {
-            if (auto* r = d->gameObject().getComponent<ProductTempData>()) {
-                r->setProductValue(_cost);
-            }
-        }
-    }
-}
 
 // ---- pawnshop rows ----
 
@@ -193,7 +116,7 @@ void SmithProductWindowCreator::createProducts() {
         if (s == nullptr) {
             continue;
         }
-        const int max = maxDurableOf(t, kind);
+        const int max = maxDurableOf(t, kind).value_or(0);
         const int d = entries[p].Durable();
         if (d >= max) {
             continue;

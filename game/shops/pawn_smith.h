@@ -7,38 +7,6 @@
 #include "game/shops/product_window.h"
 #include "game/shops/shop_confirm.h"
 
-class BagItemToggleButton;
-
-// A bag row's entry: durability, maximum and position, put into the window's durability record
-// when the row is chosen.
-class PawnSaleProductToggleButton : public bk::ComponentT<PawnSaleProductToggleButton> {
-  public:
-    PawnSaleProductToggleButton();
-
-    bk::Ref<DurableProductTempData> _tempData;
-    int _durable = 0;
-    int _maxDurable = 0;
-    int _selectIndex = 0;
-    int _cost = -1;
-    bk::Ref<bk::Toggle> _toggle;
-    bk::Ref<SaleProductToggleButton> _toggleButton;
-    bk::Ref<BagItemToggleButton> _bagToggle;
-
-    void setTempData(DurableProductTempData* t) { _tempData = t; }
-    int Durable() const { return _durable; }
-    void setDurable(int v) { _durable = v; }
-    void setMaxDurable(int v) { _maxDurable = v; }
-    void setSelectIndex(int v) { _selectIndex = v; }
-    void setCost(int v) { _cost = v; }
-
-    void awake() override;
-    void changePawnProduct(bool on);
-    void remapRefs(const bk::RefRemap& remap) override;
-
-  private:
-    void onToggle(const bk::MessageArg& a) { changePawnProduct(a.asBool()); }
-};
-
 class PawnProductWindowCreator
     : public bk::ComponentT<PawnProductWindowCreator, BaseProductWindowCreator> {
   public:
@@ -100,10 +68,3 @@ class SmithProductDurableText : public bk::ComponentT<SmithProductDurableText> {
     void onEnable() override;
     void remapRefs(const bk::RefRemap& remap) override;
 };
-
-// The equipped-position key of a kind ("EquipWeaponInventoryNum" / "EquipArmorInventoryNum"),
-// empty for stacks.
-std::string equipKeyOf(ConstData::ITEM_KIND kind);
-// Keeps the stored equipped position of `kind` on the same piece when the piece at `removed`
-// leaves the bag.
-void keepEquippedAcrossRemoval(ConstData::ITEM_KIND kind, int removed);

@@ -374,6 +374,46 @@ void SaleProductToggleButton::changeSaleProduct(bool on) {
     }
 }
 
+// ---- bag row companion ----
+
+PawnSaleProductToggleButton::PawnSaleProductToggleButton() {
+    onMessage("changePawnProduct", &PawnSaleProductToggleButton::onToggle);
+}
+
+void PawnSaleProductToggleButton::awake() {
+    _toggle = getComponent<bk::Toggle>();
+    _toggleButton = getComponent<SaleProductToggleButton>();
+}
+
+void PawnSaleProductToggleButton::remapRefs(const bk::RefRemap& remap) {
+    remap(_tempData);
+    remap(_toggle);
+    remap(_toggleButton);
+}
+
+void PawnSaleProductToggleButton::changePawnProduct(bool on) {
+    const bool isOn = _toggle ? _toggle->isOn() : on;
+    if (isOn) {
+        if (DurableProductTempData* d = _tempData.get()) {
+            d->setDurable(_durable);
+            d->setMaxDurable(_maxDurable);
+            d->setSelectIndex(_selectIndex);
+        }
+    }
+    if (SaleProductToggleButton* sale = _toggleButton.get()) {
+        sale->changeSaleProduct(on);
+    } else {
+        gameObject().sendMessage("changeBagItem", on);
+    }
+    if (isOn && _cost != -1) {
+        if (DurableProductTempData* d = _tempData.get()) {
+            if (auto* r = d->gameObject().getComponent<ProductTempData>()) {
+                r->setProductValue(_cost);
+            }
+        }
+    }
+}
+
 // ---- tabs ----
 
 ShopProductKindTabButton::ShopProductKindTabButton() {

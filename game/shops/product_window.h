@@ -233,6 +233,37 @@ class SaleProductToggleButton : public bk::ComponentT<SaleProductToggleButton> {
 };
 
 // On every tab: switches the listed kind and rebuilds the rows.
+// A bag row's entry: durability, maximum and position, put into the window's durability record
+// when the row is chosen; then the row's selection step runs: the sale row's when there is one,
+// else "changeBagItem" goes to the row (the bag window's row answers it; no answer is no fault).
+// The pawnshop, the smith and the bag window share it.
+class PawnSaleProductToggleButton : public bk::ComponentT<PawnSaleProductToggleButton> {
+  public:
+    PawnSaleProductToggleButton();
+
+    bk::Ref<DurableProductTempData> _tempData;
+    int _durable = 0;
+    int _maxDurable = 0;
+    int _selectIndex = 0;
+    int _cost = -1;
+    bk::Ref<bk::Toggle> _toggle;
+    bk::Ref<SaleProductToggleButton> _toggleButton;
+
+    void setTempData(DurableProductTempData* t) { _tempData = t; }
+    int Durable() const { return _durable; }
+    void setDurable(int v) { _durable = v; }
+    void setMaxDurable(int v) { _maxDurable = v; }
+    void setSelectIndex(int v) { _selectIndex = v; }
+    void setCost(int v) { _cost = v; }
+
+    void awake() override;
+    void changePawnProduct(bool on);
+    void remapRefs(const bk::RefRemap& remap) override;
+
+  private:
+    void onToggle(const bk::MessageArg& a) { changePawnProduct(a.asBool()); }
+};
+
 class ShopProductKindTabButton : public bk::ComponentT<ShopProductKindTabButton> {
   public:
     ShopProductKindTabButton();

@@ -101,16 +101,6 @@ int64_t pawnTotal(int64_t quantity, int32_t unitCost) {
     return totalPrice(quantity, pawnPrice(unitCost));
 }
 
-int equippedAfterRemoval(int stored, int removed) {
-    if (stored == removed) {
-        return 999;
-    }
-    if (removed < stored && stored != 999) {
-        return stored - 1;
-    }
-    return stored;
-}
-
 std::vector<bk::GameObject*> weaponShopGoods(const ItemList::TemplateList& list, int level) {
     return equipmentGoods<WeaponStats>(list, level);
 }

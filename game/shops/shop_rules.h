@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "game/foundation/const_data.h"
 #include "game/inventory/bag_list.h"
+#include "game/inventory/equipment_rules.h"
 #include "game/inventory/item_list.h"
 
 namespace shop_rules {
@@ -34,10 +35,9 @@ int64_t totalPrice(int64_t quantity, int64_t unitPrice);
 // The pawnshop's total for a quantity: quantity x the halved unit price.
 int64_t pawnTotal(int64_t quantity, int32_t unitCost);
 
-// The equipped position after the piece at `removed` leaves the bag: the removed piece was the
-// equipped one -> 999 (nothing equipped); it lay before the equipped one -> one less; otherwise
-// unchanged (999 stays 999).
-int equippedAfterRemoval(int stored, int removed);
+// Where the equipped piece sits after a piece leaves its bag: an inventory rule, named here too
+// for the shops (see equipment_rules.h).
+using ::equippedAfterRemoval;
 
 // Goods a shop of `level` offers, in its order (see each function).
 // Weapons: buyable, 1 <= rank <= level, by rank upwards, list order within a rank.

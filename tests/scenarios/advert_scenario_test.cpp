@@ -16,17 +16,11 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "tests/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    if (const char* s = std::getenv("BK_SOURCE_DIR")) {
-        return s;
-    }
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().string();
-}
 
 void usePrefsIn(const fs::path& data) {
     bk::Prefs::reset();

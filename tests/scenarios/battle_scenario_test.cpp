@@ -15,15 +15,11 @@
 #include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
 #include "game/foundation/data_key.h"
+#include "tests/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
-}
 
 bk::Json readJson(const fs::path& path) {
     std::ifstream in(path);

@@ -15,18 +15,11 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "tests/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    if (const char* s = std::getenv("BK_SOURCE_DIR")) {
-        return s;
-    }
-    // This file lives in <source>/tests/scenarios.
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().string();
-}
 
 // A fresh data folder per run; screenshots go to BK_SCREENSHOT_DIR when set.
 struct GameRun {

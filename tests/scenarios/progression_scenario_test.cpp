@@ -13,15 +13,11 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/testing/test_world.h"
+#include "tests/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
-}
 
 constexpr int64_t T = bk::testkit::TestWorld::kStartClock;
 

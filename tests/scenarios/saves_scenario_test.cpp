@@ -16,17 +16,11 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "tests/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sourceDir() {
-    if (const char* s = std::getenv("BK_SOURCE_DIR")) {
-        return s;
-    }
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().string();
-}
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -18,13 +18,9 @@
 #include "engine/testing/test_world.h"
 #include "game/foundation/data_key.h"
 #include "game/text/localizer.h"
+#include "tests/source_dir.h"
 
 namespace {
-
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
-}
 
 struct ShopRun {
     int exitCode = -1;

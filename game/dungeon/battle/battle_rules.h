@@ -13,12 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/element_type.h"
+
 namespace battle_rules {
 
-// The element shared by weapons, armour, the hero, monsters and their attacks (by number).
-enum class ElementType { Normal = 0, Fire = 1, Water = 2, Wood = 3 };
+// The element shared by weapons, armour, the hero, monsters and their attacks.
+using ::ElementType;
 
-// Any element enumeration of the item or monster classes, converted by its number.
+// An element given by its number (or as the enumeration itself).
 template <class E>
 constexpr ElementType elementOf(E e) {
     return static_cast<ElementType>(static_cast<int>(e));

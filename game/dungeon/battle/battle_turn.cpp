@@ -33,12 +33,7 @@ std::string tr(std::string_view key, std::string_view fallback) {
 struct AttackValues {
     int32_t power = 0;
     battle_rules::ElementType element = battle_rules::ElementType::Normal;
-    bool poison = false;
-    int32_t poisonRate = 0;
-    bool paralyze = false;
-    int32_t paralyzeRate = 0;
-    bool confuse = false;
-    int32_t confuseRate = 0;
+    StatusAttack statuses;
     bk::AudioClipPtr sound;
     bk::Ref<bk::GameObject> effect;
 };
@@ -46,13 +41,8 @@ struct AttackValues {
 AttackValues valuesOf(const WeaponStats& s) {
     AttackValues v;
     v.power = s._power;
-    v.element = battle_rules::elementOf(s._elementType);
-    v.poison = s._isPoisonAttack;
-    v.poisonRate = s._poisonEffectRate;
-    v.paralyze = s._isParalyzeAttack;
-    v.paralyzeRate = s._paralyzeEffectRate;
-    v.confuse = s._isConfusionAttack;
-    v.confuseRate = s._confusionEffectRate;
+    v.element = s._elementType;
+    v.statuses = s;
     v.sound = s._weaponSE;
     v.effect = s._weaponEffect;
     return v;
@@ -342,14 +332,14 @@ bk::Routine BattleTurn::AttackHeroToMonster(bool IsToolAttack, const WeaponStats
             const bool hadPoison = monster->_isPoison;
             const bool hadParalysis = monster->_isParalyzed;
             const bool hadConfusion = monster->_isConfusion;
-            if (atk.poison && battle_rules::chanceSucceeds(static_cast<float>(atk.poisonRate))) {
+            const StatusAttack& st = atk.statuses;
+            if (st._isPoisonAttack && st.IsPoisonAttackSuccess()) {
                 monster->_isPoison = true;
             }
-            if (atk.paralyze &&
-                battle_rules::chanceSucceeds(static_cast<float>(atk.paralyzeRate))) {
+            if (st._isParalyzeAttack && st.IsParalyzeAttackSuccess()) {
                 monster->_isParalyzed = true;
             }
-            if (atk.confuse && battle_rules::chanceSucceeds(static_cast<float>(atk.confuseRate))) {
+            if (st._isConfusionAttack && st.IsConfusionAttackSuccess()) {
                 monster->_isConfusion = true;
             }
             const bk::Vec3 at = positionOf(monster.get());

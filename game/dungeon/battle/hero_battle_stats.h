@@ -20,12 +20,13 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/foundation/element_type.h"
 #include "game/inventory/bag_list.h"
 #include "game/inventory/item_stats.h"
 
 class HeroBattleStats : public bk::ComponentT<HeroBattleStats> {
   public:
-    enum class ElementType { Normal = 0, Fire = 1, Water = 2, Wood = 3 };
+    using ElementType = ::ElementType;
 
     bk::Ref<bk::GameObject> _equipWeapon;  // the equipped weapon's template
     bk::Ref<bk::GameObject> _equipArmor;   // the worn armour's template

@@ -10,21 +10,19 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/foundation/element_type.h"
+#include "game/foundation/status_attack.h"
 
-class MonsterBattleAction : public bk::ComponentT<MonsterBattleAction> {
+// The statuses of the attack (`_isPoisonAttack`, `_poisonEffectRate`, ... and their success
+// tests, each drawing anew; the flags are the caller's to test) come from StatusAttack.
+class MonsterBattleAction : public bk::ComponentT<MonsterBattleAction>, public StatusAttack {
   public:
-    enum class ElementType { NORMAL = 0, FIRE = 1, WATER = 2, WOOD = 3 };
+    using ElementType = ::ElementType;
 
     std::string ActionName;        // fallback display name
     std::string _languageNameTag;  // the whole text key (no suffix)
     ElementType _elementType_Attack = ElementType::NORMAL;
     int32_t _power = 0;
-    bool _isPoisonAttack = false;
-    int32_t _poisonEffectRate = 0;
-    bool _isParalyzeAttack = false;
-    int32_t _paralyzeEffectRate = 0;
-    bool _isConfusionAttack = false;
-    int32_t _confusionEffectRate = 0;
     // Optional effect template shown on the hero when the attack hits.
     bk::Ref<bk::GameObject> _attackEffect;
     bk::AudioClipPtr _attackSE;
@@ -36,9 +34,4 @@ class MonsterBattleAction : public bk::ComponentT<MonsterBattleAction> {
     // The translated name (the tag itself is the key), `ActionName` when there is none. An
     // empty tag logs "error {0} has no languageNameTag" with the attack object's name.
     std::string GetLocalizedActionName() const;
-
-    // Each draws anew: true when 100 x r <= the rate. The flags are the caller's to test.
-    bool IsPoisonAttackSuccess() const;
-    bool IsParalyzeAttackSuccess() const;
-    bool IsConfusionAttackSuccess() const;
 };

@@ -33,6 +33,7 @@
 #include "engine/core/ref.h"
 #include "engine/io/json.h"
 #include "game/dungeon/battle/monster_battle_action.h"
+#include "game/foundation/element_type.h"
 
 // What a monster's content names, looked up by the loader; any of them may be empty.
 struct MonsterContentResources {
@@ -43,7 +44,7 @@ struct MonsterContentResources {
 
 class MonsterStats : public bk::ComponentT<MonsterStats> {
   public:
-    enum class ElementType { NORMAL = 0, FIRE = 1, WATER = 2, WOOD = 3 };
+    using ElementType = ::ElementType;
 
     MonsterStats();
     MonsterStats(const MonsterStats& other) = default;

@@ -1,7 +1,7 @@
 // The dungeon select screen: which start points open for a rank and the activated warp points,
 // the once-each notice, the tutorial's arrows, and the screen the game builds wired to them.
 
-#include "game/scenes/dungeon_select.h"
+#include "game/dungeon/dungeon_select.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The monster book: the weakness and area lines, the drop rows named only once found, and the
 // book the game builds, whose cells open only for monsters met.
 
-#include "game/scenes/monster_book.h"
+#include "game/dungeon/monster_book.h"
 
 #include <gtest/gtest.h>
 

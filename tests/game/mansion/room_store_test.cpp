@@ -11,6 +11,7 @@
 #include "engine/testing/test_world.h"
 #include "game/mansion/room_catalogue.h"
 #include "game/mansion/room_save_data.h"
+#include "tests/source_dir.h"
 
 namespace {
 
@@ -69,11 +70,6 @@ TEST(RoomStore, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) {
         aside = aside || e.path().filename().string().find("RoomSaveData.json.corrupt") == 0;
     }
     EXPECT_TRUE(aside);
-}
-
-std::string sourceDir() {
-    const char* dir = std::getenv("BK_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
 }
 
 TEST(RoomContent, TheShippedRoomsAreSoundAndGiveEveryKindItsLevels) {

@@ -1,4 +1,4 @@
-#include "game/scenes/monster_book.h"
+#include "game/dungeon/monster_book.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/dungeon_select.h"
+#include "game/dungeon/dungeon_select.h"
 
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"

@@ -1,0 +1,11 @@
+#pragma once
+// How the scenes are built for this run: what the scene registry and the scenes that register
+// themselves share.
+
+namespace scenes {
+
+struct SceneOptions {
+    bool debug = false;  // debugging tools (free shop, item buttons)
+};
+
+}  // namespace scenes

@@ -1,0 +1,533 @@
+#include "game/shops/shop_windows.parts.h"
+
+namespace shop_windows::parts {
+
+GameObject* rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    auto* g = GameObject::create(name, &parent.transform());
+    bk::RectTransform& r = bk::rectOf(*g);
+    r.setAnchors(kCentre, kCentre);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(pos);
+    return g;
+}
+
+bk::Image* image(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
+                 Vec2 size, bool hits) {
+    auto* img = rect(parent, name, pos, size)->addComponent<bk::Image>();
+    if (!sprite.empty()) {
+        img->setSprite(sprite);
+    }
+    img->raycastTarget = hits;
+    return img;
+}
+
+Text* text(GameObject& parent, const std::string& name, const std::string& value, int fontSize,
+           Color color, TextAnchor align, Vec2 pos, Vec2 size, bool wrap) {
+    auto* t = rect(parent, name, pos, size)->addComponent<Text>();
+    t->setText(value);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = align;
+    t->wrap = wrap;
+    t->raycastTarget = false;
+    return t;
+}
+
+bk::Button* button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
+                   Vec2 size, const std::string& sprite) {
+    auto* img = image(parent, name, sprite, pos, size, true);
+    auto* b = img->gameObject().addComponent<bk::Button>();
+    if (!label.empty()) {
+        text(img->gameObject(), "Label", label, 32, Color::white(), TextAnchor::MiddleCenter,
+             {0.0f, 4.0f}, size);
+    }
+    return b;
+}
+
+GameObject* shade(GameObject& parent, const std::string& name, float alpha) {
+    auto* g = GameObject::create(name, &parent.transform());
+    bk::rectOf(*g).stretchToParent();
+    auto* img = g->addComponent<bk::Image>();
+    img->color = Color{0.0f, 0.0f, 0.0f, alpha};
+    img->raycastTarget = true;
+    return g;
+}
+
+VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
+                            std::vector<GameObject*> hide) {
+    auto* v = b->gameObject().addComponent<VisibleGameObject>();
+    for (auto* g : show) {
+        v->addVisibleObject(g);
+    }
+    for (auto* g : hide) {
+        v->addDisableObject(g);
+    }
+    return v;
+}
+
+std::string tr(std::string_view key, std::string_view fallback) {
+    return Localizer::Translate(key, fallback);
+}
+
+std::string kindLabel(Item k) {
+    switch (k) {
+        case Item::WEAPON:
+            return tr("UI_EQUIPWINDOW_BUTTON_WEAPON_TEXT", "武器");
+        case Item::ARMOR:
+            return tr("UI_EQUIPWINDOW_BUTTON_ARMOR_TEXT", "防具");
+        case Item::TOOL:
+            return tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "道具");
+        case Item::MATERIAL:
+            break;
+    }
+    return tr("UI_TOOLWINDOW_BUTTON_MATERIAL_TEXT", "材料");
+}
+
+std::string kindName(Item k) {
+    switch (k) {
+        case Item::WEAPON:
+            return "Weapon";
+        case Item::ARMOR:
+            return "Armor";
+        case Item::TOOL:
+            return "Tool";
+        case Item::MATERIAL:
+            break;
+    }
+    return "Material";
+}
+
+Spec specOf(Kind kind) {
+    switch (kind) {
+        case Kind::Weapon:
+            return {kind,
+                    "weapon",
+                    "MASION_WEAPON_HOUSE_NAME",
+                    "武器店",
+                    "UI_WEAPONSHOP_STARTTEXT",
+                    "欢迎光临武器店！",
+                    "UI_WEAPONSHOP_CONFIRM_TEXT",
+                    "要买这把武器吗？",
+                    "UI_WEAPONSHOP_COMPLETE_TEXT",
+                    "买好了！",
+                    "购买",
+                    {},
+                    Item::WEAPON};
+        case Kind::Armor:
+            return {kind,
+                    "armor",
+                    "MASION_ARMOR_HOUSE_NAME",
+                    "防具店",
+                    "UI_ARMORSHOP_STARTTEXT",
+                    "欢迎光临防具店！",
+                    "UI_ARMORSHOP_CONFIRM_TEXT",
+                    "要买这件防具吗？",
+                    "UI_ARMORSHOP_COMPLETE_TEXT",
+                    "买好了！",
+                    "购买",
+                    {},
+                    Item::ARMOR};
+        case Kind::Tool:
+            return {kind,
+                    "tool",
+                    "MASION_TOOL_HOUSE_NAME",
+                    "道具店",
+                    "UI_TOOLSHOP_STARTTEXT",
+                    "欢迎光临道具店！",
+                    "UI_TOOLSHOP_CONFIRM_TEXT",
+                    "要买这个道具吗？",
+                    "UI_TOOLSHOP_COMPLETE_TEXT",
+                    "买好了！",
+                    "购买",
+                    {},
+                    Item::TOOL};
+        case Kind::Composition:
+            return {kind,
+                    "composition",
+                    "MASION_COMPOSITION_HOUSE_NAME",
+                    "合成屋",
+                    "UI_COMPOSITIONSHOP_STARTTEXT",
+                    "欢迎光临合成屋！",
+                    "UI_BUILDMATERIALWINDOW_TITLE_TEXT",
+                    "所需材料",
+                    "UI_COMPOSITIONSHOP_COMPLETE_TEXT",
+                    "合成成功！",
+                    "合成",
+                    {Item::WEAPON, Item::ARMOR, Item::TOOL},
+                    Item::WEAPON};
+        case Kind::Pawn:
+            return {kind,
+                    "pawn",
+                    "MASION_PAWNSHOP_HOUSE_NAME",
+                    "当铺",
+                    "UI_PAWNSHOP_STARTTEXT",
+                    "欢迎光临当铺！",
+                    "UI_PAWNSHOP_CONFIRM_TEXT",
+                    "要卖掉这个吗？",
+                    "UI_PAWNSHOP_COMPLETE_TEXT",
+                    "成交！",
+                    "卖出",
+                    {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
+                    Item::WEAPON};
+        case Kind::Smith:
+            return {kind,
+                    "smith",
+                    "MASION_SMITH_HOUSE_NAME",
+                    "铁匠铺",
+                    "UI_SMITHSHOP_STARTTEXT",
+                    "欢迎光临铁匠铺！",
+                    "UI_SMITHSHOP_CONFIRM_TEXT",
+                    "要修理这个吗？",
+                    "UI_SMITHSHOP_COMPLETE_TEXT",
+                    "修好了！",
+                    "修理",
+                    {Item::WEAPON, Item::ARMOR},
+                    Item::WEAPON};
+        case Kind::Bag:
+            return {kind,
+                    "bag",
+                    "UI_EQUIPWINDOW_TEXT",
+                    "背包",
+                    "UI_BAGWINDOW_STARTTEXT",
+                    "这是你的背包",
+                    "UI_BAGWINDOW_COMFIRM_TITLE_TEXT",
+                    "确认",
+                    "",
+                    "",
+                    "装备",
+                    {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
+                    Item::WEAPON};
+        case Kind::Free:
+            break;
+    }
+    return {Kind::Free,
+            "free",
+            "",
+            "免费商店",
+            "UI_DEBUG_BAGWINDOW_STARTTEXT",
+            "这是调试用的商店",
+            "UI_FREESHIO_CONFIRM_TEXT",
+            "要领取这个吗？",
+            "UI_FREESHOP_COMPLETE_TEXT",
+            "领取成功！",
+            "领取",
+            {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
+            Item::WEAPON};
+}
+
+RowParts rowTemplate(const std::string& name) {
+    auto* row = GameObject::createSceneTemplate(name);
+    bk::rectOf(*row).setSizeDelta({520.0f, 92.0f});
+    auto* highlight = image(*row, "Highlight", "shop_row_on", {0.0f, -2.0f}, {536.0f, 104.0f});
+    image(*row, "Back", "shop_row", {0.0f, 0.0f}, {520.0f, 92.0f}, true);
+    image(*row, "Icon", "", {-214.0f, 2.0f}, {64.0f, 64.0f});
+    text(*row, "NameText", "", 28, pal::ink, TextAnchor::MiddleLeft, {-28.0f, 2.0f},
+         {280.0f, 60.0f});
+    text(*row, "PriceText", "", 28, pal::goldDark, TextAnchor::MiddleRight, {178.0f, 2.0f},
+         {150.0f, 60.0f});
+    auto* arrow = image(*row, "Arrow", "shop_arrow", {-252.0f, 2.0f}, {28.0f, 34.0f});
+    arrow->gameObject().setActive(false);
+    auto* mark = image(*row, "EquipMark", "shop_equip_mark", {-236.0f, 28.0f}, {38.0f, 38.0f});
+    mark->gameObject().setActive(false);
+    auto* toggle = row->addComponent<bk::Toggle>();
+    toggle->graphic = highlight;
+    return {row, toggle, &arrow->gameObject(), &mark->gameObject()};
+}
+
+Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
+    Window w;
+    w.spec = spec;
+    w.root = GameObject::create(windowName(spec.kind), &canvas.transform());
+    w.root->setActive(false);
+    bk::rectOf(*w.root).stretchToParent();
+    shade(*w.root, "Shade", 0.45f);
+
+    w.record = GameObject::create("Record", &w.root->transform());
+    w.temp = w.record->addComponent<ProductTempData>();
+    w.temp->setProductKind(spec.kind0);
+
+    w.info = w.root->addComponent<ProductWindowInfo>();
+    w.info->_itemKind = spec.kind0;
+    w.info->_tempData = w.temp;
+
+    w.frame = &image(*w.root, "Frame", "shop_window", {0.0f, -84.0f}, {600.0f, 900.0f}, true)
+                   ->gameObject();
+    GameObject& f = *w.frame;
+    const std::string title = spec.titleKey.empty() ? sceneLabel(spec.titleFallback)
+                                                    : tr(spec.titleKey, spec.titleFallback);
+    image(f, "TitlePlate", "shop_plate", {0.0f, 414.0f}, {300.0f, 64.0f});
+    text(f, "Title", title, 34, Color::white(), TextAnchor::MiddleCenter, {0.0f, 416.0f},
+         {300.0f, 60.0f});
+
+    // The shopkeeper and the speech bubble.
+    image(f, "Portrait", art::shopOwnerName(spec.owner), {-196.0f, 290.0f}, {168.0f, 168.0f});
+    w.bubble = &image(f, "Bubble", "shop_bubble", {90.0f, 290.0f}, {380.0f, 176.0f})->gameObject();
+    w.startText = &text(*w.bubble, "StartText", tr(spec.greetingKey, spec.greetingFallback), 28,
+                        pal::ink, TextAnchor::MiddleCenter, {12.0f, 0.0f}, {320.0f, 150.0f}, true)
+                       ->gameObject();
+
+    // The list.
+    const float top = spec.tabs.empty() ? 196.0f : 140.0f;
+    const float bottom = summary ? -212.0f : -326.0f;
+    auto* list = rect(f, "List", {0.0f, (top + bottom) / 2.0f}, {548.0f, top - bottom});
+    w.content = &bk::makeScrollList(*list);
+    auto* layout = w.content->addComponent<bk::VerticalLayoutGroup>();
+    layout->fitHeightToRows = true;
+    layout->padding = {0.0f, 0.0f, 8.0f, 8.0f};
+    layout->spacing = 10.0f;
+    w.content->addComponent<bk::ToggleGroup>()->allowSwitchOff = true;
+    w.content->addComponent<WindowContentDelete>();
+    w.info->_parent = w.content;
+
+    // Buttons under the list.
+    w.okButton =
+        button(f, "OkButton", sceneLabel(spec.okLabel), {-136.0f, -384.0f}, {240.0f, 84.0f});
+    auto* closeButton =
+        button(f, "CloseButton", sceneLabel("离开"), {136.0f, -384.0f}, {240.0f, 84.0f});
+    closeButton->onClick.bindMessage(switcher(closeButton, {}, {w.root}), "changeVisible");
+
+    // The after-state notice.
+    if (!spec.completeKey.empty()) {
+        w.complete = GameObject::create("Complete", &w.root->transform());
+        bk::rectOf(*w.complete).stretchToParent();
+        shade(*w.complete, "Shade", 0.35f);
+        auto* panel =
+            image(*w.complete, "Panel", "shop_dialog", {0.0f, 0.0f}, {500.0f, 320.0f}, true);
+        text(panel->gameObject(), "Message", tr(spec.completeKey, spec.completeFallback), 32,
+             pal::ink, TextAnchor::MiddleCenter, {0.0f, 50.0f}, {440.0f, 150.0f}, true);
+        auto* ok = button(panel->gameObject(), "OkButton", sceneLabel("确定"), {0.0f, -90.0f},
+                          {220.0f, 84.0f});
+        ok->onClick.bindMessage(switcher(ok, {}, {w.complete}), "changeVisible");
+        w.complete->setActive(false);
+    }
+    return w;
+}
+
+void addTabs(Window& w, BaseProductWindowCreator* creator, bk::GameObject* equipButton,
+             bool bagTabs) {
+    if (w.spec.tabs.empty()) {
+        return;
+    }
+    auto* bar = rect(*w.frame, "Tabs", {0.0f, 176.0f}, {548.0f, 64.0f});
+    bar->addComponent<bk::ToggleGroup>()->allowSwitchOff = false;
+    const float step = 136.0f;
+    const float x0 = -step * static_cast<float>(w.spec.tabs.size() - 1) / 2.0f;
+    for (size_t i = 0; i < w.spec.tabs.size(); ++i) {
+        const Item k = w.spec.tabs[i];
+        auto* img = image(*bar, "Tab" + kindName(k), "shop_tab",
+                          {x0 + step * static_cast<float>(i), 0.0f}, {130.0f, 64.0f}, true);
+        GameObject& g = img->gameObject();
+        auto* on = image(g, "On", "shop_tab_on", {0.0f, 0.0f}, {130.0f, 64.0f});
+        text(g, "Label", kindLabel(k), 28, Color::white(), TextAnchor::MiddleCenter, {0.0f, 2.0f},
+             {124.0f, 60.0f});
+        auto* toggle = g.addComponent<bk::Toggle>();
+        toggle->graphic = on;
+        auto* tab = g.addComponent<ShopProductKindTabButton>();
+        tab->_productInfo = w.info;
+        tab->_productKind = k;
+        tab->_prefabParentList = {w.content};
+        tab->_creator = creator;
+        tab->_startSerif = w.startText;
+        if (BaseOwnerSerif* owner = w.info->OwnerSerif()) {
+            tab->_serifList = owner->_serifList;
+        }
+        tab->_tempData = w.temp;
+        tab->_select = i == 0;
+        if (bagTabs) {
+            auto* bagTab = g.addComponent<BagTabButton>();
+            bagTab->_itemKind = k;
+            bagTab->_equipmentButton = equipButton;
+            toggle->onValueChanged.bindMessage(bagTab, "clickBagTabButton");
+        } else {
+            toggle->onValueChanged.bindMessage(tab, "changeProductKindTab");
+        }
+        toggle->setIsOnWithoutNotify(i == 0);
+        toggle->setGroup(bar->getComponent<bk::ToggleGroup>());
+        w.tabs.push_back(tab);
+    }
+}
+
+std::vector<bk::Ref<ShopProductKindTabButton>> tabRefs(const Window& w) {
+    std::vector<bk::Ref<ShopProductKindTabButton>> out(4);
+    for (auto* t : w.tabs) {
+        out[static_cast<size_t>(ConstData::itemKindIndex(t->_productKind))] = t;
+    }
+    return out;
+}
+
+Text* figure(GameObject& parent, const std::string& name, const std::string& label, float y) {
+    text(parent, name + "Label", label, 26, pal::woodDark, TextAnchor::MiddleLeft, {-60.0f, y},
+         {160.0f, 40.0f});
+    return text(parent, name, "", 28, pal::ink, TextAnchor::MiddleLeft, {90.0f, y},
+                {150.0f, 40.0f});
+}
+
+void toolOwner(Window& w) {
+    auto* desc = rect(*w.bubble, "Desc", {12.0f, 0.0f}, {320.0f, 150.0f});
+    auto* panel = w.bubble->addComponent<ToolOwnerSerif>();
+    panel->_tempData = w.temp;
+    panel->_textList = {text(*desc, "Info", "", 24, pal::ink, TextAnchor::MiddleCenter,
+                             {0.0f, 0.0f}, {320.0f, 150.0f}, true)};
+    panel->_serifList = {desc};
+    panel->_startText = w.startText;
+    desc->setActive(false);
+    w.info->_ownerSerif = panel;
+}
+
+void multiOwner(Window& w, DurableProductTempData* durable) {
+    auto* equip = rect(*w.bubble, "EquipDesc", {12.0f, 0.0f}, {320.0f, 150.0f});
+    auto* item = rect(*w.bubble, "ItemDesc", {12.0f, 0.0f}, {320.0f, 150.0f});
+    auto* nameplate = rect(*w.bubble, "Nameplate", {12.0f, 66.0f}, {320.0f, 30.0f});
+    auto* panel = w.bubble->addComponent<MultiProductOwnerSerif>();
+    if (durable != nullptr) {
+        w.bubble->addComponent<PawnProductOwnerSerif>()->_tempData = durable;
+        panel->_pawnSerif = w.bubble->getComponent<PawnProductOwnerSerif>();
+    }
+    panel->_productInfo = w.info;
+    panel->_tempData = w.temp;
+    auto* attackLabel =
+        text(*equip, "AttackLabel", tr("UI_ATTACK_TEXT", "攻击力"), 26, pal::woodDark,
+             TextAnchor::MiddleLeft, {-60.0f, 44.0f}, {160.0f, 40.0f});
+    auto* defenceLabel =
+        text(*equip, "DefenceLabel", tr("UI_EQUIPMENT_DEFENCE_TEXT", "防御力"), 26, pal::woodDark,
+             TextAnchor::MiddleLeft, {-60.0f, 44.0f}, {160.0f, 40.0f});
+    auto* power = text(*equip, "Power", "", 28, pal::ink, TextAnchor::MiddleLeft, {90.0f, 44.0f},
+                       {150.0f, 40.0f});
+    auto* dur = figure(*equip, "Durable", tr("UI_SMITHSHOP_DURABLE_TEXT", "耐久度"), 0.0f);
+    auto* element = figure(*equip, "Element", tr("UI_BAG_ELEMENT_TEXT", "属性"), -44.0f);
+    auto* info = text(*item, "Info", "", 24, pal::ink, TextAnchor::MiddleCenter, {0.0f, 0.0f},
+                      {320.0f, 150.0f}, true);
+    panel->_textList = {power, dur, element, info};
+    panel->_equipmentStatusList = {attackLabel, defenceLabel};
+    panel->_thisProductText = {text(*nameplate, "ThisProduct0", "", 20, pal::woodDark,
+                                    TextAnchor::MiddleLeft, {-80.0f, 0.0f}, {150.0f, 30.0f}),
+                               text(*nameplate, "ThisProduct1", "", 20, pal::woodDark,
+                                    TextAnchor::MiddleRight, {80.0f, 0.0f}, {150.0f, 30.0f})};
+    panel->_serifList = {equip, item, nameplate};
+    panel->_startText = w.startText;
+    equip->setActive(false);
+    item->setActive(false);
+    w.info->_ownerSerif = panel;
+}
+
+GameObject* dialogShell(Window& w, const std::string& name, float height, GameObject** panelOut) {
+    auto* dialog = GameObject::create(name, &w.root->transform());
+    bk::rectOf(*dialog).stretchToParent();
+    shade(*dialog, "Shade", 0.4f);
+    auto* panel = &image(*dialog, "Panel", "shop_dialog", {0.0f, -40.0f}, {540.0f, height}, true)
+                       ->gameObject();
+    const float top = height / 2.0f;
+    auto* title = text(*panel, "Title", "", 34, pal::ink, TextAnchor::MiddleCenter,
+                       {0.0f, top - 62.0f}, {480.0f, 50.0f});
+    auto* titleText = title->gameObject().addComponent<ProductTitleText>();
+    titleText->_tempData = w.temp;
+    titleText->_productNameText = title;
+    text(*panel, "Question", tr(w.spec.confirmKey, w.spec.confirmFallback), 28, pal::woodDark,
+         TextAnchor::MiddleCenter, {0.0f, top - 112.0f}, {480.0f, 44.0f});
+    *panelOut = panel;
+    dialog->setActive(false);
+    return dialog;
+}
+
+ShopConfirmPaymentSum* totalPlate(GameObject& panel, ProductTempData* temp, float y) {
+    image(panel, "SumPlate", "shop_plate", {40.0f, y}, {300.0f, 72.0f});
+    image(panel, "Coin", "icon_coin", {-150.0f, y}, {52.0f, 52.0f});
+    auto* sumText = text(panel, "Sum", "0", 36, Color::white(), TextAnchor::MiddleRight, {40.0f, y},
+                         {200.0f, 60.0f});
+    auto* gold = text(panel, "Gold", "G", 32, Color::white(), TextAnchor::MiddleLeft, {164.0f, y},
+                      {40.0f, 60.0f});
+    auto* sum = sumText->gameObject().addComponent<ShopConfirmPaymentSum>();
+    sum->_tempData = temp;
+    sum->_goldText = gold;
+    sum->_sumText = sumText;
+    return sum;
+}
+
+ShopConfirmCounterOver* counter(GameObject& panel, ProductTempData* temp, BagHandler* bags,
+                                ConstData::SHOP_KIND kind, ShopConfirmPaymentSum* sum, float y) {
+    auto* root = rect(panel, "Counter", {0.0f, y}, {300.0f, 200.0f});
+    auto* over = root->addComponent<ShopConfirmCounterOver>();
+    over->_tempData = temp;
+    over->_bagHandler = bags;
+    over->_shopKind = kind;
+    std::vector<bk::Ref<Text>> digits;
+    const char* names[2] = {"Units", "Tens"};
+    const float xs[2] = {46.0f, -46.0f};
+    for (int i = 0; i < 2; ++i) {
+        auto* col = rect(*root, names[i], {xs[i], 0.0f}, {80.0f, 200.0f});
+        image(*col, "Box", "shop_digit_box", {0.0f, 0.0f}, {72.0f, 88.0f});
+        auto* digitText = text(*col, "Digit", "0", 52, Color::white(), TextAnchor::MiddleCenter,
+                               {0.0f, 2.0f}, {72.0f, 80.0f});
+        auto* digit = digitText->gameObject().addComponent<ShopConfirmCounterDigit>();
+        digit->_initNumber = i == 0 ? 1 : 0;
+        digit->_digitText = digitText;
+        digitText->setText(std::to_string(digit->_initNumber));
+        for (int up = 0; up < 2; ++up) {
+            auto* b = button(*col, up == 1 ? "Up" : "Down", "", {0.0f, up == 1 ? 74.0f : -74.0f},
+                             {72.0f, 52.0f}, up == 1 ? "shop_digit_up" : "shop_digit_down");
+            auto* cb = b->gameObject().addComponent<ShopConfirmCounterButton>();
+            cb->_digitText = digitText;
+            cb->_sumText = sum;
+            cb->_counterOver = over;
+            cb->_tempData = temp;
+            b->onClick.bindMessage(cb, up == 1 ? "clickCounterUpButton" : "clickCounterDownButton");
+        }
+        digits.emplace_back(digitText);
+    }
+    over->_counterTextList = digits;
+    if (sum != nullptr) {
+        sum->_counterOver = over;
+    }
+    return over;
+}
+
+void ownedCount(GameObject& panel, ProductTempData* temp, BagHandler* bags, float y) {
+    text(panel, "OwnedLabel", sceneLabel("持有"), 26, pal::woodDark, TextAnchor::MiddleRight,
+         {120.0f, y}, {100.0f, 40.0f});
+    auto* num = text(panel, "Owned", "0", 28, pal::ink, TextAnchor::MiddleLeft, {215.0f, y},
+                     {60.0f, 40.0f});
+    auto* has = num->gameObject().addComponent<ShopHasItemNumText>();
+    has->_bagHandler = bags;
+    has->_tempData = temp;
+    has->_text = num;
+}
+
+bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, float y,
+                          const std::string& confirmLabel) {
+    auto* confirm =
+        button(panel, "ConfirmButton", sceneLabel(confirmLabel), {-120.0f, y}, {220.0f, 84.0f});
+    std::vector<GameObject*> show;
+    if (w.complete != nullptr) {
+        show.push_back(w.complete);
+    }
+    switcher(confirm, show, {&dialog});
+    auto* cancel = button(panel, "CancelButton", sceneLabel("取消"), {120.0f, y}, {220.0f, 84.0f},
+                          "ui_button_disabled");
+    cancel->onClick.bindMessage(switcher(cancel, {}, {&dialog}), "changeVisible");
+    return confirm;
+}
+
+void buyDialog(Window& w, const Sources& s) {
+    GameObject* panel = nullptr;
+    auto* dialog = dialogShell(w, "Dialog", 640.0f, &panel);
+    auto* sum = totalPlate(*panel, w.temp, -120.0f);
+    counter(*panel, w.temp, s.bagHandler, ConstData::SHOP_KIND::DEFAULT, sum, 70.0f);
+    ownedCount(*panel, w.temp, s.bagHandler, 70.0f);
+    auto* confirm = dialogButtons(w, *dialog, *panel, -240.0f, w.spec.okLabel);
+    auto* buy = confirm->gameObject().addComponent<ShopConfirmMultiBuyButton>();
+    buy->_paymentText = sum->_sumText;
+    buy->_tempData = w.temp;
+    buy->_bagHandler = s.bagHandler;
+    buy->_shopKind = ConstData::SHOP_KIND::DEFAULT;
+    buy->_counterOver =
+        panel->transform().find("Counter")->gameObject().getComponent<ShopConfirmCounterOver>();
+    sum->_okButton = buy;
+    confirm->onClick.bindMessage(buy, "clickBuyButton");
+
+    auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
+    ok->_tempData = w.temp;
+    ok->_visible = switcher(w.okButton, {dialog}, {});
+    w.okButton->onClick.bindMessage(ok, "clickOKButton");
+}
+
+}  // namespace shop_windows::parts
