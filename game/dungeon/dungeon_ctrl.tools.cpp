@@ -22,6 +22,7 @@
 #include "game/foundation/data_key.h"
 #include "game/foundation/player_stats.h"
 #include "game/foundation/save_deal.h"
+#include "game/inventory/equipment_rules.h"
 #include "game/inventory/item_stats.h"
 #include "game/text/loc_data.h"
 
@@ -47,18 +48,6 @@ void setChildText(const bk::Ref<bk::GameObject>& parent, const char* path,
 std::string nameOf(const bk::GameObject* item) {
     const BaseItemStats* s = item != nullptr ? item->getComponent<BaseItemStats>() : nullptr;
     return s != nullptr ? s->Name() : std::string();
-}
-
-int maxDurableOf(const bk::GameObject* item, bool weapon) {
-    if (item == nullptr) {
-        return 0;
-    }
-    if (weapon) {
-        const auto* w = item->getComponent<WeaponStats>();
-        return w != nullptr ? w->MaxDurable() : 0;
-    }
-    const auto* a = item->getComponent<ArmorStats>();
-    return a != nullptr ? a->MaxDurable() : 0;
 }
 
 }  // namespace
@@ -378,7 +367,9 @@ bk::Routine DungeonCtrl::EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameOb
                                       : tr(Keys::ATTACK_TEXT_20, "勇者の ぼうぐ がなおった！"));
             auto& entry = bag->getBag()[static_cast<size_t>(p)];
             bk::GameObject* item = entry.ItemObject();
-            const int max = maxDurableOf(item, IsWeaponRepair);
+            const int max =
+                maxDurableOf(item, IsWeaponRepair ? ITEM_KIND::WEAPON : ITEM_KIND::ARMOR)
+                    .value_or(0);
             bag->updateDurableItem(
                 p, entry.Durable(), max,
                 IsWeaponRepair ? ConstData::ITEM_KIND::WEAPON : ConstData::ITEM_KIND::ARMOR);

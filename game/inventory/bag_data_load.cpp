@@ -7,6 +7,7 @@
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/save_deal.h"
+#include "game/inventory/equipment_rules.h"
 #include "game/inventory/equipment_save_data.h"
 #include "game/inventory/item_stats.h"
 #include "game/inventory/tool_item_save_data.h"
@@ -90,19 +91,6 @@ void BagDataLoad::keepEquippedPositionsOnPieces(const EquipmentBagList* weapons,
     }
 }
 
-namespace {
-int maxDurableOf(const bk::GameObject* item, ConstData::ITEM_KIND kind) {
-    if (kind == ConstData::ITEM_KIND::WEAPON) {
-        if (const auto* w = item->getComponent<WeaponStats>()) {
-            return w->MaxDurable();
-        }
-    } else if (const auto* a = item->getComponent<ArmorStats>()) {
-        return a->MaxDurable();
-    }
-    return -1;
-}
-}  // namespace
-
 void BagDataLoad::loadEquipment(EquipmentBagList* weapons, EquipmentBagList* armours) {
     using Kind = EquipmentSaveData::EquipmentData::EQUIPMENT_KIND;
     EquipmentSaveData& store = EquipmentSaveData::Instance();
@@ -121,7 +109,7 @@ void BagDataLoad::loadEquipment(EquipmentBagList* weapons, EquipmentBagList* arm
         }
         bk::GameObject* item = bag != nullptr ? _itemList->templateAt(kind, rec._index) : nullptr;
         if (item != nullptr) {
-            const int max = maxDurableOf(item, kind);
+            const int max = maxDurableOf(item, kind).value_or(-1);
             const int fixed = std::clamp(rec._durable, 0, max < 0 ? 0 : max);
             if (fixed != rec._durable) {
                 bk::Log::error("EquipmentSaveData: record " + std::to_string(pos) +

@@ -24,7 +24,7 @@ const ItemList::TemplateList* BagList::masterList() const {
     return &_itemList->listOf(itemKind());
 }
 
-int BagList::indexByName(const std::string& name) const {
+int BagList::indexByName(const std::string& name, const char* emptyNote) const {
     const ItemList::TemplateList* list = masterList();
     if (list == nullptr) {
         return -1;
@@ -32,6 +32,9 @@ int BagList::indexByName(const std::string& name) const {
     for (size_t i = 0; i < list->size(); ++i) {
         const bk::GameObject* t = (*list)[i].get();
         if (t == nullptr) {
+            if (emptyNote != nullptr) {
+                bk::Log::info("i:" + std::to_string(i) + emptyNote);
+            }
             continue;
         }
         const BaseItemStats* stats = t->getComponent<BaseItemStats>();
@@ -292,23 +295,7 @@ int MaterialBagList::searchItemListIndex(const bk::GameObject* object) const {
         bk::Log::info("資材情報なし");
         return -1;
     }
-    const std::string name = mat->Name();
-    const ItemList::TemplateList* list = masterList();
-    if (list == nullptr) {
-        return -1;
-    }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const bk::GameObject* t = (*list)[i].get();
-        if (t == nullptr) {
-            bk::Log::info("i:" + std::to_string(i) + " マテリアルリストなし");
-            continue;
-        }
-        const BaseItemStats* stats = t->getComponent<BaseItemStats>();
-        if (stats != nullptr && stats->Name() == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return indexByName(mat->Name(), " マテリアルリストなし");
 }
 
 int MaterialBagList::searchBagListIndex(const bk::GameObject* object) const {

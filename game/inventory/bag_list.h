@@ -51,8 +51,9 @@ class BagList {
     BagList& operator=(const BagList&) = default;
 
     const ItemList::TemplateList* masterList() const;
-    // First template of the master list whose Name equals `name`; -1 when none.
-    int indexByName(const std::string& name) const;
+    // First template of the master list whose Name equals `name`; -1 when none. With
+    // `emptyNote`, an empty place of the list is logged as "i:<place>" + the note.
+    int indexByName(const std::string& name, const char* emptyNote = nullptr) const;
 };
 
 // The translated name of an item template (its BaseItemStats); empty when it has none.
