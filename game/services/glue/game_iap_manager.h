@@ -19,41 +19,15 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "game/services/framework_utils.h"
+#include "game/services/glue/iap_products.h"
+#include "game/services/glue/tip_orders.h"
 #include "game/services/payments/game_store.h"
-
-struct IAPProdcutItem {
-    std::string IconPath;
-    std::string PurchaseID;
-    std::string ItemName;
-    std::string ItemDesc;
-    std::string Price;  // yuan, as the store writes it
-    bool IsConsumable = false;
-};
-
-class IAPProductstTable {
-  public:
-    // The six tips in panel order (prices as last answered by the store).
-    static std::vector<IAPProdcutItem>& Data();
-    // Every item whose id the table holds takes its price text.
-    static void UpdatePrice(const pellorks::StringTable& prices);
-
-    struct GameProducts {
-        static constexpr const char* Donate_type_0 = "brightkeep_donate_type_0";
-        static constexpr const char* Donate_type_1 = "brightkeep_donate_type_1";
-        static constexpr const char* Donate_type_2 = "brightkeep_donate_type_2";
-        static constexpr const char* Donate_type_3 = "brightkeep_donate_type_3";
-        static constexpr const char* Donate_type_4 = "brightkeep_donate_type_4";
-        static constexpr const char* Donate_type_5 = "brightkeep_donate_type_5";
-        static bool IsNoncosumable(const std::string& id);
-    };
-    static bool isTip(const std::string& id);
-};
 
 class GameIAPManager : public bk::ComponentT<GameIAPManager> {
   public:
     enum class E_IAP_UISTATE { Idle = 0, Open = 1, Purchasing = 2, Close = 3 };
-    static inline const std::string IS_RESTORE_REC = "IS_RESTORE_REC";
-    static constexpr int kFirstTipCoins = 2000;
+    static inline const std::string& IS_RESTORE_REC = TipOrders::IS_RESTORE_REC;
+    static constexpr int kFirstTipCoins = TipOrders::kFirstTipCoins;
 
     GameIAPManager();
     GameIAPManager(const GameIAPManager&) = default;

@@ -1,4 +1,5 @@
 #include "game/services/glue/tip_orders.h"
+#include "game/services/glue/iap_products.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@
 #include "game/foundation/player_stats.h"
 #include "game/foundation/save_deal.h"
 #include "game/services/glue/game_ad_manager.h"
-#include "game/services/glue/game_iap_manager.h"
 #include "game/services/payments/payment_mgr.h"
 #include "game/services/payments/store_replies.h"
 
@@ -39,12 +39,12 @@ bool without(std::vector<std::string>& orders, const std::string& productId) {
 // the preference it starts from (a late answer can come in any scene).
 void addFirstTipCoins() {
     if (PlayerStats* stats = PlayerStats::InstancePlayerStats()) {
-        stats->addCoin(GameIAPManager::kFirstTipCoins);
+        stats->addCoin(TipOrders::kFirstTipCoins);
         return;
     }
     const int64_t coins =
         static_cast<int64_t>(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, 0)) +
-        GameIAPManager::kFirstTipCoins;
+        TipOrders::kFirstTipCoins;
     bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN,
                       static_cast<int32_t>(std::clamp<int64_t>(coins, 0, PlayerStats::MAX_COIN)));
 }
@@ -82,8 +82,8 @@ bool TipOrders::place(const std::string& productId) {
 
 void TipOrders::reward() {
     SaveDeal deal("tip");
-    if (bk::Prefs::getInt(GameIAPManager::IS_RESTORE_REC, 0) == 0) {
-        bk::Prefs::setInt(GameIAPManager::IS_RESTORE_REC, 1);
+    if (bk::Prefs::getInt(IS_RESTORE_REC, 0) == 0) {
+        bk::Prefs::setInt(IS_RESTORE_REC, 1);
         addFirstTipCoins();
     }
     GameAdManager::Instance()->SetAdRemove(true);  // its flush joins the deal
@@ -119,8 +119,8 @@ void TipOrders::install() {
             return;
         }
         if (success) {
-            if (grant(productId)) {
-                GameIAPManager::onLateGrant();
+            if (grant(productId) && lateGrantShown) {
+                lateGrantShown();
             }
         } else {
             end(productId);

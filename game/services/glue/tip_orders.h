@@ -13,12 +13,18 @@
 //  - a refusal or failure from the store ends the order; a purchase the store never answered
 //    keeps it, so that a late success still pays.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class TipOrders {
   public:
     static inline const std::string kKey = "IAP_OPEN_ORDER";
+    // The mark of the device's first tip, and the coins that first tip gives.
+    static inline const std::string IS_RESTORE_REC = "IS_RESTORE_REC";
+    static constexpr int kFirstTipCoins = 2000;
+    // Shows a late grant to the player (the tip panel sets it; the orders know no window).
+    static inline std::function<void()> lateGrantShown;
 
     // The open orders, oldest first.
     static std::vector<std::string> open();

@@ -1,0 +1,36 @@
+#pragma once
+// The tips the store sells: six non-consumable products of 3 to 68 yuan, in the panel's order,
+// with the prices the store last answered.
+
+#include <string>
+#include <vector>
+
+#include "game/services/framework_utils.h"
+
+struct IAPProdcutItem {
+    std::string IconPath;
+    std::string PurchaseID;
+    std::string ItemName;
+    std::string ItemDesc;
+    std::string Price;  // yuan, as the store writes it
+    bool IsConsumable = false;
+};
+
+class IAPProductstTable {
+  public:
+    // The six tips in panel order (prices as last answered by the store).
+    static std::vector<IAPProdcutItem>& Data();
+    // Every item whose id the table holds takes its price text.
+    static void UpdatePrice(const pellorks::StringTable& prices);
+
+    struct GameProducts {
+        static constexpr const char* Donate_type_0 = "brightkeep_donate_type_0";
+        static constexpr const char* Donate_type_1 = "brightkeep_donate_type_1";
+        static constexpr const char* Donate_type_2 = "brightkeep_donate_type_2";
+        static constexpr const char* Donate_type_3 = "brightkeep_donate_type_3";
+        static constexpr const char* Donate_type_4 = "brightkeep_donate_type_4";
+        static constexpr const char* Donate_type_5 = "brightkeep_donate_type_5";
+        static bool IsNoncosumable(const std::string& id);
+    };
+    static bool isTip(const std::string& id);
+};
