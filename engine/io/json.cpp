@@ -4,7 +4,47 @@
 
 namespace bk {
 
+bool jsonDepthWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > maxDepth) {
+                    return false;
+                }
+                break;
+            case ']':
+            case '}':
+                // A stray closer makes the text invalid; the parser refuses it.
+                depth = depth > 0 ? depth - 1 : 0;
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
 std::optional<Json> parseJson(const std::string& text) {
+    if (!jsonDepthWithin(text)) {
+        return std::nullopt;
+    }
     Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
         return std::nullopt;
