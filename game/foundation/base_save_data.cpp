@@ -103,9 +103,33 @@ bool BaseSaveData::unusableFileInPlace(const std::string& fileName) {
     return !text || text->empty();
 }
 
-void BaseSaveData::logDroppedRecord(const std::string& fileName, size_t position) {
-    bk::Log::error(fileName + ": record " + std::to_string(position) +
-                   " cannot be loaded (a field is missing or of the wrong type) and is dropped");
+SaveRepairLog::~SaveRepairLog() {
+    close();
+}
+
+void SaveRepairLog::close() {
+    if (!closed_ && count_ > kLinesTold) {
+        bk::Log::error(fileName_ + ": " + std::to_string(count_ - kLinesTold) +
+                       " more record(s) dropped or repaired at load, as above");
+    }
+    closed_ = true;
+}
+
+void SaveRepairLog::repaired(const std::string& what) {
+    if (++count_ <= kLinesTold) {
+        bk::Log::error(fileName_ + ": " + what);
+    }
+}
+
+void BaseSaveData::logDroppedRecord(SaveRepairLog& log, size_t position) {
+    log.repaired("record " + std::to_string(position) +
+                 " cannot be loaded (a field is missing or of the wrong type) and is dropped");
+}
+
+void BaseSaveData::saveRepairedAtLoad(int repairs) {
+    bk::Log::warning(getFileName() + ": " + std::to_string(repairs) +
+                     " record(s) dropped or repaired at load; the file is saved to match");
+    Save();
 }
 
 void BaseSaveData::registerReset(bool& registered, void (*reset)()) {

@@ -46,6 +46,30 @@
 #include "engine/io/json.h"
 #include "game/foundation/save_data_assistant.h"
 
+// The log lines of what one load of a store repairs: the first few told one by one, the rest
+// counted and told in one closing line, so that a damaged file of 100,000 records logs a
+// screenful, not 100,000 lines.
+class SaveRepairLog {
+  public:
+    static constexpr int kLinesTold = 8;
+
+    explicit SaveRepairLog(std::string fileName) : fileName_(std::move(fileName)) {}
+    ~SaveRepairLog();
+    SaveRepairLog(const SaveRepairLog&) = delete;
+    SaveRepairLog& operator=(const SaveRepairLog&) = delete;
+
+    // One repair: "<file>: <what>" at error level while few have been told.
+    void repaired(const std::string& what);
+    int count() const { return count_; }
+    // Tells the count of those not told one by one (once; the destructor does it otherwise).
+    void close();
+
+  private:
+    std::string fileName_;
+    int count_ = 0;
+    bool closed_ = false;
+};
+
 class BaseSaveData {
   public:
     virtual ~BaseSaveData();
@@ -88,7 +112,10 @@ class BaseSaveData {
     // text to use (the previous one, put back as the file), or empty.
     static std::string keepCorruptFileAside(const std::string& fileName,
                                             bool (*accept)(const std::string& text));
-    static void logDroppedRecord(const std::string& fileName, size_t position);
+    static void logDroppedRecord(SaveRepairLog& log, size_t position);
+    // After a load that dropped or repaired records: says so and saves the store at once, so
+    // that the file holds what the game shows.
+    void saveRepairedAtLoad(int repairs);
     // Something stands where the file should be but gives no text: an empty file, a folder,
     // a file that cannot be read.
     static bool unusableFileInPlace(const std::string& fileName);
@@ -130,7 +157,17 @@ class SaveDataStore : public BaseSaveData {
                 return;
             }
         }
-        _instance->records() = toRecords(array, &_droppedAtLoad);
+        SaveRepairLog log(Self::FILE_NAME);
+        _instance->records() = toRecords(array, &_droppedAtLoad, log);
+        // A store that knows more of its records' ranges (slots, ranks, positions in the
+        // content) brings them in here, before anyone sees them.
+        if constexpr (requires(Self & s) { s.repairAtLoad(log); }) {
+            _instance->repairAtLoad(log);
+        }
+        log.close();
+        if (fromFile && log.count() > 0) {
+            _instance->saveRepairedAtLoad(log.count());
+        }
     }
 
     // Records the load dropped (a field missing or mistyped), told once: the owner of the store
@@ -156,7 +193,8 @@ class SaveDataStore : public BaseSaveData {
         bk::Json array;
         bool present = false;
         if (parseList(_jsonText, Self::LIST_KEY, array, &present) && present) {
-            static_cast<Self*>(this)->records() = toRecords(array, nullptr);
+            SaveRepairLog log(Self::FILE_NAME);
+            static_cast<Self*>(this)->records() = toRecords(array, nullptr, log);
         }
     }
 
@@ -180,7 +218,8 @@ class SaveDataStore : public BaseSaveData {
         if (!parseWhole(text, array)) {
             return std::nullopt;
         }
-        return toRecords(array, dropped);
+        SaveRepairLog log(Self::FILE_NAME);
+        return toRecords(array, dropped, log);
     }
 
   private:
@@ -194,7 +233,7 @@ class SaveDataStore : public BaseSaveData {
         return parseWhole(text, array);
     }
 
-    static std::vector<Record> toRecords(const bk::Json& array, int* dropped) {
+    static std::vector<Record> toRecords(const bk::Json& array, int* dropped, SaveRepairLog& log) {
         std::vector<Record> out;
         out.reserve(array.size());
         size_t position = 0;
@@ -202,7 +241,7 @@ class SaveDataStore : public BaseSaveData {
             Record r;
             if constexpr (std::is_same_v<decltype(r.readJson(e)), bool>) {
                 if (!r.readJson(e)) {
-                    logDroppedRecord(Self::FILE_NAME, position++);
+                    logDroppedRecord(log, position++);
                     if (dropped != nullptr) {
                         ++*dropped;
                     }

@@ -1,4 +1,5 @@
 #include "game/progression/progression_content.h"
+
 #include "game/foundation/content_reader.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
 #include "game/progression/progression_tags.h"
@@ -273,6 +275,14 @@ ProgressionAssets& ProgressionAssets::Instance() {
                 bk::Log::error("content: " + p);
             }
         }
+        // The mansion never stands taller than its catalogue can build it.
+        int storeys = 0;
+        for (const auto& rank : slot->_buildList._buildDataList) {
+            for (const auto& entry : rank._buildList) {
+                storeys += entry != nullptr && entry->isFloor() ? 1 : 0;
+            }
+        }
+        mansion_floors::setCatalogueStoreys(storeys);
     }
     return *slot;
 }
