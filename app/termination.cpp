@@ -31,4 +31,8 @@ int terminationSignal() {
     return requested;
 }
 
+void clearTerminationRequest() {
+    requested = 0;
+}
+
 }  // namespace app

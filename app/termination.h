@@ -13,5 +13,7 @@ namespace app {
 void installTerminationHandlers();
 // The signal that asked the game to end, or 0.
 int terminationSignal();
+// Forgets the request, as at a new process start.
+void clearTerminationRequest();
 
 }  // namespace app
