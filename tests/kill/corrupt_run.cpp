@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -77,9 +78,25 @@ std::vector<Damage> damagesOf(const std::string& good, const std::string& listKe
         {"deep nesting inside",
          "{" + k + ":" + std::string(5000, '[') + std::string(5000, ']') + "}"},
         {"byte-order mark and nothing", "\xEF\xBB\xBF"},
+        {"a field nested 100,000 deep", "{" + k + ":[{\"_index\":" + std::string(100000, '[') +
+                                            std::string(100000, ']') + ",\"_kind\":0}]}"},
     };
     for (const auto& [what, text] : shaped) {
         out.push_back({what, text});
+    }
+    // The sound records over and over: about 100,000 of them.
+    const size_t open = good.find('[');
+    const size_t close = good.rfind(']');
+    if (open != std::string::npos && close != std::string::npos && close > open + 1) {
+        const std::string records = good.substr(open + 1, close - open - 1);
+        const size_t each = std::max<size_t>(
+            1, static_cast<size_t>(std::count(records.begin(), records.end(), '{')));
+        std::string many = records;
+        for (size_t n = each; n < 100000; n += each) {
+            many += "," + records;
+        }
+        out.push_back(
+            {"about 100,000 records", good.substr(0, open + 1) + many + good.substr(close)});
     }
     out.push_back({"folder in its place", "", true});
     return out;
@@ -225,12 +242,14 @@ int main(int argc, char** argv) {
                 } else if (!unchanged) {
                     // Taken as a sound file: then its damage was repaired with a log line (a
                     // record dropped, a value brought into range) or it was no damage at all.
-                    const bool repaired = said.find("cannot be loaded") != std::string::npos ||
-                                          said.find("out of range") != std::string::npos ||
-                                          said.find("above 99") != std::string::npos ||
-                                          said.find("names no piece") != std::string::npos ||
-                                          said.find("are ignored") != std::string::npos ||
-                                          said.find("not sound") != std::string::npos;
+                    const bool repaired =
+                        said.find("cannot be loaded") != std::string::npos ||
+                        said.find("out of range") != std::string::npos ||
+                        said.find("above 99") != std::string::npos ||
+                        said.find("names no piece") != std::string::npos ||
+                        said.find("are ignored") != std::string::npos ||
+                        said.find("not sound") != std::string::npos ||
+                        said.find("dropped or repaired at load") != std::string::npos;
                     if (d.folder) {
                         ++notKeptAside;
                         std::fprintf(stderr, "corrupt_run: not kept aside: %s\n", label.c_str());
