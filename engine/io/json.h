@@ -27,6 +27,12 @@ bool jsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // Parses text; nullopt when it is not valid JSON or nests deeper than kMaxJsonDepth.
 std::optional<Json> parseJson(const std::string& text);
+// As parseJson, but every array keeps at most `maxItems` elements and every object at most
+// `maxMembers` members: the others are read and let go one by one, so a text of a million
+// records, or of a record with a million keys, costs the memory and the time of the limits.
+// `dropped` (when given) counts what was let go. Otherwise the same value as parseJson.
+std::optional<Json> parseJsonKeeping(const std::string& text, size_t maxItems, size_t maxMembers,
+                                     size_t* dropped);
 // Compact text, UTF-8 kept as is (invalid bytes replaced rather than thrown on).
 std::string dumpJson(const Json& j);
 

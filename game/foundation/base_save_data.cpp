@@ -45,9 +45,9 @@ void BaseSaveData::Reload() {
 }
 
 bool BaseSaveData::parseList(const std::string& text, const char* listKey, bk::Json& array,
-                             bool* present) {
+                             bool* present, size_t* beyond) {
     *present = false;
-    auto parsed = bk::parseJson(text);
+    auto parsed = bk::parseJsonKeeping(text, kMaxRecordsRead, kMaxFieldsRead, beyond);
     if (!parsed || !parsed->is_object()) {
         return false;
     }
@@ -81,7 +81,7 @@ std::string BaseSaveData::keepCorruptFileAside(const std::string& fileName,
                        aside);
     }
     const std::string prevPath = bk::Commit::previousPath(path);
-    auto prev = bk::Files::readText(prevPath);
+    auto prev = SaveDataAssistant::readSaveText(prevPath);
     if (prev && accept(*prev)) {
         // Put back at once, so that a kill before the next save cannot lose it.
         if (!aside.empty()) {
@@ -99,6 +99,9 @@ bool BaseSaveData::unusableFileInPlace(const std::string& fileName) {
     if (!bk::Files::exists(path)) {
         return false;
     }
+    if (SaveDataAssistant::tooLarge(path)) {
+        return true;
+    }
     auto text = bk::Files::readText(path);
     return !text || text->empty();
 }
@@ -108,16 +111,25 @@ SaveRepairLog::~SaveRepairLog() {
 }
 
 void SaveRepairLog::close() {
-    if (!closed_ && count_ > kLinesTold) {
-        bk::Log::error(fileName_ + ": " + std::to_string(count_ - kLinesTold) +
+    if (!closed_ && untold_ > 0) {
+        bk::Log::error(fileName_ + ": " + std::to_string(untold_) +
                        " more record(s) dropped or repaired at load, as above");
     }
     closed_ = true;
 }
 
+void SaveRepairLog::repairedMany(int n, const std::string& what) {
+    count_ += n;
+    bk::Log::error(fileName_ + ": " + what);
+}
+
 void SaveRepairLog::repaired(const std::string& what) {
-    if (++count_ <= kLinesTold) {
+    ++count_;
+    if (told_ < kLinesTold) {
+        ++told_;
         bk::Log::error(fileName_ + ": " + what);
+    } else {
+        ++untold_;
     }
 }
 

@@ -60,6 +60,8 @@ class SaveRepairLog {
 
     // One repair: "<file>: <what>" at error level while few have been told.
     void repaired(const std::string& what);
+    // `n` repairs of one kind, told in one line.
+    void repairedMany(int n, const std::string& what);
     int count() const { return count_; }
     // Tells the count of those not told one by one (once; the destructor does it otherwise).
     void close();
@@ -67,6 +69,8 @@ class SaveRepairLog {
   private:
     std::string fileName_;
     int count_ = 0;
+    int told_ = 0;
+    int untold_ = 0;
     bool closed_ = false;
 };
 
@@ -103,10 +107,19 @@ class BaseSaveData {
     BaseSaveData(const BaseSaveData&) = default;
     BaseSaveData& operator=(const BaseSaveData&) = default;
 
+    // No store holds anywhere near this many records (the largest, the bags, a few hundred):
+    // a file with more keeps the first ones and lets the rest go as it is read, so that its
+    // size costs no memory.
+    static constexpr size_t kMaxRecordsRead = 10'000;
+    // A record has at most six fields; one with more than this is damaged all the same, and
+    // the fields past it are let go as they are read.
+    static constexpr size_t kMaxFieldsRead = 64;
+
     // Reads `text` as {"<listKey>":[objects]}. False when it is not of that form. A missing
-    // key gives *present = false.
+    // key gives *present = false. Records past kMaxRecordsRead (and fields past
+    // kMaxFieldsRead) are counted in `beyond`.
     static bool parseList(const std::string& text, const char* listKey, bk::Json& array,
-                          bool* present);
+                          bool* present, size_t* beyond = nullptr);
     // A store file that cannot be read is moved aside as ".corrupt" and logged; then the
     // previous generation is tried with `accept`, which says whether a text is sound. Gives the
     // text to use (the previous one, put back as the file), or empty.
@@ -117,7 +130,7 @@ class BaseSaveData {
     // that the file holds what the game shows.
     void saveRepairedAtLoad(int repairs);
     // Something stands where the file should be but gives no text: an empty file, a folder,
-    // a file that cannot be read.
+    // a file that cannot be read or is too large to be a save.
     static bool unusableFileInPlace(const std::string& fileName);
     // Registers `reset` with the engine once per store type so a fresh world forgets it.
     static void registerReset(bool& registered, void (*reset)());
@@ -150,14 +163,22 @@ class SaveDataStore : public BaseSaveData {
             return;
         }
         bk::Json array;
-        if (!parseWhole(_jsonText, array)) {
+        size_t beyond = 0;
+        if (!parseWhole(_jsonText, array, &beyond)) {
             _jsonText = fromFile ? keepCorruptFileAside(Self::FILE_NAME, &acceptText) : "";
-            if (_jsonText.empty() || !parseWhole(_jsonText, array)) {
+            if (_jsonText.empty() || !parseWhole(_jsonText, array, &beyond)) {
                 _jsonText.clear();
                 return;
             }
         }
         SaveRepairLog log(Self::FILE_NAME);
+        if (beyond > 0) {
+            log.repairedMany(static_cast<int>(beyond),
+                             std::to_string(beyond) + " record(s) or field(s) past the first " +
+                                 std::to_string(kMaxRecordsRead) + " records of " +
+                                 std::to_string(kMaxFieldsRead) +
+                                 " fields are more than any store holds; dropped");
+        }
         _instance->records() = toRecords(array, &_droppedAtLoad, log);
         // A store that knows more of its records' ranges (slots, ranks, positions in the
         // content) brings them in here, before anyone sees them.
@@ -224,9 +245,9 @@ class SaveDataStore : public BaseSaveData {
 
   private:
     // The whole shape: an object whose list key holds an array of objects.
-    static bool parseWhole(const std::string& text, bk::Json& array) {
+    static bool parseWhole(const std::string& text, bk::Json& array, size_t* beyond = nullptr) {
         bool present = false;
-        return parseList(text, Self::LIST_KEY, array, &present) && present;
+        return parseList(text, Self::LIST_KEY, array, &present, beyond) && present;
     }
     static bool acceptText(const std::string& text) {
         bk::Json array;

@@ -16,6 +16,7 @@
 #include "engine/testing/test_world.h"
 #include "game/foundation/data_key.h"
 #include "game/foundation/mansion_floors.h"
+#include "game/foundation/save_data_assistant.h"
 #include "game/inventory/equipment_save_data.h"
 #include "game/inventory/tool_item_save_data.h"
 #include "game/mansion/room_save_data.h"
@@ -175,16 +176,58 @@ TEST(DamagedSaves, HundredThousandRecordsLoadWhatTheGameCanHoldAndTheFileIsSaved
             }
             ASSERT_TRUE(bk::Files::writeAtomic(pathOf(s), listOf(s.key, records)));
             EXPECT_EQ(s.load(), row.kept) << s.name;
-            // A screenful of log lines, then one for the rest, then the save that mends the file.
-            EXPECT_EQ(bk::Log::countContaining(std::string(s.name) + ": "),
-                      SaveRepairLog::kLinesTold + 2)
+            // The first 10,000 are read, the rest let go in one line; of those read, a
+            // screenful of log lines, then one for the rest, then the save that mends the file.
+            EXPECT_TRUE(bk::Log::contains(std::string(s.name) +
+                                          ": 90000 record(s) or field(s) past the first 10000 "
+                                          "records of 64 fields are more than any store "
+                                          "holds; dropped"))
                 << s.name;
-            EXPECT_TRUE(bk::Log::contains(std::string(s.name) + ": 99991 more record(s)"))
+            EXPECT_TRUE(bk::Log::contains(std::string(s.name) + ": 9991 more record(s)")) << s.name;
+            EXPECT_EQ(bk::Log::countContaining(std::string(s.name) + ": "),
+                      SaveRepairLog::kLinesTold + 3)
                 << s.name;
             EXPECT_EQ(bk::Files::readText(pathOf(s)).value_or(""), listOf(s.key, row.record))
                 << s.name;
             expectCleanStart(s, world.dataDir(), row.kept);
         }
+    }
+}
+
+TEST(DamagedSaves, ARecordOfAHundredThousandFieldsIsLetGoAsItIsReadAndDropped) {
+    // Every field of a record read into an insertion-ordered object is looked up among those
+    // before it: a hundred thousand would take minutes. Past 64 the fields are let go unread.
+    std::string fields;
+    for (int i = 0; i < 100'000; ++i) {
+        fields += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    }
+    for (const StoreRow& s : stores()) {
+        bk::testkit::TestWorld world;
+        ASSERT_TRUE(
+            bk::Files::writeAtomic(pathOf(s), listOf(s.key, s.record + ",{" + fields + "}")));
+        EXPECT_EQ(s.load(), 1) << s.name;
+        EXPECT_TRUE(bk::Log::contains(std::string(s.name) + ": 99936 record(s) or field(s)"))
+            << s.name;
+        EXPECT_TRUE(bk::Log::contains(std::string(s.name) + ": record 1 cannot be loaded"))
+            << s.name;
+        EXPECT_EQ(bk::Files::readText(pathOf(s)).value_or(""), listOf(s.key, s.record)) << s.name;
+        expectCleanStart(s, world.dataDir(), 1);
+    }
+}
+
+TEST(DamagedSaves, AFileLargerThanAnySaveIsNotReadAndIsKeptAside) {
+    for (const StoreRow& s : stores()) {
+        bk::testkit::TestWorld world;
+        const std::string previous = listOf(s.key, s.record);
+        ASSERT_TRUE(bk::Files::writeAtomic(pathOf(s) + ".prev", previous));
+        std::string huge = listOf(s.key, s.record);
+        huge.insert(huge.size() - 2, std::string(SaveDataAssistant::kMaxFileBytes, ' '));
+        ASSERT_TRUE(bk::Files::writeAtomic(pathOf(s), huge));
+        EXPECT_EQ(s.load(), 1) << s.name;
+        EXPECT_TRUE(bk::Log::contains("is larger than any save")) << s.name;
+        EXPECT_TRUE(bk::Files::exists(pathOf(s) + ".corrupt")) << s.name;
+        EXPECT_EQ(bk::Files::readText(pathOf(s)).value_or(""), previous) << s.name;
+        expectCleanStart(s, world.dataDir(), 1);
     }
 }
 
