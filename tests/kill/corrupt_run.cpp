@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
@@ -157,14 +158,26 @@ int main(int argc, char** argv) {
          R"({"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":0},)"
          R"({"_floor":1,"_number":3,"_level":2,"_kind":1,"_updateTime":0}]})"},
         {"BuildSaveData.json", R"({"_buildList":[{"_rank":1,"_index":0,"_build":true},)"
-                               R"({"_rank":1,"_index":1,"_build":false}]})"},
+                               R"({"_rank":2,"_index":0,"_build":false}]})"},
     };
     for (const auto& [file, text] : mansionFiles) {
         std::ofstream(played / (std::string(file) + ".prev"), std::ios::binary) << text;
         std::ofstream(played / file, std::ios::binary) << text;
     }
+    // Past the title and the tutorials, so that the mansion's menu opens the build list (which
+    // reads the build store).
+    for (const char* prefs : {"prefs.json", "prefs.json.prev"}) {
+        auto p = nlohmann::json::parse(slurp(played / prefs), nullptr, false);
+        if (p.is_object() && p.contains("ints") && p["ints"].is_object()) {
+            p["ints"]["TovaniDatakeyIntViewTitle"] = 1;
+            p["ints"]["TovaniDatakeyIntTutorialBase"] = 5;
+            std::ofstream(played / prefs, std::ios::binary) << p.dump();
+        }
+    }
     const fs::path openBuildList = fs::path(work) / "open_build_list.txt";
-    std::ofstream(openBuildList) << "frames 3\ntap BuildCanvas/BuildOpenButton\nframes 2\nquit\n";
+    std::ofstream(openBuildList)
+        << "frames 3\ntap MenuCanvas/MenuButton\nwait 0.4\n"
+           "tap MenuCanvas/MenuBoard/Panel/MenuBuildButton\nframes 2\nquit\n";
     int runs = 0;
     int crashes = 0;
     int hangs = 0;
