@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -155,13 +156,16 @@ TEST(DamagedSaves, HundredThousandRecordsLoadWhatTheGameCanHoldAndTheFileIsSaved
         int kept;            // what loads of them
     };
     // Rooms: one slot holds one room. Builds, missions and achievements: one record per entry
-    // of the content.
+    // of the content. The bags' pieces and stacks are the bag loader's to fit into the bags;
+    // the store reads no more than 10,000 of them.
     const std::vector<Row> rows = {
         {"RoomSaveData", R"({"_floor":1,"_number":1,"_level":2,"_kind":1,"_updateTime":0})", 1},
         {"BuildSaveData", R"({"_rank":1,"_index":0,"_build":true})", 1},
         {"MissionSaveData",
          R"({"_rank":1,"_index":0,"_maxNum":1,"_num":1,"_clear":true,"_tempClear":false})", 1},
         {"AchievementSaveData", R"({"_index":0,"_clear":true,"_getPresent":false})", 1},
+        {"EquipmentSaveData", R"({"_index":0,"_durable":20,"_kind":0})", 10'000},
+        {"ToolItemSaveData", R"({"_index":3,"_num":5,"_kind":0})", 10'000},
     };
     for (const Row& row : rows) {
         for (const StoreRow& s : stores()) {
@@ -177,18 +181,26 @@ TEST(DamagedSaves, HundredThousandRecordsLoadWhatTheGameCanHoldAndTheFileIsSaved
             ASSERT_TRUE(bk::Files::writeAtomic(pathOf(s), listOf(s.key, records)));
             EXPECT_EQ(s.load(), row.kept) << s.name;
             // The first 10,000 are read, the rest let go in one line; of those read, a
-            // screenful of log lines, then one for the rest, then the save that mends the file.
+            // screenful of log lines, then one for the rest; then the save that mends the file.
             EXPECT_TRUE(bk::Log::contains(std::string(s.name) +
                                           ": 90000 record(s) or field(s) past the first 10000 "
                                           "records of 64 fields are more than any store "
                                           "holds; dropped"))
                 << s.name;
-            EXPECT_TRUE(bk::Log::contains(std::string(s.name) + ": 9991 more record(s)")) << s.name;
+            const int repeats = 10'000 - row.kept;
+            const int told = std::min(repeats, SaveRepairLog::kLinesTold);
+            EXPECT_EQ(bk::Log::contains(std::string(s.name) + ": " +
+                                        std::to_string(repeats - told) + " more record(s)"),
+                      repeats > told)
+                << s.name;
             EXPECT_EQ(bk::Log::countContaining(std::string(s.name) + ": "),
-                      SaveRepairLog::kLinesTold + 3)
+                      2 + told + (repeats > told ? 1 : 0))
                 << s.name;
-            EXPECT_EQ(bk::Files::readText(pathOf(s)).value_or(""), listOf(s.key, row.record))
-                << s.name;
+            std::string kept = row.record;
+            for (int i = 1; i < row.kept; ++i) {
+                kept += "," + row.record;
+            }
+            EXPECT_EQ(bk::Files::readText(pathOf(s)).value_or(""), listOf(s.key, kept)) << s.name;
             expectCleanStart(s, world.dataDir(), row.kept);
         }
     }
