@@ -1,5 +1,7 @@
 #include "app/host.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -7,6 +9,7 @@
 #include "app/data_folder.h"
 #include "app/saved_data.h"
 #include "app/script_driver.h"
+#include "app/termination.h"
 #include "engine/backend/backend.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/core/engine.h"
@@ -27,6 +30,13 @@ namespace app {
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
+
+// Says which signal ends the game, once, and gives the exit code for it.
+int endedBySignal(int sig) {
+    bk::Log::warning(std::string(sig == SIGINT ? "SIGINT" : "SIGTERM") +
+                     ": the game ends; the preferences are saved");
+    return 128 + sig;
+}
 
 void applyLanguage(const std::string& lang) {
     if (lang == "zh-CN") {
@@ -72,6 +82,10 @@ int run(const Options& o, const FrameDriver& driver) {
         return 1;
     }
     bk::Application::setIdentifier(pellorks::ServiceSettings::current().package_name);
+    if (const int sig = terminationSignal()) {
+        bk::Prefs::flush();
+        return endedBySignal(sig);
+    }
 
     std::optional<ScriptDriver> script;
     if (!o.script.empty()) {
@@ -112,6 +126,11 @@ int run(const Options& o, const FrameDriver& driver) {
     double last = bk::Backend::now();
     double nextFrame = last + kStep;
     for (int frame = 0; exitCode == 0 && (o.frames < 0 || frame < o.frames); ++frame) {
+        // Between two frames, and after the first scene's load however long it took.
+        if (const int sig = terminationSignal()) {
+            exitCode = endedBySignal(sig);
+            break;
+        }
         if (script) {
             auto status = script->beforeFrame();
             if (status.finished) {

@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/install_paths.h"
 #include "app/options.h"
+#include "app/termination.h"
 #include "game/dungeon/dungeon_content.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
     if (options->checkContent) {
         return checkContentAndReport();
     }
+    app::installTerminationHandlers();
     return app::run(*options);
 }

@@ -127,9 +127,11 @@ void keepPreviousGeneration(const std::string& path) {
     const std::string tmp = prev + ".tmp" + std::to_string(::getpid());
     ::unlink(tmp.c_str());
     if (::link(path.c_str(), tmp.c_str()) == 0) {
-        if (::rename(tmp.c_str(), prev.c_str()) != 0) {
-            ::unlink(tmp.c_str());
-        }
+        // When the previous generation already is this file (a kill came after the link of an
+        // earlier try and before its new text was renamed in), rename does nothing and leaves
+        // the temporary name behind: it goes either way.
+        ::rename(tmp.c_str(), prev.c_str());
+        ::unlink(tmp.c_str());
         return;
     }
     if (auto text = Files::readText(path)) {

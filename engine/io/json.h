@@ -14,8 +14,25 @@ namespace bk {
 
 using Json = nlohmann::ordered_json;
 
-// Parses text; nullopt when it is not valid JSON.
+// How deep arrays and objects may nest in any JSON text the game reads. Our saves are 3 deep
+// ({"_list":[{record}]}), the preference file 2, the content files at most 8 and the replies of
+// the Java side 2 or 3; 128 is far above all of them and far below the ~10,000 levels at which
+// the library's recursive copy and dump overflow the stack (a damaged file 100,000 deep crashed
+// every start). Deeper text is refused as a parse error, before the library sees it.
+inline constexpr int kMaxJsonDepth = 128;
+
+// Whether arrays and objects in `text` nest at most `maxDepth` deep (brackets inside strings
+// do not count). Linear, no recursion; it does not check that the text is valid JSON.
+bool jsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth);
+
+// Parses text; nullopt when it is not valid JSON or nests deeper than kMaxJsonDepth.
 std::optional<Json> parseJson(const std::string& text);
+// As parseJson, but every array keeps at most `maxItems` elements and every object at most
+// `maxMembers` members: the others are read and let go one by one, so a text of a million
+// records, or of a record with a million keys, costs the memory and the time of the limits.
+// `dropped` (when given) counts what was let go. Otherwise the same value as parseJson.
+std::optional<Json> parseJsonKeeping(const std::string& text, size_t maxItems, size_t maxMembers,
+                                     size_t* dropped);
 // Compact text, UTF-8 kept as is (invalid bytes replaced rather than thrown on).
 std::string dumpJson(const Json& j);
 

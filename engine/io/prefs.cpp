@@ -32,6 +32,9 @@ PrefsState& st() {
 // Parses a preference file's text into `out`; false when it is not one. Entries of the wrong
 // type are left out and counted in `skipped`.
 bool parsePrefs(const std::string& text, std::map<std::string, Value>& out, int& skipped) {
+    if (!jsonDepthWithin(text)) {
+        return false;  // nested past anything the game writes: not a preference file
+    }
     PrefsJson j = PrefsJson::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded() || !j.is_object()) {
         return false;

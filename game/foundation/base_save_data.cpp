@@ -45,9 +45,9 @@ void BaseSaveData::Reload() {
 }
 
 bool BaseSaveData::parseList(const std::string& text, const char* listKey, bk::Json& array,
-                             bool* present) {
+                             bool* present, size_t* beyond) {
     *present = false;
-    auto parsed = bk::parseJson(text);
+    auto parsed = bk::parseJsonKeeping(text, kMaxRecordsRead, kMaxFieldsRead, beyond);
     if (!parsed || !parsed->is_object()) {
         return false;
     }
@@ -81,7 +81,7 @@ std::string BaseSaveData::keepCorruptFileAside(const std::string& fileName,
                        aside);
     }
     const std::string prevPath = bk::Commit::previousPath(path);
-    auto prev = bk::Files::readText(prevPath);
+    auto prev = SaveDataAssistant::readSaveText(prevPath);
     if (prev && accept(*prev)) {
         // Put back at once, so that a kill before the next save cannot lose it.
         if (!aside.empty()) {
@@ -99,13 +99,49 @@ bool BaseSaveData::unusableFileInPlace(const std::string& fileName) {
     if (!bk::Files::exists(path)) {
         return false;
     }
+    if (SaveDataAssistant::tooLarge(path)) {
+        return true;
+    }
     auto text = bk::Files::readText(path);
     return !text || text->empty();
 }
 
-void BaseSaveData::logDroppedRecord(const std::string& fileName, size_t position) {
-    bk::Log::error(fileName + ": record " + std::to_string(position) +
-                   " cannot be loaded (a field is missing or of the wrong type) and is dropped");
+SaveRepairLog::~SaveRepairLog() {
+    close();
+}
+
+void SaveRepairLog::close() {
+    if (!closed_ && untold_ > 0) {
+        bk::Log::error(fileName_ + ": " + std::to_string(untold_) +
+                       " more record(s) dropped or repaired at load, as above");
+    }
+    closed_ = true;
+}
+
+void SaveRepairLog::repairedMany(int n, const std::string& what) {
+    count_ += n;
+    bk::Log::error(fileName_ + ": " + what);
+}
+
+void SaveRepairLog::repaired(const std::string& what) {
+    ++count_;
+    if (told_ < kLinesTold) {
+        ++told_;
+        bk::Log::error(fileName_ + ": " + what);
+    } else {
+        ++untold_;
+    }
+}
+
+void BaseSaveData::logDroppedRecord(SaveRepairLog& log, size_t position) {
+    log.repaired("record " + std::to_string(position) +
+                 " cannot be loaded (a field is missing or of the wrong type) and is dropped");
+}
+
+void BaseSaveData::saveRepairedAtLoad(int repairs) {
+    bk::Log::warning(getFileName() + ": " + std::to_string(repairs) +
+                     " record(s) dropped or repaired at load; the file is saved to match");
+    Save();
 }
 
 void BaseSaveData::registerReset(bool& registered, void (*reset)()) {

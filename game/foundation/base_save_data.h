@@ -46,6 +46,34 @@
 #include "engine/io/json.h"
 #include "game/foundation/save_data_assistant.h"
 
+// The log lines of what one load of a store repairs: the first few told one by one, the rest
+// counted and told in one closing line, so that a damaged file of 100,000 records logs a
+// screenful, not 100,000 lines.
+class SaveRepairLog {
+  public:
+    static constexpr int kLinesTold = 8;
+
+    explicit SaveRepairLog(std::string fileName) : fileName_(std::move(fileName)) {}
+    ~SaveRepairLog();
+    SaveRepairLog(const SaveRepairLog&) = delete;
+    SaveRepairLog& operator=(const SaveRepairLog&) = delete;
+
+    // One repair: "<file>: <what>" at error level while few have been told.
+    void repaired(const std::string& what);
+    // `n` repairs of one kind, told in one line.
+    void repairedMany(int n, const std::string& what);
+    int count() const { return count_; }
+    // Tells the count of those not told one by one (once; the destructor does it otherwise).
+    void close();
+
+  private:
+    std::string fileName_;
+    int count_ = 0;
+    int told_ = 0;
+    int untold_ = 0;
+    bool closed_ = false;
+};
+
 class BaseSaveData {
   public:
     virtual ~BaseSaveData();
@@ -79,18 +107,30 @@ class BaseSaveData {
     BaseSaveData(const BaseSaveData&) = default;
     BaseSaveData& operator=(const BaseSaveData&) = default;
 
+    // No store holds anywhere near this many records (the largest, the bags, a few hundred):
+    // a file with more keeps the first ones and lets the rest go as it is read, so that its
+    // size costs no memory.
+    static constexpr size_t kMaxRecordsRead = 10'000;
+    // A record has at most six fields; one with more than this is damaged all the same, and
+    // the fields past it are let go as they are read.
+    static constexpr size_t kMaxFieldsRead = 64;
+
     // Reads `text` as {"<listKey>":[objects]}. False when it is not of that form. A missing
-    // key gives *present = false.
+    // key gives *present = false. Records past kMaxRecordsRead (and fields past
+    // kMaxFieldsRead) are counted in `beyond`.
     static bool parseList(const std::string& text, const char* listKey, bk::Json& array,
-                          bool* present);
+                          bool* present, size_t* beyond = nullptr);
     // A store file that cannot be read is moved aside as ".corrupt" and logged; then the
     // previous generation is tried with `accept`, which says whether a text is sound. Gives the
     // text to use (the previous one, put back as the file), or empty.
     static std::string keepCorruptFileAside(const std::string& fileName,
                                             bool (*accept)(const std::string& text));
-    static void logDroppedRecord(const std::string& fileName, size_t position);
+    static void logDroppedRecord(SaveRepairLog& log, size_t position);
+    // After a load that dropped or repaired records: says so and saves the store at once, so
+    // that the file holds what the game shows.
+    void saveRepairedAtLoad(int repairs);
     // Something stands where the file should be but gives no text: an empty file, a folder,
-    // a file that cannot be read.
+    // a file that cannot be read or is too large to be a save.
     static bool unusableFileInPlace(const std::string& fileName);
     // Registers `reset` with the engine once per store type so a fresh world forgets it.
     static void registerReset(bool& registered, void (*reset)());
@@ -123,14 +163,32 @@ class SaveDataStore : public BaseSaveData {
             return;
         }
         bk::Json array;
-        if (!parseWhole(_jsonText, array)) {
+        size_t beyond = 0;
+        if (!parseWhole(_jsonText, array, &beyond)) {
             _jsonText = fromFile ? keepCorruptFileAside(Self::FILE_NAME, &acceptText) : "";
-            if (_jsonText.empty() || !parseWhole(_jsonText, array)) {
+            if (_jsonText.empty() || !parseWhole(_jsonText, array, &beyond)) {
                 _jsonText.clear();
                 return;
             }
         }
-        _instance->records() = toRecords(array, &_droppedAtLoad);
+        SaveRepairLog log(Self::FILE_NAME);
+        if (beyond > 0) {
+            log.repairedMany(static_cast<int>(beyond),
+                             std::to_string(beyond) + " record(s) or field(s) past the first " +
+                                 std::to_string(kMaxRecordsRead) + " records of " +
+                                 std::to_string(kMaxFieldsRead) +
+                                 " fields are more than any store holds; dropped");
+        }
+        _instance->records() = toRecords(array, &_droppedAtLoad, log);
+        // A store that knows more of its records' ranges (slots, ranks, positions in the
+        // content) brings them in here, before anyone sees them.
+        if constexpr (requires(Self & s) { s.repairAtLoad(log); }) {
+            _instance->repairAtLoad(log);
+        }
+        log.close();
+        if (fromFile && log.count() > 0) {
+            _instance->saveRepairedAtLoad(log.count());
+        }
     }
 
     // Records the load dropped (a field missing or mistyped), told once: the owner of the store
@@ -156,7 +214,8 @@ class SaveDataStore : public BaseSaveData {
         bk::Json array;
         bool present = false;
         if (parseList(_jsonText, Self::LIST_KEY, array, &present) && present) {
-            static_cast<Self*>(this)->records() = toRecords(array, nullptr);
+            SaveRepairLog log(Self::FILE_NAME);
+            static_cast<Self*>(this)->records() = toRecords(array, nullptr, log);
         }
     }
 
@@ -180,21 +239,22 @@ class SaveDataStore : public BaseSaveData {
         if (!parseWhole(text, array)) {
             return std::nullopt;
         }
-        return toRecords(array, dropped);
+        SaveRepairLog log(Self::FILE_NAME);
+        return toRecords(array, dropped, log);
     }
 
   private:
     // The whole shape: an object whose list key holds an array of objects.
-    static bool parseWhole(const std::string& text, bk::Json& array) {
+    static bool parseWhole(const std::string& text, bk::Json& array, size_t* beyond = nullptr) {
         bool present = false;
-        return parseList(text, Self::LIST_KEY, array, &present) && present;
+        return parseList(text, Self::LIST_KEY, array, &present, beyond) && present;
     }
     static bool acceptText(const std::string& text) {
         bk::Json array;
         return parseWhole(text, array);
     }
 
-    static std::vector<Record> toRecords(const bk::Json& array, int* dropped) {
+    static std::vector<Record> toRecords(const bk::Json& array, int* dropped, SaveRepairLog& log) {
         std::vector<Record> out;
         out.reserve(array.size());
         size_t position = 0;
@@ -202,7 +262,7 @@ class SaveDataStore : public BaseSaveData {
             Record r;
             if constexpr (std::is_same_v<decltype(r.readJson(e)), bool>) {
                 if (!r.readJson(e)) {
-                    logDroppedRecord(Self::FILE_NAME, position++);
+                    logDroppedRecord(log, position++);
                     if (dropped != nullptr) {
                         ++*dropped;
                     }

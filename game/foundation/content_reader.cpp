@@ -15,6 +15,10 @@ std::optional<bk::Json> ContentReader::parse(const std::string& path) {
         problem("", "cannot be read at " + path);
         return std::nullopt;
     }
+    if (!bk::jsonDepthWithin(*text)) {
+        problem("", "nests deeper than " + std::to_string(bk::kMaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
     auto j = bk::parseJson(*text);
     if (!j || !j->is_object()) {
         problem("", "is not a JSON object");

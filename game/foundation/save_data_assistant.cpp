@@ -1,5 +1,7 @@
 #include "game/foundation/save_data_assistant.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/io/commit.h"
 #include "engine/io/files.h"
@@ -20,5 +22,20 @@ std::string SaveDataAssistant::GetJson(const std::string& cachedText, const std:
     if (!bk::Files::exists(path)) {
         return {};
     }
-    return bk::Files::readText(path).value_or(std::string());
+    return readSaveText(path).value_or(std::string());
+}
+
+bool SaveDataAssistant::tooLarge(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    return !ec && size > kMaxFileBytes;
+}
+
+std::optional<std::string> SaveDataAssistant::readSaveText(const std::string& path) {
+    if (tooLarge(path)) {
+        bk::Log::error(path + " is larger than any save (" + std::to_string(kMaxFileBytes) +
+                       " bytes at most); it is not read");
+        return std::nullopt;
+    }
+    return bk::Files::readText(path);
 }

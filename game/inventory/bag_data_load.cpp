@@ -97,6 +97,7 @@ void BagDataLoad::loadEquipment(EquipmentBagList* weapons, EquipmentBagList* arm
     std::vector<EquipmentSaveData::EquipmentData> kept;
     kept.reserve(store._equipmentList.size());
     bool changed = EquipmentSaveData::takeDroppedAtLoad() > 0;
+    SaveRepairLog log(EquipmentSaveData::FILE_NAME);
     for (size_t pos = 0; pos < store._equipmentList.size(); ++pos) {
         auto rec = store._equipmentList[pos];
         EquipmentBagList* bag = nullptr;
@@ -112,23 +113,23 @@ void BagDataLoad::loadEquipment(EquipmentBagList* weapons, EquipmentBagList* arm
             const int max = maxDurableOf(item, kind).value_or(-1);
             const int fixed = std::clamp(rec._durable, 0, max < 0 ? 0 : max);
             if (fixed != rec._durable) {
-                bk::Log::error("EquipmentSaveData: record " + std::to_string(pos) +
-                               ": durability " + std::to_string(rec._durable) +
-                               " is out of range; set to " + std::to_string(fixed));
+                log.repaired("record " + std::to_string(pos) + ": durability " +
+                             std::to_string(rec._durable) + " is out of range; set to " +
+                             std::to_string(fixed));
                 rec._durable = fixed;
                 changed = true;
             }
         }
         if (item == nullptr || !bag->addDurableItem(item, rec._durable, kind, false)) {
-            bk::Log::error("EquipmentSaveData: record " + std::to_string(pos) + " (index " +
-                           std::to_string(rec._index) + ", kind " +
-                           std::to_string(static_cast<int>(rec._kind)) +
-                           ") cannot be loaded and is dropped");
+            log.repaired("record " + std::to_string(pos) + " (index " + std::to_string(rec._index) +
+                         ", kind " + std::to_string(static_cast<int>(rec._kind)) +
+                         ") cannot be loaded and is dropped");
             changed = true;
             continue;
         }
         kept.push_back(rec);
     }
+    log.close();
     if (changed) {
         store._equipmentList = std::move(kept);
         store.Save();
@@ -141,6 +142,7 @@ void BagDataLoad::loadStacks(MultipleItemBagList* tools, MultipleItemBagList* ma
     std::vector<ToolItemSaveData::ToolData> kept;
     kept.reserve(store._toolList.size());
     bool changed = ToolItemSaveData::takeDroppedAtLoad() > 0;
+    SaveRepairLog log(ToolItemSaveData::FILE_NAME);
     for (size_t pos = 0; pos < store._toolList.size(); ++pos) {
         ToolItemSaveData::ToolData rec = store._toolList[pos];
         MultipleItemBagList* bag = nullptr;
@@ -153,8 +155,8 @@ void BagDataLoad::loadStacks(MultipleItemBagList* tools, MultipleItemBagList* ma
         }
         bk::GameObject* item = bag != nullptr ? _itemList->templateAt(kind, rec._index) : nullptr;
         if (rec._num > ToolItemSaveData::ToolData::MAX_NUM) {
-            bk::Log::error("ToolItemSaveData: record " + std::to_string(pos) + ": count " +
-                           std::to_string(rec._num) + " is above 99; set to 99");
+            log.repaired("record " + std::to_string(pos) + ": count " + std::to_string(rec._num) +
+                         " is above 99; set to 99");
             rec._num = ToolItemSaveData::ToolData::MAX_NUM;
             changed = true;
         }
@@ -176,8 +178,8 @@ void BagDataLoad::loadStacks(MultipleItemBagList* tools, MultipleItemBagList* ma
                     break;
                 }
             }
-            bk::Log::error("ToolItemSaveData: record " + std::to_string(pos) +
-                           " repeats a stack and is merged into the first one");
+            log.repaired("record " + std::to_string(pos) +
+                         " repeats a stack and is merged into the first one");
             changed = true;
             continue;
         } else {
@@ -189,12 +191,12 @@ void BagDataLoad::loadStacks(MultipleItemBagList* tools, MultipleItemBagList* ma
             kept.push_back(rec);
             continue;
         }
-        bk::Log::error("ToolItemSaveData: record " + std::to_string(pos) + " (index " +
-                       std::to_string(rec._index) + ", kind " +
-                       std::to_string(static_cast<int>(rec._kind)) + ") cannot be loaded (" + why +
-                       ") and is dropped");
+        log.repaired("record " + std::to_string(pos) + " (index " + std::to_string(rec._index) +
+                     ", kind " + std::to_string(static_cast<int>(rec._kind)) +
+                     ") cannot be loaded (" + why + ") and is dropped");
         changed = true;
     }
+    log.close();
     if (changed) {
         store._toolList = std::move(kept);
         store.Save();

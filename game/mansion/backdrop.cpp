@@ -10,12 +10,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/mansion/backdrop_rules.h"
 
 namespace {
 
 int floorCount() {
-    return bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+    return mansion_floors::savedFloorCount();
 }
 
 bk::Vec2 referenceOf(const bk::Ref<GameDisplayScale>& s) {

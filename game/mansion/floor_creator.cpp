@@ -7,6 +7,7 @@
 #include "engine/io/prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/foundation/singleton_lookup.h"
 #include "game/foundation/time_tool.h"
 #include "game/mansion/floor_rules.h"
@@ -243,7 +244,7 @@ void MansionFloorCreator::createAllFloor(int floorNum) {
         keeper->removeAllMansion();
     }
     if (floorNum == -1) {
-        floorNum = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+        floorNum = mansion_floors::savedFloorCount();
     }
     auto container = [parent](const bk::Ref<bk::GameObject>& t) -> bk::GameObject* {
         return t ? bk::instantiate(*t, &parent->transform()) : nullptr;

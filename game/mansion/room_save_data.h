@@ -12,8 +12,19 @@
 //
 // A record with a field missing or of the wrong type is dropped at load with a log line, never
 // built as a guessed room (floor 0, a normal house); a floor or slot out of the int range is
-// refused too. A record of an unknown kind or level loads and stays in the file: the builder
-// skips it.
+// refused too.
+//
+// Then the load makes the records agree with the building, one rule for all, each repair with a
+// log line, and saves the store back so the file holds what the mansion shows:
+//  - a record outside the building is dropped: a floor outside 1..the floor count, or a room
+//    that does not fit slots 1..6 from its leftmost slot with its width;
+//  - the first record of a slot wins: a later record covering a slot an earlier one covers
+//    (a duplicate, an overlap) is dropped; so no more records load than the building has slots;
+//  - a level outside 1..the kind's top level is brought to the nearest of the two.
+// A record of a kind the room content does not hold is kept as it is, on its one slot, and the
+// builder skips it with a log line.
+// The check is linear in the records (an occupancy grid of the building, not a search per
+// record). Without the room content nothing is checked or saved.
 
 #include <vector>
 
@@ -66,4 +77,6 @@ class RoomSaveData : public SaveDataStore<RoomSaveData, RoomSaveDataRecord> {
     int getRoomCount() const { return static_cast<int>(_roomList.size()); }
 
     void reloadJson() override;
+    // The load's repairs above (called by the store base as the file is read).
+    void repairAtLoad(SaveRepairLog& log);
 };

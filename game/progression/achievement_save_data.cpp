@@ -1,6 +1,9 @@
 #include "game/progression/achievement_save_data.h"
 
+#include <string>
+
 #include "engine/core/log.h"
+#include "game/progression/progression_content.h"
 
 void AchievementSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_index", _index);
@@ -42,4 +45,31 @@ AchievementSaveData::AchievementData* AchievementSaveData::getAchievementData(in
     }
     bk::Log::error("Achievementの同じIndexがない!");
     return nullptr;
+}
+
+void AchievementSaveData::repairAtLoad(SaveRepairLog& log) {
+    const int count = ProgressionAssets::Instance()._achievementList.getAchievementCount();
+    if (count <= 0) {
+        bk::Log::error(
+            "AchievementSaveData: the achievement content is not loaded; the records "
+            "are not checked");
+        return;
+    }
+    std::vector<bool> seen(static_cast<size_t>(count), false);
+    std::vector<AchievementData> kept;
+    for (const AchievementData& r : _achieveList) {
+        const std::string where = "the record of index " + std::to_string(r._index);
+        if (r._index < 0 || r._index >= count) {
+            log.repaired(where + ": names no achievement of the " + std::to_string(count) +
+                         "; dropped");
+            continue;
+        }
+        if (seen[static_cast<size_t>(r._index)]) {
+            log.repaired(where + ": repeats an earlier record of that achievement; dropped");
+            continue;
+        }
+        seen[static_cast<size_t>(r._index)] = true;
+        kept.push_back(r);
+    }
+    _achieveList = std::move(kept);
 }

@@ -50,4 +50,9 @@ class AchievementSaveData : public SaveDataStore<AchievementSaveData, Achievemen
     // The same without the error line, for callers that expect a record may be missing.
     AchievementData* findAchievementData(int index);
     int getAchievementCount() const { return static_cast<int>(_achieveList.size()); }
+
+    // At load: a record whose index names no achievement of the list is dropped, and of two
+    // records of one achievement the first wins; each with a log line, and the store base
+    // saves the file to match. Without the achievement content nothing is checked.
+    void repairAtLoad(SaveRepairLog& log);
 };

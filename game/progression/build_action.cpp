@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/foundation/time_tool.h"
 #include "game/mansion/floor_rules.h"
 #include "game/mansion/room_save_data.h"
@@ -106,7 +107,7 @@ bk::GameObject* BuildAction::apply() {
 
 bk::GameObject* BuildAction::applyStorey(const BuildData& entry) {
     MansionFloorCreator& floors = *parts_.floors;
-    const int f = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+    const int f = mansion_floors::savedFloorCount();
     const int n = f + 1;
     bk::Log::info("floorNum:" + std::to_string(n));
     bk::GameObject* storey =

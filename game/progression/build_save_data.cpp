@@ -1,6 +1,12 @@
 #include "game/progression/build_save_data.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/core/log.h"
+#include "game/progression/progression_content.h"
 
 void BuildSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_rank", _rank);
@@ -45,4 +51,35 @@ BuildSaveData::BuildData* BuildSaveData::getBuildData(int i) {
 void BuildSaveData::reloadJson() {
     SaveDataStore::reloadJson();
     bk::Log::info("BuildSave JSONTEXT:" + getJSONText() + " 数:" + std::to_string(getBuildCount()));
+}
+
+void BuildSaveData::repairAtLoad(SaveRepairLog& log) {
+    const auto& ranks = ProgressionAssets::Instance()._buildList._buildDataList;
+    if (ranks.empty()) {
+        bk::Log::error(
+            "BuildSaveData: the build catalogue is not loaded; the records are not "
+            "checked");
+        return;
+    }
+    std::map<int, int> entries;  // rank -> entries of its first rank entry
+    for (const auto& r : ranks) {
+        entries.emplace(r._rank, static_cast<int>(r._buildList.size()));
+    }
+    std::set<std::pair<int, int>> seen;
+    std::vector<BuildData> kept;
+    for (const BuildData& r : _buildList) {
+        const std::string where =
+            "the record of rank " + std::to_string(r._rank) + ", index " + std::to_string(r._index);
+        const auto it = entries.find(r._rank);
+        if (it == entries.end() || r._index < 0 || r._index >= it->second) {
+            log.repaired(where + ": names no entry of the build catalogue; dropped");
+            continue;
+        }
+        if (!seen.emplace(r._rank, r._index).second) {
+            log.repaired(where + ": repeats an earlier record of that entry; dropped");
+            continue;
+        }
+        kept.push_back(r);
+    }
+    _buildList = std::move(kept);
 }

@@ -54,4 +54,9 @@ class BuildSaveData : public SaveDataStore<BuildSaveData, BuildSaveDataRecord> {
     int getBuildCount() const { return static_cast<int>(_buildList.size()); }
 
     void reloadJson() override;
+    // At load: a record that names no catalogue entry (a rank no rank entry has, a position
+    // past its list) is dropped, and of two records of one entry the first wins; each with a
+    // log line, and the store base saves the file to match. Without the catalogue content
+    // nothing is checked.
+    void repairAtLoad(SaveRepairLog& log);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/mansion/room_save_data.h"
 
 MissionSaveData::MissionData* MissionRealData::MissionData() const {
@@ -46,7 +47,7 @@ void BuildLevelUpMissionObserver::remapRefs(const bk::RefRemap& remap) {
 }
 
 int BuildLevelUpMissionObserver::isClearLevelMission(int roomKind, int level) const {
-    const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+    const int floors = mansion_floors::savedFloorCount();
     return mission_rules::standingRoomLevel(_roomsOnFloor, floors, roomKind, level);
 }
 
@@ -90,7 +91,7 @@ void BuildLevelUpMissionObserver::update() {
         if (mission_rules::countsStandingLevel(mission->DetailKind())) {
             level = isClearLevelMission(kind, mission->TargetLevel());
         } else {
-            const int floors = bk::Prefs::getInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 0);
+            const int floors = mansion_floors::savedFloorCount();
             if (mission_rules::roomsStandingAt(_roomsOnFloor, floors, kind,
                                                mission->TargetLevel()) >= record->MaxNum()) {
                 level = mission->TargetLevel();

@@ -1,6 +1,12 @@
 #include "game/progression/mission_save_data.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/core/log.h"
+#include "game/progression/progression_content.h"
 
 void MissionSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_rank", _rank);
@@ -53,4 +59,35 @@ void MissionSaveData::reloadJson() {
     SaveDataStore::reloadJson();
     bk::Log::info("MissionSave JSONTEXT:" + getJSONText() +
                   " 数:" + std::to_string(getMissionCount()));
+}
+
+void MissionSaveData::repairAtLoad(SaveRepairLog& log) {
+    const auto& ranks = ProgressionAssets::Instance()._missionList._missionRankList;
+    if (ranks.empty()) {
+        bk::Log::error(
+            "MissionSaveData: the mission content is not loaded; the records are not "
+            "checked");
+        return;
+    }
+    std::map<int, int> missions;  // rank -> missions of its first entry
+    for (const auto& r : ranks) {
+        missions.emplace(r._rank, static_cast<int>(r._missionList.size()));
+    }
+    std::set<std::pair<int, int>> seen;
+    std::vector<MissionData> kept;
+    for (const MissionData& r : _missionList) {
+        const std::string where =
+            "the record of rank " + std::to_string(r._rank) + ", index " + std::to_string(r._index);
+        const auto it = missions.find(r._rank);
+        if (it == missions.end() || r._index < 0 || r._index >= it->second) {
+            log.repaired(where + ": names no mission; dropped");
+            continue;
+        }
+        if (!seen.emplace(r._rank, r._index).second) {
+            log.repaired(where + ": repeats an earlier record of that mission; dropped");
+            continue;
+        }
+        kept.push_back(r);
+    }
+    _missionList = std::move(kept);
 }

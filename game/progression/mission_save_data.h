@@ -60,4 +60,9 @@ class MissionSaveData : public SaveDataStore<MissionSaveData, MissionSaveDataRec
     int getMissionCount() const { return static_cast<int>(_missionList.size()); }
 
     void reloadJson() override;
+    // At load: a record that names no mission (a rank without missions, a position past the
+    // rank's list) is dropped, and of two records of one mission the first wins; each with a
+    // log line, and the store base saves the file to match. Without the mission content
+    // nothing is checked.
+    void repairAtLoad(SaveRepairLog& log);
 };

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
 #include "game/progression/progression_tags.h"
@@ -260,10 +261,19 @@ std::unique_ptr<ProgressionAssets>& instanceSlot() {
 }  // namespace
 
 ProgressionAssets& ProgressionAssets::Instance() {
-    return contentInstance(instanceSlot,
-                           [](ProgressionAssets& a, std::vector<std::string>& problems) {
-                               return a.load(contentDir(), InventoryAssets::Instance(), problems);
-                           });
+    return contentInstance(
+        instanceSlot, [](ProgressionAssets& a, std::vector<std::string>& problems) {
+            const bool ok = a.load(contentDir(), InventoryAssets::Instance(), problems);
+            // The mansion never stands taller than its catalogue can build it.
+            int storeys = 0;
+            for (const auto& rank : a._buildList._buildDataList) {
+                for (const auto& entry : rank._buildList) {
+                    storeys += entry != nullptr && entry->isFloor() ? 1 : 0;
+                }
+            }
+            mansion_floors::setCatalogueStoreys(storeys);
+            return ok;
+        });
 }
 
 void ProgressionAssets::resetInstance() {

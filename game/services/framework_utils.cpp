@@ -93,8 +93,13 @@ std::string FrameworkUtils::stripByteOrderMarks(const std::string& text) {
 }
 
 std::optional<bk::Json> FrameworkUtils::parse(const std::string& text, std::string& error) {
+    const std::string clean = stripByteOrderMarks(text);
+    if (!bk::jsonDepthWithin(clean)) {
+        error = "nested deeper than " + std::to_string(bk::kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     try {
-        return bk::Json::parse(stripByteOrderMarks(text));
+        return bk::Json::parse(clean);
     } catch (const bk::Json::exception& e) {
         error = e.what();
     }

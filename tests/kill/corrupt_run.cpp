@@ -9,9 +9,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
@@ -77,9 +79,25 @@ std::vector<Damage> damagesOf(const std::string& good, const std::string& listKe
         {"deep nesting inside",
          "{" + k + ":" + std::string(5000, '[') + std::string(5000, ']') + "}"},
         {"byte-order mark and nothing", "\xEF\xBB\xBF"},
+        {"a field nested 100,000 deep", "{" + k + ":[{\"_index\":" + std::string(100000, '[') +
+                                            std::string(100000, ']') + ",\"_kind\":0}]}"},
     };
     for (const auto& [what, text] : shaped) {
         out.push_back({what, text});
+    }
+    // The sound records over and over: about 100,000 of them.
+    const size_t open = good.find('[');
+    const size_t close = good.rfind(']');
+    if (open != std::string::npos && close != std::string::npos && close > open + 1) {
+        const std::string records = good.substr(open + 1, close - open - 1);
+        const size_t each = std::max<size_t>(
+            1, static_cast<size_t>(std::count(records.begin(), records.end(), '{')));
+        std::string many = records;
+        for (size_t n = each; n < 100000; n += each) {
+            many += "," + records;
+        }
+        out.push_back(
+            {"about 100,000 records", good.substr(0, open + 1) + many + good.substr(close)});
     }
     out.push_back({"folder in its place", "", true});
     return out;
@@ -140,14 +158,26 @@ int main(int argc, char** argv) {
          R"({"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":0},)"
          R"({"_floor":1,"_number":3,"_level":2,"_kind":1,"_updateTime":0}]})"},
         {"BuildSaveData.json", R"({"_buildList":[{"_rank":1,"_index":0,"_build":true},)"
-                               R"({"_rank":1,"_index":1,"_build":false}]})"},
+                               R"({"_rank":2,"_index":0,"_build":false}]})"},
     };
     for (const auto& [file, text] : mansionFiles) {
         std::ofstream(played / (std::string(file) + ".prev"), std::ios::binary) << text;
         std::ofstream(played / file, std::ios::binary) << text;
     }
+    // Past the title and the tutorials, so that the mansion's menu opens the build list (which
+    // reads the build store).
+    for (const char* prefs : {"prefs.json", "prefs.json.prev"}) {
+        auto p = nlohmann::json::parse(slurp(played / prefs), nullptr, false);
+        if (p.is_object() && p.contains("ints") && p["ints"].is_object()) {
+            p["ints"]["TovaniDatakeyIntViewTitle"] = 1;
+            p["ints"]["TovaniDatakeyIntTutorialBase"] = 5;
+            std::ofstream(played / prefs, std::ios::binary) << p.dump();
+        }
+    }
     const fs::path openBuildList = fs::path(work) / "open_build_list.txt";
-    std::ofstream(openBuildList) << "frames 3\ntap BuildCanvas/BuildOpenButton\nframes 2\nquit\n";
+    std::ofstream(openBuildList)
+        << "frames 3\ntap MenuCanvas/MenuButton\nwait 0.4\n"
+           "tap MenuCanvas/MenuBoard/Panel/MenuBuildButton\nframes 2\nquit\n";
     int runs = 0;
     int crashes = 0;
     int hangs = 0;
@@ -225,12 +255,14 @@ int main(int argc, char** argv) {
                 } else if (!unchanged) {
                     // Taken as a sound file: then its damage was repaired with a log line (a
                     // record dropped, a value brought into range) or it was no damage at all.
-                    const bool repaired = said.find("cannot be loaded") != std::string::npos ||
-                                          said.find("out of range") != std::string::npos ||
-                                          said.find("above 99") != std::string::npos ||
-                                          said.find("names no piece") != std::string::npos ||
-                                          said.find("are ignored") != std::string::npos ||
-                                          said.find("not sound") != std::string::npos;
+                    const bool repaired =
+                        said.find("cannot be loaded") != std::string::npos ||
+                        said.find("out of range") != std::string::npos ||
+                        said.find("above 99") != std::string::npos ||
+                        said.find("names no piece") != std::string::npos ||
+                        said.find("are ignored") != std::string::npos ||
+                        said.find("not sound") != std::string::npos ||
+                        said.find("dropped or repaired at load") != std::string::npos;
                     if (d.folder) {
                         ++notKeptAside;
                         std::fprintf(stderr, "corrupt_run: not kept aside: %s\n", label.c_str());

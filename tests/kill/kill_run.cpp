@@ -5,7 +5,8 @@
 //  - the files hold exactly a state that existed between two deals: the state before the run,
 //    or the state after one of the commits the game announced in its ledger (BK_COMMIT_LEDGER:
 //    one line per commit, written before any of its files);
-//  - the starting gear is there at most once.
+//  - the starting gear is there at most once;
+//  - the restart left no temporary file ("*.tmp*") in the folder.
 // Then the game starts again on the same folder, and now and then on a fresh one (a new game's
 // first seconds).
 //
@@ -71,6 +72,7 @@ struct Totals {
     std::atomic<int> duplicatedGear{0};
     std::atomic<int> unreadable{0};
     std::atomic<int> keptAside{0};
+    std::atomic<int> leftovers{0};
     std::atomic<int> journals{0};
     std::atomic<int> duringWrite{0};
 };
@@ -313,6 +315,13 @@ void lane(const Options& o, int index, Totals& totals, std::atomic<int>& killsLe
                              cycle, e.path().filename().c_str());
             }
         }
+        for (const auto& e : fs::directory_iterator(data)) {
+            if (e.path().filename().string().find(".tmp") != std::string::npos) {
+                ++totals.leftovers;
+                std::fprintf(stderr, "kill_run %s: cycle %d: %s was left after the restart\n",
+                             name.c_str(), cycle, e.path().filename().c_str());
+            }
+        }
         if (startingGearPieces(data, 0) > 1 || startingGearPieces(data, 1) > 1) {
             ++totals.duplicatedGear;
             std::fprintf(stderr, "kill_run %s: cycle %d: the starting gear is there twice\n",
@@ -371,11 +380,11 @@ int main(int argc, char** argv) {
     std::printf(
         "kill_run: %d kills (%d as a commit began), %d runs that ended by themselves, %d "
         "journals finished at restart; torn deals %d, duplicated gear %d, unreadable files %d, "
-        "files kept aside %d\n",
+        "files kept aside %d, temporary files left %d\n",
         totals.kills.load(), totals.duringWrite.load(), totals.finished.load(),
         totals.journals.load(), totals.torn.load(), totals.duplicatedGear.load(),
-        totals.unreadable.load(), totals.keptAside.load());
+        totals.unreadable.load(), totals.keptAside.load(), totals.leftovers.load());
     const bool clean = totals.torn == 0 && totals.duplicatedGear == 0 && totals.unreadable == 0 &&
-                       totals.keptAside == 0;
+                       totals.keptAside == 0 && totals.leftovers == 0;
     return clean ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -11,7 +13,9 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/mansion/backdrop_rules.h"
+#include "game/progression/progression_content.h"
 #include "game/scenes/registry.h"
 
 namespace {
@@ -21,6 +25,10 @@ class MansionSkyTest : public ::testing::Test {
     bk::testkit::TestWorld world;
 
     void load(int floors) {
+        // A building taller than the shipped catalogue reaches stands on a catalogue of more
+        // storeys: the floor count is bounded by what the catalogue can build.
+        ProgressionAssets::Instance();
+        mansion_floors::setCatalogueStoreys(std::max(floors - 1, 9));
         bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, 30);

@@ -1,6 +1,7 @@
 // Several files committed as one unit, the roll-forward journal and the previous generation.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -90,6 +91,25 @@ TEST(Commit, AJournalLeftByAKillIsFinishedBeforeAnythingReadsTheFolder) {
     EXPECT_FALSE(Files::exists(Commit::journalPath(world.dataDir())));
     EXPECT_FALSE(Files::exists(at(world, "A.json.tmp4242")));
     EXPECT_TRUE(Log::contains("An interrupted save was finished"));
+}
+
+TEST(Commit, AKillAfterThePreviousGenerationWasLinkedLeavesNoTemporaryFileAfterTheRestart) {
+    testkit::TestWorld world;
+    // The kill came after A.json was linked as its previous generation and before its new text
+    // was renamed in: A.json and A.json.prev are one file, and the journal holds the new text.
+    ASSERT_TRUE(Files::writeAtomic(at(world, "A.json"), "a1"));
+    ASSERT_EQ(::link(at(world, "A.json").c_str(), at(world, "A.json.prev").c_str()), 0);
+    ASSERT_TRUE(Files::writeAtomic(
+        Commit::journalPath(world.dataDir()),
+        Commit::formatJournal(
+            {{"A.json", "a2"},
+             {"prefs.json", R"({"ints":{"coins":2},"floats":{},"strings":{}})"}})));
+    restart(world);
+
+    EXPECT_EQ(Prefs::getInt("coins"), 2);
+    EXPECT_EQ(read(at(world, "A.json")), "a2");
+    EXPECT_EQ(read(at(world, "A.json.prev")), "a1");
+    EXPECT_TRUE(Files::list(world.dataDir(), "*.tmp*").empty());
 }
 
 TEST(Commit, AJournalThatIsNotWholeIsKeptAsideAndNothingIsReplayed) {

@@ -291,7 +291,7 @@ TEST_F(BuildingTest, EntranceLevelAndItsPreferenceFollowTheFloorCount) {
     }
 }
 
-TEST_F(BuildingTest, StoredRoomsGoToTheirFloorAndSlotAndUnknownOnesAreSkippedWithTheFileKept) {
+TEST_F(BuildingTest, StoredRoomsGoToTheirFloorAndSlotUnknownKindsAreSkippedAndTheRestIsRepaired) {
     const std::string file =
         R"({"_roomList":[{"_floor":1,"_number":3,"_level":2,"_kind":1,"_updateTime":0},)"
         R"({"_floor":2,"_number":4,"_level":1,"_kind":8,"_updateTime":1800000500},)"
@@ -311,17 +311,29 @@ TEST_F(BuildingTest, StoredRoomsGoToTheirFloorAndSlotAndUnknownOnesAreSkippedWit
     ASSERT_NE(celeb, nullptr);
     EXPECT_FLOAT_EQ(celeb->transform().localPosition.x, -234.0f + 373.5f);
     EXPECT_EQ(celeb->UpdateTime(), 1800000500);
-    // Kind 42, level 7 of a kind with two, a record without a level, a floor above the count.
+    // Kind 42 is skipped by the builder. Level 7 of a kind whose content stops at 5 is brought
+    // to 5 at load (and these test templates stop at 2, so the builder skips it too).
     EXPECT_EQ(room(2, 1), nullptr);
     EXPECT_EQ(room(1, 6), nullptr);
     EXPECT_EQ(room(1, 1), nullptr);
     EXPECT_EQ(bk::Log::countContaining("has no known kind or level"), 1);
-    EXPECT_EQ(bk::Log::countContaining("no room of kind 3 at level 7"), 1);
-    // The record without a level is no room at all: dropped at load, never guessed.
+    EXPECT_TRUE(
+        bk::Log::contains("RoomSaveData: the room of kind 3 on floor 1, slot 6: level 7 is "
+                          "outside 1..5; set to 5"));
+    EXPECT_EQ(bk::Log::countContaining("no room of kind 3 at level 5"), 1);
+    // The record without a level is no room at all: dropped at load, never guessed; the one on
+    // floor 4 of a building of two stands outside it and is dropped too.
     EXPECT_TRUE(bk::Log::contains("RoomSaveData: record 4 cannot be loaded"));
-    EXPECT_EQ(roomFile(), file);
+    EXPECT_TRUE(bk::Log::contains("RoomSaveData: the room of kind 0 on floor 4, slot 1: outside"));
+    // The file is saved back at once to hold what the mansion shows.
+    const std::string repaired =
+        R"({"_roomList":[{"_floor":1,"_number":3,"_level":2,"_kind":1,"_updateTime":0},)"
+        R"({"_floor":2,"_number":4,"_level":1,"_kind":8,"_updateTime":1800000500},)"
+        R"({"_floor":2,"_number":1,"_level":1,"_kind":42,"_updateTime":0},)"
+        R"({"_floor":1,"_number":6,"_level":5,"_kind":3,"_updateTime":0}]})";
+    EXPECT_EQ(roomFile(), repaired);
 
-    // A later save keeps the unbuildable records exactly as they were, and leaves out the one
+    // A later save keeps the unknown kind's record exactly as it was, and leaves out the ones
     // dropped at load.
     world.moveClock(500);
     world.step();

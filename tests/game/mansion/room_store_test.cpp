@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "engine/testing/test_world.h"
+#include "game/foundation/data_key.h"
 #include "game/mansion/room_catalogue.h"
 #include "game/mansion/room_save_data.h"
 #include "tests/source_dir.h"
@@ -28,6 +30,7 @@ void forget() {
 
 TEST(RoomStore, WritesTheRecordsInTheirFieldOrderAndReadsThemBack) {
     bk::testkit::TestWorld world;
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 2);
     RoomSaveData& store = RoomSaveData::Instance();
     store.createRoomData(1, 1, 2, Kind::WEAPON, 0);
     store.createRoomData(2, 1, 1, Kind::NORMAL_HOUSE, 1'800'000'180);

@@ -16,6 +16,7 @@
 #include "game/progression/build_save_data.h"
 #include "game/progression/build_temp_data.h"
 #include "game/progression/build_templates.h"
+#include "game/progression/progression_content.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ BuildDataListScript smallCatalogue() {
 
 TEST(BuildStore, WritesTheExactFileAndReadsItBack) {
     bk::testkit::TestWorld world;
+    // The records name entries of this catalogue (a load checks them against the content).
+    ProgressionAssets::Instance()._buildList = smallCatalogue();
     BuildSaveData& store = BuildSaveData::Instance();
     store.createBuildData(1, 0)->Build(true);
     store.createBuildData(1, 1);

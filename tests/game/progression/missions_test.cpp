@@ -23,6 +23,7 @@
 #include "game/progression/mission_rows.h"
 #include "game/progression/mission_rules.h"
 #include "game/progression/mission_save_data.h"
+#include "game/progression/progression_content.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ std::string missionFile() {
 
 TEST(MissionStore, WritesTheExactFileAndClampsProgressAtZero) {
     bk::testkit::TestWorld world;
+    // The records name missions of a content whose rank 1 has two (a load checks them).
+    ProgressionAssets::Instance()._missionList._missionRankList[0]._missionList.resize(2);
     MissionSaveData& store = MissionSaveData::Instance();
     MissionSaveData::MissionData* r = store.createMission(1, 0, 1);
     r->Num(1);

@@ -45,11 +45,11 @@ const std::string kRoom1 = R"({"_floor":1,"_number":1,"_level":2,"_kind":1,"_upd
 const std::string kRoom2 =
     R"({"_floor":1,"_number":4,"_level":1,"_kind":0,"_updateTime":1800000180})";
 const std::string kBuild1 = R"({"_rank":1,"_index":0,"_build":true})";
-const std::string kBuild2 = R"({"_rank":1,"_index":1,"_build":false})";
+const std::string kBuild2 = R"({"_rank":2,"_index":0,"_build":false})";
 const std::string kMission1 =
     R"({"_rank":1,"_index":0,"_maxNum":1,"_num":1,"_clear":true,"_tempClear":false})";
 const std::string kMission2 =
-    R"({"_rank":1,"_index":1,"_maxNum":3,"_num":2,"_clear":false,"_tempClear":true})";
+    R"({"_rank":2,"_index":1,"_maxNum":3,"_num":2,"_clear":false,"_tempClear":true})";
 const std::string kAchievement1 = R"({"_index":0,"_clear":true,"_getPresent":false})";
 const std::string kAchievement2 = R"({"_index":1,"_clear":true,"_getPresent":true})";
 
@@ -155,9 +155,14 @@ TEST(ProgressStores, ARecordWithAMistypedFieldIsDroppedWithALogLineAndTheOthersL
             << c.name;
         EXPECT_FALSE(bk::Log::contains("record 0 cannot be loaded")) << c.name;
         EXPECT_FALSE(bk::Log::contains("record 2 cannot be loaded")) << c.name;
-        // Not a damaged file: nothing is kept aside, and the file stays until the next save.
+        // Not a damaged file: nothing is kept aside, and the file is saved back at once
+        // without the dropped record, so that it holds what the game shows.
         EXPECT_FALSE(bk::Files::exists(pathOf(c) + ".corrupt")) << c.name;
-        EXPECT_EQ(bk::Files::readText(pathOf(c)).value_or(""), c.mixed) << c.name;
+        EXPECT_EQ(bk::Files::readText(pathOf(c)).value_or(""), c.mixedLoaded) << c.name;
+        EXPECT_TRUE(bk::Log::contains(std::string(c.name) +
+                                      ": 1 record(s) dropped or repaired at load; the file is "
+                                      "saved to match"))
+            << c.name;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/mansion/room_save_data.h"
 #include "game/progression/build_save_data.h"
 #include "game/progression/mission_save_data.h"
+#include "game/progression/progression_content.h"
 #include "game/progression/rank_up.h"
 
 namespace {
@@ -192,6 +193,9 @@ class RankChangeTest : public ::testing::Test {
         ok->_counterOver = counter;
         ok->_missionList = &list;
         ok->_buildList = &builds;
+        // The game's content is this panel's: the stores check their records against it.
+        ProgressionAssets::Instance()._buildList = builds;
+        ProgressionAssets::Instance()._missionList = list;
         // Old saves that the panel replaces.
         MissionSaveData::Instance().createMission(7, 0, 1);
         RoomSaveData::Instance().createRoomData(3, 2, 5, Kind::SMITH, 0);
