@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "game/progression/progression_content.h"
+#include "game/progression/build_catalogue_entries.h"
 
 void BuildSaveDataRecord::writeJson(bk::Json& j) const {
     bk::writeField(j, "_rank", _rank);
@@ -54,16 +54,12 @@ void BuildSaveData::reloadJson() {
 }
 
 void BuildSaveData::repairAtLoad(SaveRepairLog& log) {
-    const auto& ranks = ProgressionAssets::Instance()._buildList._buildDataList;
-    if (ranks.empty()) {
+    const std::map<int, int> entries = buildCatalogueEntryCounts();  // rank -> its entries
+    if (entries.empty()) {
         bk::Log::error(
             "BuildSaveData: the build catalogue is not loaded; the records are not "
             "checked");
         return;
-    }
-    std::map<int, int> entries;  // rank -> entries of its first rank entry
-    for (const auto& r : ranks) {
-        entries.emplace(r._rank, static_cast<int>(r._buildList.size()));
     }
     std::set<std::pair<int, int>> seen;
     std::vector<BuildData> kept;

@@ -1,6 +1,7 @@
 #include "game/progression/progression_content.h"
 #include "game/foundation/content_instance.h"
 #include "game/foundation/content_reader.h"
+#include "game/progression/build_catalogue_entries.h"
 
 #include <algorithm>
 #include <map>
@@ -505,4 +506,12 @@ std::vector<std::string> checkProgressionContent(const std::string& dir) {
     checkAchievements(assets._achievementList, tables, problems);
     items.destroyTemplates();
     return problems;
+}
+
+std::map<int, int> buildCatalogueEntryCounts() {
+    std::map<int, int> entries;
+    for (const auto& r : ProgressionAssets::Instance()._buildList._buildDataList) {
+        entries.emplace(r._rank, static_cast<int>(r._buildList.size()));
+    }
+    return entries;
 }

@@ -14,6 +14,8 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/testing/test_world.h"
+#include "game/foundation/mansion_floors.h"
+#include "game/progression/progression_content.h"
 #include "tests/scenarios/scenario_run.h"
 
 namespace {
@@ -185,6 +187,10 @@ TEST(MansionScenario, OnTwelveStoreysARoomMovesFromTheFootToTheTopAndOneIsPlaced
     run.write("RoomSaveData.json",
               R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," + room(12, 1, 1, 1, 0) + "]}");
     run.write("prefs.json", heroAtRank(10, 45, 12));
+    // Twelve storeys stand on a catalogue of eleven: the floor count is bounded by what the
+    // catalogue can build.
+    ProgressionAssets::Instance();
+    mansion_floors::setCatalogueStoreys(11);
     ASSERT_EQ(run.play("mansion_tall_building.txt", "MansionScene"), 0);
 
     // The house now on floor 12, slot 3 with its due second; the weapon shop where it stood; the

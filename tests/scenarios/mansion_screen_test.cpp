@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -19,7 +20,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_frame.h"
 #include "game/foundation/data_key.h"
+#include "game/foundation/mansion_floors.h"
 #include "game/mansion/backdrop_rules.h"
+#include "game/progression/progression_content.h"
 #include "game/scenes/registry.h"
 
 namespace {
@@ -31,6 +34,10 @@ class MansionScreenTest : public ::testing::Test {
     bk::testkit::TestWorld world;
 
     void prefs(int rank, int floors, int tutorialBase, int coins = 1000) {
+        // A building taller than the shipped catalogue reaches stands on a catalogue of more
+        // storeys: the floor count is bounded by what the catalogue can build.
+        ProgressionAssets::Instance();
+        mansion_floors::setCatalogueStoreys(std::max(floors - 1, 9));
         bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, rank);
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, coins);
