@@ -299,6 +299,7 @@ RenderStats Backend::renderStats() {
         r.draws = s.renderer->lastFrameDraws();
         r.hidden = s.renderer->lastFrameHidden();
         r.redrawnPixels = s.renderer->lastFrameRedrawn();
+        r.textures = s.renderer->textureCount();
     }
     return r;
 }

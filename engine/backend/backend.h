@@ -21,6 +21,7 @@ struct RenderStats {
     int draws = 0;              // copies and fills the last frame issued
     int hidden = 0;             // draws of the last frame that opaque art in front hid
     int64_t redrawnPixels = 0;  // pixels the last frame drew again
+    int textures = 0;           // sprite textures held now (resampled copies and texts apart)
 };
 
 struct BackendConfig {
