@@ -18,6 +18,13 @@ std::vector<GameObject*> Scene::rootObjects() const {
     return out;
 }
 
+void Scene::goLive() {
+    live_ = true;
+    for (const auto& r : roots_) {
+        r->refreshActive();
+    }
+}
+
 std::uint64_t Scene::nextSerial() {
     static std::uint64_t last = 0;
     return ++last;
@@ -195,7 +202,7 @@ bool SceneManager::loadSceneNow(const std::string& name) {
         return false;
     }
     auto s = buildStaged(e->name);
-    s->live_ = true;
+    s->goLive();
     activate(std::move(s));
     return true;
 }
@@ -234,7 +241,7 @@ void SceneManager::processLoads() {
             }
         } else if (op->allowSceneActivation) {
             w.asyncLoad.reset();
-            op->staged_->live_ = true;
+            op->staged_->goLive();
             activate(std::move(op->staged_));
             op->progress_ = 1.0f;
             op->done_ = true;

@@ -35,6 +35,8 @@ class Scene {
     std::uint64_t serial_ = nextSerial();  // never reused, unlike the scene's address
     std::vector<std::unique_ptr<GameObject>> roots_;
     static std::uint64_t nextSerial();
+    // The scene starts to update and draw: its objects become active in the hierarchy.
+    void goLive();
 };
 
 // A background scene load.
