@@ -228,11 +228,55 @@ void SdlRenderer::execute(const DrawList& list) {
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
         const SDL_Rect dst = sdl(picture);
-        SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+        const Uint8 dim = veilAlpha(list);
+        if (dim > 0 && veilIsBlack(list)) {
+            // A fade to black is the kept picture copied darker: the copy's colour modulation
+            // by 255 - alpha gives the pixels a black quad blended over it gives.
+            const Uint8 keep = static_cast<Uint8>(255 - dim);
+            SDL_SetTextureColorMod(kept_, keep, keep, keep);
+            SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+            SDL_SetTextureColorMod(kept_, 255, 255, 255);
+        } else {
+            SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+            drawVeil(list, picture);
+        }
     } else {
+        drawVeil(list, PixelRect{0, 0, w, h});
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     before_.swap(now_);
+}
+
+Uint8 SdlRenderer::veilAlpha(const DrawList& list) {
+    return list.veilColor() ? byte(list.veilColor()->a) : 0;
+}
+
+bool SdlRenderer::veilIsBlack(const DrawList& list) {
+    const std::optional<Color>& v = list.veilColor();
+    return v && byte(v->r) == 0 && byte(v->g) == 0 && byte(v->b) == 0;
+}
+
+void SdlRenderer::drawVeil(const DrawList& list, const PixelRect& area) {
+    const Uint8 alpha = veilAlpha(list);
+    if (alpha == 0) {
+        return;
+    }
+    // The white sprite tinted with the veil's colour over the whole picture, as a quad would
+    // be drawn.
+    SpriteTexture* t = textureFor(Sprites::white());
+    if (t == nullptr) {
+        return;
+    }
+    const Color c = *list.veilColor();
+    clipOn_ = true;
+    setClip(nullptr);
+    SDL_SetTextureColorMod(t->texture, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t->texture, alpha);
+    SDL_SetTextureBlendMode(t->texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst = sdl(area);
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    ++draws_;
 }
 
 void SdlRenderer::plan(const DrawCommand& c, int width, int height) {

@@ -16,6 +16,8 @@
 //   every draw is compared with the last frame's, and the rectangles where they differ are
 //   redrawn (everything that meets them, in order, cut to them). A screen that stands still
 //   costs one copy to the window.
+// - A fade (the list's veil) is applied as the kept picture is copied to the window, so the
+//   picture under it is drawn only where it changes, as on any other frame.
 // Rotated and mirrored sprites are drawn whole by SDL and hide nothing.
 
 #include <SDL.h>
@@ -119,6 +121,10 @@ class SdlRenderer {
     ScaledTexture* scaledFor(const SpritePtr& sprite, PixelRect src, int width, int height);
     SDL_Texture* upload(const std::vector<uint32_t>& argb, int width, int height);
     void setClip(const PixelRect* clip);
+    static Uint8 veilAlpha(const DrawList& list);
+    static bool veilIsBlack(const DrawList& list);
+    // The list's veil over `area` of the current target, blended as a tinted quad.
+    void drawVeil(const DrawList& list, const PixelRect& area);
     void plan(const DrawCommand& c, int width, int height);
     void planQuad(const DrawCommand& c, PixelRect clip, int height);
     void planText(const DrawCommand& c, PixelRect clip, int height);

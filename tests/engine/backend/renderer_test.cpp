@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/render.h"
 #include "engine/world/screen.h"
 #include "engine/world/sprite.h"
 
@@ -284,6 +285,79 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndThePictureFollowsEveryChange)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(rgbAt(s, 220, 568), 0x0000FFu);  // the box's new colour
     EXPECT_EQ(rgbAt(s, 420, 568), 0x282828u);  // where the card was, the background again
+}
+
+// Pixels of two captures that differ, and where the first one is.
+int differingPixels(SDL_Surface* a, SDL_Surface* b, std::string& first) {
+    if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) {
+        first = "different sizes";
+        return -1;
+    }
+    int count = 0;
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            if (rgbAt(a, x, y) != rgbAt(b, x, y)) {
+                if (count++ == 0) {
+                    first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// A fade used to be a quad of the white sprite tinted with the fade's colour, drawn over the
+// whole screen; it is now the list's veil, applied as the picture is shown. The picture must be
+// the same to the pixel, on the first frame of an alpha and on the frames after.
+TEST_F(RendererTest, AVeilShowsExactlyWhatATintedQuadOverEverythingShowed) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(200, 120, 40));
+    image("Card", card(), {-120, 200}, {200, 200});
+    image("Tinted", card(Color::white(), "white card"), {120, -200}, {300, 260},
+          Color{0.3f, 0.6f, 1.0f, 0.8f});
+    image("Glass", nullptr, {0, 0}, {400, 90}, Color{1.0f, 1.0f, 1.0f, 0.35f});
+    world.step(3);
+    SDL_Surface* plain = shot();
+    const float full = static_cast<float>(Screen::width());
+    const float high = static_cast<float>(Screen::height());
+    Color quad{};
+    bool quadOn = false;
+    Color veil{};
+    bool veilOn = false;
+    const int overlay = Overlays::add([&](DrawList& list) {
+        if (quadOn) {
+            list.drawTexture({0.0f, 0.0f, full, high}, Sprites::white(), quad);
+        }
+        if (veilOn) {
+            list.veil(veil);
+        }
+    });
+    const Color colours[] = {Color::black(), Color::rgb8(40, 90, 200)};
+    const float alphas[] = {1.0f / 30.0f, 0.25f, 0.5f, 0.77f, 29.0f / 30.0f, 1.0f};
+    for (const Color& colour : colours) {
+        for (float a : alphas) {
+            Color c = colour;
+            c.a = a;
+            veil = c;
+            veilOn = true;
+            world.step(2);
+            SDL_Surface* veiled = shot();
+            veilOn = false;
+            quad = c;
+            quadOn = true;
+            SDL_Surface* firstFrame = shot();  // the quad's size not seen yet: stretched by SDL
+            world.step(2);
+            SDL_Surface* later = shot();  // its copy made at the screen's size
+            quadOn = false;
+            world.step(70);  // the copy let go again
+            std::string where;
+            EXPECT_GT(differingPixels(plain, veiled, where), 600 * 1000) << "alpha " << a;
+            EXPECT_EQ(differingPixels(veiled, firstFrame, where), 0)
+                << "alpha " << a << " colour " << colour.r << ": first at " << where;
+            EXPECT_EQ(differingPixels(veiled, later, where), 0)
+                << "alpha " << a << " colour " << colour.r << ": first at " << where;
+        }
+    }
+    Overlays::remove(overlay);
 }
 
 }  // namespace
