@@ -279,6 +279,27 @@ void SdlRenderer::drawVeil(const DrawList& list, const PixelRect& area) {
     ++draws_;
 }
 
+void SdlRenderer::skip(const DrawList& list) {
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const PixelRect output{0, 0, outW, outH};
+    const PixelRect picture = picture_ ? intersect(*picture_, output) : output;
+    if (picture.w <= 0 || picture.h <= 0) {
+        return;
+    }
+    // Only the quads: they decide which sprite copies are made and kept. Texts are rendered
+    // when they are drawn, to the same pixels whenever that is.
+    items_.clear();
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind == DrawCommand::Kind::Quad) {
+            plan(c, picture.w, picture.h);
+        }
+    }
+    items_.clear();
+    forgetPicture();
+}
+
 void SdlRenderer::plan(const DrawCommand& c, int width, int height) {
     PixelRect clip{0, 0, width, height};
     if (c.clip) {

@@ -47,6 +47,10 @@ class SdlRenderer {
     // is black. The draw list is in the picture's own pixels.
     void setPicture(PixelRect area) { picture_ = area; }
     void execute(const DrawList& list);
+    // A frame that is not drawn: the sprites and their copies at display sizes are looked up
+    // as drawing it would (so a later frame draws the same pixels as if every frame had been
+    // drawn), and the next drawn frame draws the whole picture.
+    void skip(const DrawList& list);
     // Draws the whole picture every frame (for measuring the cost of a frame where all changed).
     bool redrawEverything = false;
     // The kept picture was lost (the driver reset its render targets): draw it all next frame.
