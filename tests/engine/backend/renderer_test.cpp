@@ -360,6 +360,92 @@ TEST_F(RendererTest, AVeilShowsExactlyWhatATintedQuadOverEverythingShowed) {
     Overlays::remove(overlay);
 }
 
+// The same little animation played twice, once drawing every frame and once drawing only the
+// frames it captures: a box sliding, a card resized every frame and then left at rest, art
+// with a painter, a half see-through strip. Returns the captures' pixels (RGB rows).
+std::vector<std::vector<Uint32>> playAnimation(bool drawOnlyWhenCaptured, int& presented) {
+    testkit::TestWorld world;
+    BackendConfig config;
+    config.headless = true;
+    config.drawOnlyWhenCaptured = drawOnlyWhenCaptured;
+    EXPECT_TRUE(Backend::open(config));
+    const int presentedBefore = Backend::framesPresented();
+    auto* canvas = GameObject::create("Canvas");
+    canvas->addComponent<Canvas>();
+    auto place = [&](const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, Color c) {
+        auto* g = GameObject::create(name, &canvas->transform());
+        rectOf(*g).setSizeDelta(size);
+        rectOf(*g).setAnchoredPosition(pos);
+        auto* img = g->addComponent<Image>();
+        img->sprite = std::move(sprite);
+        img->color = c;
+        return img;
+    };
+    place("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(30, 60, 90));
+    Image* box = place("Box", nullptr, {-200, 300}, {80, 80}, Color::rgb8(250, 200, 0));
+    Image* grow = place("Grow", card(Color::rgb8(200, 0, 90), "grow"), {0, 0}, {100, 100},
+                        Color::white());
+    SpritePtr split = Sprites::addPainted("split2", 10, 10, [](Sprite& s) {
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                s.setPixel(x, y, x < s.width / 2 ? Color::white() : Color::black());
+            }
+        }
+    });
+    place("Split", split, {150, -300}, {160, 120}, Color::white());
+    place("Strip", nullptr, {0, -100}, {640, 40}, Color{1.0f, 1.0f, 1.0f, 0.4f});
+    std::vector<std::vector<Uint32>> out;
+    auto capture = [&](const std::string& name) {
+        const std::string png = (std::filesystem::path(world.dataDir()) / (name + ".png")).string();
+        EXPECT_TRUE(Backend::captureScreen(png));
+        world.step(1);
+        SDL_Surface* s = IMG_Load(png.c_str());
+        EXPECT_NE(s, nullptr);
+        std::vector<Uint32> px;
+        for (int y = 0; s != nullptr && y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) {
+                px.push_back(rgbAt(s, x, y));
+            }
+        }
+        SDL_FreeSurface(s);
+        out.push_back(std::move(px));
+    };
+    for (int i = 0; i < 40; ++i) {
+        rectOf(box->gameObject()).setAnchoredPosition({-200.0f + 7.0f * static_cast<float>(i), 300});
+        if (i < 20) {
+            const float side = 100.0f + 5.0f * static_cast<float>(i);
+            rectOf(grow->gameObject()).setSizeDelta({side, side});
+        }
+        if (i == 15 || i == 20 || i == 21 || i == 39) {
+            capture("frame" + std::to_string(i));  // growing, its last size, at rest, later
+        } else {
+            world.step(1);
+        }
+    }
+    presented = Backend::framesPresented() - presentedBefore;
+    Backend::close();
+    return out;
+}
+
+TEST(HeadlessDrawing, FramesDrawnOnlyForCapturesShowWhatEveryFrameDrawnShows) {
+    int everyPresented = 0;
+    int capturedPresented = 0;
+    const auto every = playAnimation(false, everyPresented);
+    const auto captured = playAnimation(true, capturedPresented);
+    ASSERT_EQ(every.size(), 4u);
+    ASSERT_EQ(captured.size(), every.size());
+    for (size_t k = 0; k < every.size(); ++k) {
+        ASSERT_EQ(every[k].size(), captured[k].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < every[k].size(); ++i) {
+            differ += every[k][i] != captured[k][i] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u) << "capture " << k;
+    }
+    EXPECT_GE(everyPresented, 40);
+    EXPECT_EQ(capturedPresented, 4);  // only the captured frames were drawn
+}
+
 }  // namespace
 
 // ---- a window of another shape -----------------------------------------------------------------
