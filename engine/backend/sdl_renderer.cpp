@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bk {
 
@@ -13,7 +14,7 @@ constexpr int64_t kMinOpaqueArea = 2048;
 constexpr size_t kMaxPieces = 24;
 // Resampled copies not drawn for this many frames are let go.
 constexpr int64_t kKeepScaledFrames = 60;
-// More changed rectangles than this in one frame: the whole screen is drawn again. A tall
+// More changed rectangles than this in one frame: the box round them all is drawn again. A tall
 // mansion moves many small things at once (clouds, coin labels, chimney smoke), each cheap alone.
 constexpr size_t kMaxDamage = 24;
 
@@ -514,11 +515,33 @@ std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, in
             add(before_[i].bounds);
         }
     }
-    // Few rectangles: overlapping ones are merged into their box, and past a handful (or most
-    // of the screen) the whole screen is drawn.
+    // Few rectangles: overlapping ones are merged into their box; past a handful (or most of
+    // the screen) the box round them all is drawn again, which is all of the screen only when
+    // the changes reach its four sides.
     const PixelRect screen{0, 0, width, height};
+    auto box = [&] {
+        std::optional<PixelRect> all;
+        for (const PixelRect& r : out) {
+            if (r.empty()) {
+                continue;
+            }
+            if (!all) {
+                all = r;
+                continue;
+            }
+            const int x0 = std::min(all->x, r.x);
+            const int y0 = std::min(all->y, r.y);
+            const int x1 = std::max(all->right(), r.right());
+            const int y1 = std::max(all->bottom(), r.bottom());
+            all = PixelRect{x0, y0, x1 - x0, y1 - y0};
+        }
+        return all ? std::vector<PixelRect>{intersect(*all, screen)} : std::vector<PixelRect>{};
+    };
+    if (out.empty()) {
+        return out;
+    }
     if (out.size() > 8 * kMaxDamage) {
-        return {screen};  // so much changed that merging would cost more than it saves
+        return box();  // so much changed that merging would cost more than it saves
     }
     bool merged = true;
     while (merged) {
@@ -544,7 +567,7 @@ std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, in
         total += r.area();
     }
     if (out.size() > kMaxDamage || total * 5 > screen.area() * 3) {
-        return {screen};
+        return box();
     }
     return out;
 }

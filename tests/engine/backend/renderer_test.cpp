@@ -287,6 +287,35 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndThePictureFollowsEveryChange)
     EXPECT_EQ(rgbAt(s, 420, 568), 0x282828u);  // where the card was, the background again
 }
 
+TEST_F(RendererTest, ManyChangesAtOnceRedrawTheirBoxNotTheWholeScreen) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(40, 40, 40));
+    // A window's dim over the lower part of the screen, and thirty small lights under it
+    // (more changed rectangles than are drawn one by one), apart from each other.
+    std::vector<Image*> lights;
+    for (int i = 0; i < 30; ++i) {
+        const float x = -250.0f + 100.0f * static_cast<float>(i % 6);
+        const float y = -450.0f + 60.0f * static_cast<float>(i / 6);
+        lights.push_back(image("Light" + std::to_string(i), nullptr, {x, y}, {20, 20},
+                               Color::rgb8(255, 0, 0)));
+    }
+    image("Dim", nullptr, {0, -300}, {640, 500}, Color{0.0f, 0.0f, 0.0f, 0.5f});
+    world.step(3);
+    for (Image* l : lights) {
+        l->color = Color::rgb8(0, 255, 0);
+    }
+    world.step(1);
+    const int64_t redrawn = Backend::renderStats().redrawnPixels;
+    // The box round the lights: 520 x 260 pixels, not the screen's 640 x 1136.
+    EXPECT_GT(redrawn, 500 * 240);
+    EXPECT_LT(redrawn, 640 * 1136 / 3);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    // Light 0 is centred at (70, 1018) in the picture; the dim halves it.
+    EXPECT_TRUE(near(rgbAt(s, 70, 1018), 0x008000u));
+    EXPECT_TRUE(near(rgbAt(s, 100, 1018), 0x141414u));  // between the lights: the dimmed back
+    EXPECT_EQ(rgbAt(s, 320, 100), 0x282828u);           // above the dim, untouched
+}
+
 // Pixels of two captures that differ, and where the first one is.
 int differingPixels(SDL_Surface* a, SDL_Surface* b, std::string& first) {
     if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) {
