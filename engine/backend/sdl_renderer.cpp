@@ -44,7 +44,16 @@ PixelRect keepIfLarge(PixelRect r) {
 }
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlRenderer::~SdlRenderer() {
+    if (darkened_ != nullptr) {
+        SDL_DestroyTexture(darkened_);
+    }
     for (auto& [serial, t] : sprites_) {
         SDL_DestroyTexture(t.texture);
     }
@@ -180,6 +189,12 @@ void SdlRenderer::execute(const DrawList& list) {
         kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         keptW_ = w;
         keptH_ = h;
+        keptFormat_ = format;
+        keptPixelsValid_ = false;
+        if (darkened_ != nullptr) {
+            SDL_DestroyTexture(darkened_);
+            darkened_ = nullptr;
+        }
         fresh = true;
     }
     const PixelRect screen{0, 0, w, h};
@@ -212,7 +227,15 @@ void SdlRenderer::execute(const DrawList& list) {
         }
     }
     setClip(nullptr);
+    const Uint8 dim = veilAlpha(list);
+    const bool fadeToBlack = dim > 0 && veilIsBlack(list);
+    bool readBack = false;
     if (kept_ != nullptr) {
+        if (fadeToBlack && software_) {
+            readBack = syncKeptPixels(areas);
+        } else if (!areas.empty()) {
+            keptPixelsValid_ = false;
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         clipOn_ = true;
         setClip(nullptr);
@@ -229,11 +252,16 @@ void SdlRenderer::execute(const DrawList& list) {
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
         const SDL_Rect dst = sdl(picture);
-        const Uint8 dim = veilAlpha(list);
-        if (dim > 0 && veilIsBlack(list)) {
+        if (fadeToBlack) {
             // A fade to black is the kept picture copied darker: the copy's colour modulation
-            // by 255 - alpha gives the pixels a black quad blended over it gives.
+            // by 255 - alpha gives the pixels a black quad blended over it gives. The software
+            // renderer modulates a pixel at a time; the same sums done four pixels at once on
+            // the picture read back are several times quicker.
             const Uint8 keep = static_cast<Uint8>(255 - dim);
+            if (readBack && copyDarkened(keep, dst)) {
+                before_.swap(now_);
+                return;
+            }
             SDL_SetTextureColorMod(kept_, keep, keep, keep);
             SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
             SDL_SetTextureColorMod(kept_, 255, 255, 255);
@@ -299,6 +327,59 @@ void SdlRenderer::skip(const DrawList& list) {
     }
     items_.clear();
     forgetPicture();
+}
+
+bool SdlRenderer::syncKeptPixels(const std::vector<PixelRect>& areas) {
+    const size_t size = static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_);
+    if (keptPixels_.size() != size) {
+        keptPixels_.assign(size, 0);
+        keptPixelsValid_ = false;
+    }
+    const int pitch = keptW_ * 4;
+    auto read = [&](const PixelRect& r) {
+        const SDL_Rect rect = sdl(r);
+        uint32_t* at = keptPixels_.data() + static_cast<size_t>(r.y) * static_cast<size_t>(keptW_) +
+                       static_cast<size_t>(r.x);
+        return SDL_RenderReadPixels(renderer_, &rect, keptFormat_, at, pitch) == 0;
+    };
+    bool ok = true;
+    if (!keptPixelsValid_) {
+        ok = read({0, 0, keptW_, keptH_});
+    } else {
+        for (const PixelRect& area : areas) {
+            const PixelRect r = intersect(area, {0, 0, keptW_, keptH_});
+            if (!r.empty()) {
+                ok = read(r) && ok;
+            }
+        }
+    }
+    keptPixelsValid_ = ok;
+    return ok;
+}
+
+bool SdlRenderer::copyDarkened(Uint8 keep, const SDL_Rect& dst) {
+    if (darkened_ == nullptr) {
+        darkened_ =
+            SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_STREAMING, keptW_, keptH_);
+        if (darkened_ == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(darkened_, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(darkened_, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    const auto w = static_cast<size_t>(keptW_);
+    for (int y = 0; y < keptH_; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(
+            static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+        darkenPixels(keptPixels_.data() + static_cast<size_t>(y) * w, row, w, keep);
+    }
+    SDL_UnlockTexture(darkened_);
+    SDL_RenderCopy(renderer_, darkened_, nullptr, &dst);
+    return true;
 }
 
 void SdlRenderer::plan(const DrawCommand& c, int width, int height) {

@@ -38,7 +38,7 @@ namespace bk {
 
 class SdlRenderer {
   public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -57,6 +57,7 @@ class SdlRenderer {
     void forgetPicture() {
         before_.clear();
         lost_ = true;
+        keptPixelsValid_ = false;
     }
     // End of a frame: texts and textures not used lately are let go.
     void endFrame();
@@ -129,6 +130,11 @@ class SdlRenderer {
     static bool veilIsBlack(const DrawList& list);
     // The list's veil over `area` of the current target, blended as a tinted quad.
     void drawVeil(const DrawList& list, const PixelRect& area);
+    // The software renderer's fade: the kept picture's pixels, read back where they changed,
+    // darkened into a streaming texture that is copied as it is. False when that cannot be
+    // done (the caller modulates the copy instead).
+    bool syncKeptPixels(const std::vector<PixelRect>& areas);
+    bool copyDarkened(Uint8 keep, const SDL_Rect& dst);
     void plan(const DrawCommand& c, int width, int height);
     void planQuad(const DrawCommand& c, PixelRect clip, int height);
     void planText(const DrawCommand& c, PixelRect clip, int height);
@@ -159,6 +165,11 @@ class SdlRenderer {
     SDL_Texture* kept_ = nullptr;  // the last frame's picture
     int keptW_ = 0;
     int keptH_ = 0;
+    Uint32 keptFormat_ = 0;
+    bool software_ = false;             // SDL's software renderer: its colour modulation is slow
+    std::vector<uint32_t> keptPixels_;  // the kept picture read back, while a fade runs
+    bool keptPixelsValid_ = false;
+    SDL_Texture* darkened_ = nullptr;  // the faded picture, streamed
     uint64_t nextTextureId_ = 1;
     int64_t redrawn_ = 0;
     bool lost_ = false;

@@ -58,6 +58,29 @@ TEST(PixelRects, SubtractLeavesExactlyWhatTheCoverMisses) {
     }
 }
 
+TEST(PixelRects, DarkenScalesEachColourAsSdlModulatesAndKeepsTheAlpha) {
+    // Every byte value in every channel, an odd count so that the last pixels take the slow way.
+    std::vector<uint32_t> src;
+    for (uint32_t v = 0; v < 256; ++v) {
+        src.push_back((((255 - v) & 0xFFu) << 24) | (v << 16) | (((v * 7) & 0xFFu) << 8) |
+                      ((v * 13) & 0xFFu));
+    }
+    src.push_back(0x12345678u);
+    src.push_back(0xFFFFFFFFu);
+    std::vector<uint32_t> dst(src.size());
+    for (int keep : {0, 1, 2, 127, 128, 200, 254, 255}) {
+        darkenPixels(src.data(), dst.data(), src.size(), static_cast<uint8_t>(keep));
+        for (size_t i = 0; i < src.size(); ++i) {
+            const uint32_t p = src[i];
+            const auto scaled = [&](int shift) {
+                return ((((p >> shift) & 0xFFu) * static_cast<uint32_t>(keep)) / 255u) << shift;
+            };
+            const uint32_t expected = (p & 0xFF000000u) | scaled(16) | scaled(8) | scaled(0);
+            ASSERT_EQ(dst[i], expected) << "keep " << keep << " pixel " << i;
+        }
+    }
+}
+
 // Alpha of a 40 x 30 card: corners cut, a see-through shadow row at the bottom.
 std::vector<uint8_t> cardAlpha() {
     std::vector<uint8_t> a(40 * 30, 255);
@@ -295,8 +318,8 @@ TEST_F(RendererTest, ManyChangesAtOnceRedrawTheirBoxNotTheWholeScreen) {
     for (int i = 0; i < 30; ++i) {
         const float x = -250.0f + 100.0f * static_cast<float>(i % 6);
         const float y = -450.0f + 60.0f * static_cast<float>(i / 6);
-        lights.push_back(image("Light" + std::to_string(i), nullptr, {x, y}, {20, 20},
-                               Color::rgb8(255, 0, 0)));
+        lights.push_back(
+            image("Light" + std::to_string(i), nullptr, {x, y}, {20, 20}, Color::rgb8(255, 0, 0)));
     }
     image("Dim", nullptr, {0, -300}, {640, 500}, Color{0.0f, 0.0f, 0.0f, 0.5f});
     world.step(3);
@@ -412,8 +435,8 @@ std::vector<std::vector<Uint32>> playAnimation(bool drawOnlyWhenCaptured, int& p
     };
     place("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(30, 60, 90));
     Image* box = place("Box", nullptr, {-200, 300}, {80, 80}, Color::rgb8(250, 200, 0));
-    Image* grow = place("Grow", card(Color::rgb8(200, 0, 90), "grow"), {0, 0}, {100, 100},
-                        Color::white());
+    Image* grow =
+        place("Grow", card(Color::rgb8(200, 0, 90), "grow"), {0, 0}, {100, 100}, Color::white());
     SpritePtr split = Sprites::addPainted("split2", 10, 10, [](Sprite& s) {
         for (int y = 0; y < s.height; ++y) {
             for (int x = 0; x < s.width; ++x) {
@@ -440,7 +463,8 @@ std::vector<std::vector<Uint32>> playAnimation(bool drawOnlyWhenCaptured, int& p
         out.push_back(std::move(px));
     };
     for (int i = 0; i < 40; ++i) {
-        rectOf(box->gameObject()).setAnchoredPosition({-200.0f + 7.0f * static_cast<float>(i), 300});
+        rectOf(box->gameObject())
+            .setAnchoredPosition({-200.0f + 7.0f * static_cast<float>(i), 300});
         if (i < 20) {
             const float side = 100.0f + 5.0f * static_cast<float>(i);
             rectOf(grow->gameObject()).setSizeDelta({side, side});
