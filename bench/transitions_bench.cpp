@@ -11,6 +11,8 @@
 // fade frame of at most 10x bare, no single frame over 16.7 ms, a steady screen at most 8x bare.
 // The machine may be busy with other work: pin it to a core (taskset -c N) and repeat.
 //
+// BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it comes.
+//
 // BK_BENCH_SESSION_SECONDS=300 plays the tour over and over for that many seconds of game time
 // instead, and prints after each tour the resident memory (now and at its peak) and the sizes of
 // the renderer's caches: they must level off, not grow with time.
@@ -59,6 +61,12 @@ struct Change {
     std::vector<double> steady;
 };
 
+// BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it happens.
+bool trace() {
+    static const bool on = std::getenv("BK_BENCH_TRACE") != nullptr;
+    return on;
+}
+
 struct Tour {
     TestWorld& world;
     std::vector<Change> changes;
@@ -79,6 +87,11 @@ struct Tour {
         const bool wasFading = fading();
         const double ms = frame();
         changes.back().frames.push_back(ms);
+        if (trace() && ms > 16.7) {
+            std::fprintf(stderr, "%s: frame %zu took %.1f ms (in %s)\n",
+                         changes.back().name.c_str(), changes.back().frames.size(), ms,
+                         bk::SceneManager::activeSceneName().c_str());
+        }
         if (wasFading || fading()) {
             changes.back().fade.push_back(ms);
         }

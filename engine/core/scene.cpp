@@ -234,7 +234,12 @@ void SceneManager::processLoads() {
             int frames = std::max(1, w.loadFrames);
             op->progress_ = std::min(
                 0.9f, 0.9f * static_cast<float>(op->framesLoaded_) / static_cast<float>(frames));
-            if (op->framesLoaded_ >= frames) {
+            const bool ready =
+                op->framesLoaded_ >= frames && (!w.buildGate || w.buildGate(op->scene_));
+            if (op->framesLoaded_ >= frames && !ready) {
+                op->progress_ = std::min(op->progress_, 0.89f);
+            }
+            if (ready) {
                 op->staged_ = buildStaged(op->scene_);
                 op->built_ = true;
                 op->progress_ = 0.9f;
@@ -268,6 +273,10 @@ void SceneManager::setLoadFrames(int frames) {
     world().loadFrames = frames;
 }
 
+void SceneManager::setBuildGate(std::function<bool(const std::string& scene)> ready) {
+    world().buildGate = std::move(ready);
+}
+
 void SceneManager::reset() {
     auto& w = world();
     w.asyncLoad.reset();
@@ -292,6 +301,7 @@ void SceneManager::reset() {
     }
     w.sceneChanged.clear();
     w.loadFrames = 4;
+    w.buildGate = nullptr;
 }
 
 }  // namespace bk

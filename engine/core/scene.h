@@ -89,6 +89,10 @@ class SceneManager {
 
     // How many frames a background load takes to reach 0.9 (tests set it).
     static void setLoadFrames(int frames);
+    // A background load builds its scene only once `ready(name)` answers true (the game paints
+    // a scene's art ahead, a little each frame, so that building it drops no frame); until then
+    // its progress holds below 0.9. Cleared by reset().
+    static void setBuildGate(std::function<bool(const std::string& scene)> ready);
 
     // Frame loop: advance background loads and activate a due scene.
     static void processLoads();
