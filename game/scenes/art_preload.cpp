@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "game/art/battle_sprites.h"
 #include "game/art/dungeon_sprites.h"
 #include "game/art/mansion_sprites.h"
@@ -28,6 +29,16 @@ std::vector<std::pair<std::string, size_t>>& missing() {
     static std::vector<std::pair<std::string, size_t>> left;
     return left;
 }
+// The frame the last piece was made in: a scene is not built in that frame too; the next frame
+// makes no piece, so that the scene waiting for it is built then.
+int64_t& lastPieceFrame() {
+    static int64_t frame = -1;
+    return frame;
+}
+bool& buildWaiting() {
+    static bool waiting = false;
+    return waiting;
+}
 const std::vector<std::string> kDungeons = {"DungeonScene1", "DungeonScene2", "DungeonScene3",
                                             "DungeonScene4"};
 }  // namespace
@@ -37,9 +48,13 @@ bool ArtPreloader::ready(const std::string& scene) {
         return true;
     }
     for (const auto& [name, count] : missing()) {
-        if (name == scene) {
-            return count == 0;
+        if (name == scene && count > 0) {
+            return false;
         }
+    }
+    if (lastPieceFrame() == bk::Time::frameCount()) {
+        buildWaiting() = true;  // a frame's work is one piece or one scene build, not both
+        return false;
     }
     return true;
 }
@@ -135,12 +150,17 @@ void ArtPreloader::update() {
         firstFrame_ = false;
         return;
     }
+    if (buildWaiting()) {
+        buildWaiting() = false;  // this frame is the waiting scene's
+        return;
+    }
     if (next_ < pieces_.size()) {
         // Pieces a piece lists go right after it; it is taken out of the list first.
         Piece p = std::move(pieces_[next_]);
         pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(next_));
         insertAt_ = next_;
         p.make();
+        lastPieceFrame() = bk::Time::frameCount();
         for (const std::string& scene : p.scenes) {
             for (auto& [name, count] : missing()) {
                 if (name == scene && count > 0) {
@@ -158,6 +178,8 @@ void ArtPreloader::onDestroy() {
     if (running().get() == this) {
         running() = {};
         missing().clear();
+        lastPieceFrame() = -1;
+        buildWaiting() = false;
         bk::SceneManager::setBuildGate(nullptr);
     }
 }
