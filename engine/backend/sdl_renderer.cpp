@@ -233,8 +233,14 @@ void SdlRenderer::execute(const DrawList& list) {
     if (kept_ != nullptr) {
         if (fadeToBlack && software_) {
             readBack = syncKeptPixels(areas);
-        } else if (!areas.empty()) {
+        } else if (!keptPixels_.empty()) {
+            // No fade: the copies a fade works on are let go until the next one.
+            std::vector<uint32_t>().swap(keptPixels_);
             keptPixelsValid_ = false;
+            if (darkened_ != nullptr) {
+                SDL_DestroyTexture(darkened_);
+                darkened_ = nullptr;
+            }
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         clipOn_ = true;
