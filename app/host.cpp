@@ -105,6 +105,9 @@ int run(const Options& o, const FrameDriver& driver) {
     bk::BackendConfig config;
     config.headless = o.headless;
     config.font = o.font;
+    // A headless run draws the frames it captures, not the others (the start-up benchmark
+    // measures the time to a first drawn frame).
+    config.drawOnlyWhenCaptured = o.headless && !o.benchStartup;
     const bool draw = !o.headless || o.render;
     if (draw && !bk::Backend::open(config) && !o.headless) {
         std::fprintf(stderr, "brightkeep: cannot open a window\n");

@@ -36,6 +36,8 @@ struct BackendState {
     int renderHook = 0;
     int presentHook = 0;
     bool noFontLogged = false;
+    bool drawOnlyWhenCaptured = false;
+    bool drawn = false;  // this frame was drawn
 };
 BackendState& state() {
     static BackendState s;
@@ -88,6 +90,11 @@ void renderFrame() {
     updateSizes();
     s.list.reset();
     Ui::buildFrame(s.list);
+    s.drawn = !s.drawOnlyWhenCaptured || !s.captures.empty();
+    if (!s.drawn) {
+        s.renderer->skip(s.list);
+        return;
+    }
     s.renderer->execute(s.list);
     if (!s.renderer->text().hasFont() && !s.noFontLogged) {
         for (const auto& c : s.list.commands()) {
@@ -103,6 +110,12 @@ void renderFrame() {
 void presentFrame() {
     auto& s = state();
     if (!s.renderer) {
+        return;
+    }
+    if (!s.drawn) {
+        // Nothing new on the screen. A capture asked for after this frame's drawing step is
+        // written from the next one, which is drawn for it.
+        s.renderer->endFrame();
         return;
     }
     auto captures = std::move(s.captures);
@@ -129,6 +142,8 @@ bool Backend::open(const BackendConfig& config) {
         return true;
     }
     s.headless = config.headless;
+    s.drawOnlyWhenCaptured = config.headless && config.drawOnlyWhenCaptured;
+    s.drawn = false;
     if (config.headless) {
         useDummyDrivers();
     }
@@ -299,6 +314,7 @@ RenderStats Backend::renderStats() {
         r.draws = s.renderer->lastFrameDraws();
         r.hidden = s.renderer->lastFrameHidden();
         r.redrawnPixels = s.renderer->lastFrameRedrawn();
+        r.textures = s.renderer->textureCount();
     }
     return r;
 }

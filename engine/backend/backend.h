@@ -21,6 +21,7 @@ struct RenderStats {
     int draws = 0;              // copies and fills the last frame issued
     int hidden = 0;             // draws of the last frame that opaque art in front hid
     int64_t redrawnPixels = 0;  // pixels the last frame drew again
+    int textures = 0;           // sprite textures held now (resampled copies and texts apart)
 };
 
 struct BackendConfig {
@@ -28,6 +29,10 @@ struct BackendConfig {
     std::string font;  // preferred CJK font file ("" finds one)
     int width = 640;   // headless screen size in pixels
     int height = 1136;
+    // Headless: a frame is drawn only when it will be captured (a screenshot, a pixel check);
+    // the others only keep the renderer's caches as drawing them would have, so the captured
+    // frame shows what a window would have shown.
+    bool drawOnlyWhenCaptured = false;
 };
 
 class Backend {
@@ -56,6 +61,7 @@ class Backend {
     // Texts rendered by the text cache since opening (each distinct text once while drawn).
     static int textRenderCount();
     static int textCacheSize();
+    // Frames drawn and presented; with drawOnlyWhenCaptured, the captured ones only.
     static int framesPresented();
     static RenderStats renderStats();
     // Benchmarks: draw the whole picture every frame, as if everything had changed (a fade, a

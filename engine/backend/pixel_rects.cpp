@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/world/camera.h"
 #include "engine/world/screen.h"
 
@@ -171,6 +175,34 @@ PixelRect pictureArea(int width, int height) {
     const int y0 = static_cast<int>(std::lround(v.y * h));  // from the bottom
     const int y1 = static_cast<int>(std::lround((v.y + v.height) * h));
     return {x0, height - y1, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+void darkenPixels(const uint32_t* src, uint32_t* dst, size_t count, uint8_t keep) {
+    // v / 255 for v = a byte times `keep` (at most 255 x 255) is (v + 1 + (v >> 8)) >> 8.
+    size_t i = 0;
+#if defined(__SSE2__)
+    const auto k = static_cast<short>(keep);
+    const __m128i factor = _mm_setr_epi16(k, k, k, 255, k, k, k, 255);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factor);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factor);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    const uint32_t m = keep;
+    for (; i < count; ++i) {
+        const uint32_t p = src[i];
+        uint32_t rb = (p & 0x00FF00FFu) * m;
+        rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t g = ((p >> 8) & 0xFFu) * m;
+        g = ((g + 1 + (g >> 8)) >> 8) << 8;
+        dst[i] = (p & 0xFF000000u) | rb | g;
+    }
 }
 
 std::vector<uint32_t> toArgb(const Sprite& sprite) {

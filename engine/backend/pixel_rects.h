@@ -3,6 +3,7 @@
 // corner, y down, as SDL and the pixel rows count), what is left of one after another covers
 // it, the opaque middle of a sprite, and a sprite resampled to the size it is shown at.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,11 @@ std::vector<uint32_t> resampleLinear(const Sprite& sprite, PixelRect src, int wi
 // reference shape (640 x 1136) placed by the camera aspect rule, bars where the window's
 // shape differs. The whole window when the shapes agree.
 PixelRect pictureArea(int width, int height);
+
+// `count` 32-bit pixels (ARGB or XRGB) with their colour scaled by keep / 255, truncated, as
+// SDL's colour modulation of a copy scales them (the alpha byte is kept): the picture under a
+// black veil of alpha 255 - keep.
+void darkenPixels(const uint32_t* src, uint32_t* dst, size_t count, uint8_t keep);
 
 // The sprite's pixels as 32-bit ARGB values (SDL_PIXELFORMAT_ARGB8888).
 std::vector<uint32_t> toArgb(const Sprite& sprite);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bk {
 
@@ -13,7 +14,7 @@ constexpr int64_t kMinOpaqueArea = 2048;
 constexpr size_t kMaxPieces = 24;
 // Resampled copies not drawn for this many frames are let go.
 constexpr int64_t kKeepScaledFrames = 60;
-// More changed rectangles than this in one frame: the whole screen is drawn again. A tall
+// More changed rectangles than this in one frame: the box round them all is drawn again. A tall
 // mansion moves many small things at once (clouds, coin labels, chimney smoke), each cheap alone.
 constexpr size_t kMaxDamage = 24;
 
@@ -43,7 +44,16 @@ PixelRect keepIfLarge(PixelRect r) {
 }
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlRenderer::~SdlRenderer() {
+    if (darkened_ != nullptr) {
+        SDL_DestroyTexture(darkened_);
+    }
     for (auto& [serial, t] : sprites_) {
         SDL_DestroyTexture(t.texture);
     }
@@ -179,6 +189,12 @@ void SdlRenderer::execute(const DrawList& list) {
         kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         keptW_ = w;
         keptH_ = h;
+        keptFormat_ = format;
+        keptPixelsValid_ = false;
+        if (darkened_ != nullptr) {
+            SDL_DestroyTexture(darkened_);
+            darkened_ = nullptr;
+        }
         fresh = true;
     }
     const PixelRect screen{0, 0, w, h};
@@ -211,7 +227,21 @@ void SdlRenderer::execute(const DrawList& list) {
         }
     }
     setClip(nullptr);
+    const Uint8 dim = veilAlpha(list);
+    const bool fadeToBlack = dim > 0 && veilIsBlack(list);
+    bool readBack = false;
     if (kept_ != nullptr) {
+        if (fadeToBlack && software_) {
+            readBack = syncKeptPixels(areas);
+        } else if (!keptPixels_.empty()) {
+            // No fade: the copies a fade works on are let go until the next one.
+            std::vector<uint32_t>().swap(keptPixels_);
+            keptPixelsValid_ = false;
+            if (darkened_ != nullptr) {
+                SDL_DestroyTexture(darkened_);
+                darkened_ = nullptr;
+            }
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         clipOn_ = true;
         setClip(nullptr);
@@ -228,11 +258,134 @@ void SdlRenderer::execute(const DrawList& list) {
         }
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
         const SDL_Rect dst = sdl(picture);
-        SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+        if (fadeToBlack) {
+            // A fade to black is the kept picture copied darker: the copy's colour modulation
+            // by 255 - alpha gives the pixels a black quad blended over it gives. The software
+            // renderer modulates a pixel at a time; the same sums done four pixels at once on
+            // the picture read back are several times quicker.
+            const Uint8 keep = static_cast<Uint8>(255 - dim);
+            if (readBack && copyDarkened(keep, dst)) {
+                before_.swap(now_);
+                return;
+            }
+            SDL_SetTextureColorMod(kept_, keep, keep, keep);
+            SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+            SDL_SetTextureColorMod(kept_, 255, 255, 255);
+        } else {
+            SDL_RenderCopy(renderer_, kept_, nullptr, &dst);
+            drawVeil(list, picture);
+        }
     } else {
+        drawVeil(list, PixelRect{0, 0, w, h});
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     before_.swap(now_);
+}
+
+Uint8 SdlRenderer::veilAlpha(const DrawList& list) {
+    return list.veilColor() ? byte(list.veilColor()->a) : 0;
+}
+
+bool SdlRenderer::veilIsBlack(const DrawList& list) {
+    const std::optional<Color>& v = list.veilColor();
+    return v && byte(v->r) == 0 && byte(v->g) == 0 && byte(v->b) == 0;
+}
+
+void SdlRenderer::drawVeil(const DrawList& list, const PixelRect& area) {
+    const Uint8 alpha = veilAlpha(list);
+    if (alpha == 0) {
+        return;
+    }
+    // The white sprite tinted with the veil's colour over the whole picture, as a quad would
+    // be drawn.
+    SpriteTexture* t = textureFor(Sprites::white());
+    if (t == nullptr) {
+        return;
+    }
+    const Color c = *list.veilColor();
+    clipOn_ = true;
+    setClip(nullptr);
+    SDL_SetTextureColorMod(t->texture, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t->texture, alpha);
+    SDL_SetTextureBlendMode(t->texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst = sdl(area);
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    ++draws_;
+}
+
+void SdlRenderer::skip(const DrawList& list) {
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const PixelRect output{0, 0, outW, outH};
+    const PixelRect picture = picture_ ? intersect(*picture_, output) : output;
+    if (picture.w <= 0 || picture.h <= 0) {
+        return;
+    }
+    // Only the quads: they decide which sprite copies are made and kept. Texts are rendered
+    // when they are drawn, to the same pixels whenever that is.
+    items_.clear();
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind == DrawCommand::Kind::Quad) {
+            plan(c, picture.w, picture.h);
+        }
+    }
+    items_.clear();
+    forgetPicture();
+}
+
+bool SdlRenderer::syncKeptPixels(const std::vector<PixelRect>& areas) {
+    const size_t size = static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_);
+    if (keptPixels_.size() != size) {
+        keptPixels_.assign(size, 0);
+        keptPixelsValid_ = false;
+    }
+    const int pitch = keptW_ * 4;
+    auto read = [&](const PixelRect& r) {
+        const SDL_Rect rect = sdl(r);
+        uint32_t* at = keptPixels_.data() + static_cast<size_t>(r.y) * static_cast<size_t>(keptW_) +
+                       static_cast<size_t>(r.x);
+        return SDL_RenderReadPixels(renderer_, &rect, keptFormat_, at, pitch) == 0;
+    };
+    bool ok = true;
+    if (!keptPixelsValid_) {
+        ok = read({0, 0, keptW_, keptH_});
+    } else {
+        for (const PixelRect& area : areas) {
+            const PixelRect r = intersect(area, {0, 0, keptW_, keptH_});
+            if (!r.empty()) {
+                ok = read(r) && ok;
+            }
+        }
+    }
+    keptPixelsValid_ = ok;
+    return ok;
+}
+
+bool SdlRenderer::copyDarkened(Uint8 keep, const SDL_Rect& dst) {
+    if (darkened_ == nullptr) {
+        darkened_ =
+            SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_STREAMING, keptW_, keptH_);
+        if (darkened_ == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(darkened_, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(darkened_, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    const auto w = static_cast<size_t>(keptW_);
+    for (int y = 0; y < keptH_; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(
+            static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+        darkenPixels(keptPixels_.data() + static_cast<size_t>(y) * w, row, w, keep);
+    }
+    SDL_UnlockTexture(darkened_);
+    SDL_RenderCopy(renderer_, darkened_, nullptr, &dst);
+    return true;
 }
 
 void SdlRenderer::plan(const DrawCommand& c, int width, int height) {
@@ -449,11 +602,33 @@ std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, in
             add(before_[i].bounds);
         }
     }
-    // Few rectangles: overlapping ones are merged into their box, and past a handful (or most
-    // of the screen) the whole screen is drawn.
+    // Few rectangles: overlapping ones are merged into their box; past a handful (or most of
+    // the screen) the box round them all is drawn again, which is all of the screen only when
+    // the changes reach its four sides.
     const PixelRect screen{0, 0, width, height};
+    auto box = [&] {
+        std::optional<PixelRect> all;
+        for (const PixelRect& r : out) {
+            if (r.empty()) {
+                continue;
+            }
+            if (!all) {
+                all = r;
+                continue;
+            }
+            const int x0 = std::min(all->x, r.x);
+            const int y0 = std::min(all->y, r.y);
+            const int x1 = std::max(all->right(), r.right());
+            const int y1 = std::max(all->bottom(), r.bottom());
+            all = PixelRect{x0, y0, x1 - x0, y1 - y0};
+        }
+        return all ? std::vector<PixelRect>{intersect(*all, screen)} : std::vector<PixelRect>{};
+    };
+    if (out.empty()) {
+        return out;
+    }
     if (out.size() > 8 * kMaxDamage) {
-        return {screen};  // so much changed that merging would cost more than it saves
+        return box();  // so much changed that merging would cost more than it saves
     }
     bool merged = true;
     while (merged) {
@@ -479,7 +654,7 @@ std::vector<PixelRect> SdlRenderer::damage(const std::vector<Signature>& now, in
         total += r.area();
     }
     if (out.size() > kMaxDamage || total * 5 > screen.area() * 3) {
-        return {screen};
+        return box();
     }
     return out;
 }

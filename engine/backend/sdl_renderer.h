@@ -16,6 +16,8 @@
 //   every draw is compared with the last frame's, and the rectangles where they differ are
 //   redrawn (everything that meets them, in order, cut to them). A screen that stands still
 //   costs one copy to the window.
+// - A fade (the list's veil) is applied as the kept picture is copied to the window, so the
+//   picture under it is drawn only where it changes, as on any other frame.
 // Rotated and mirrored sprites are drawn whole by SDL and hide nothing.
 
 #include <SDL.h>
@@ -36,7 +38,7 @@ namespace bk {
 
 class SdlRenderer {
   public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -45,12 +47,17 @@ class SdlRenderer {
     // is black. The draw list is in the picture's own pixels.
     void setPicture(PixelRect area) { picture_ = area; }
     void execute(const DrawList& list);
+    // A frame that is not drawn: the sprites and their copies at display sizes are looked up
+    // as drawing it would (so a later frame draws the same pixels as if every frame had been
+    // drawn), and the next drawn frame draws the whole picture.
+    void skip(const DrawList& list);
     // Draws the whole picture every frame (for measuring the cost of a frame where all changed).
     bool redrawEverything = false;
     // The kept picture was lost (the driver reset its render targets): draw it all next frame.
     void forgetPicture() {
         before_.clear();
         lost_ = true;
+        keptPixelsValid_ = false;
     }
     // End of a frame: texts and textures not used lately are let go.
     void endFrame();
@@ -119,6 +126,15 @@ class SdlRenderer {
     ScaledTexture* scaledFor(const SpritePtr& sprite, PixelRect src, int width, int height);
     SDL_Texture* upload(const std::vector<uint32_t>& argb, int width, int height);
     void setClip(const PixelRect* clip);
+    static Uint8 veilAlpha(const DrawList& list);
+    static bool veilIsBlack(const DrawList& list);
+    // The list's veil over `area` of the current target, blended as a tinted quad.
+    void drawVeil(const DrawList& list, const PixelRect& area);
+    // The software renderer's fade: the kept picture's pixels, read back where they changed,
+    // darkened into a streaming texture that is copied as it is. False when that cannot be
+    // done (the caller modulates the copy instead).
+    bool syncKeptPixels(const std::vector<PixelRect>& areas);
+    bool copyDarkened(Uint8 keep, const SDL_Rect& dst);
     void plan(const DrawCommand& c, int width, int height);
     void planQuad(const DrawCommand& c, PixelRect clip, int height);
     void planText(const DrawCommand& c, PixelRect clip, int height);
@@ -149,6 +165,11 @@ class SdlRenderer {
     SDL_Texture* kept_ = nullptr;  // the last frame's picture
     int keptW_ = 0;
     int keptH_ = 0;
+    Uint32 keptFormat_ = 0;
+    bool software_ = false;             // SDL's software renderer: its colour modulation is slow
+    std::vector<uint32_t> keptPixels_;  // the kept picture read back, while a fade runs
+    bool keptPixelsValid_ = false;
+    SDL_Texture* darkened_ = nullptr;  // the faded picture, streamed
     uint64_t nextTextureId_ = 1;
     int64_t redrawn_ = 0;
     bool lost_ = false;

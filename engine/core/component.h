@@ -70,6 +70,8 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+    // Rises with every component registered: the order the engine visits components in.
+    uint64_t creationOrder() const { return creationOrder_; }
 
     template <class T>
     T* getComponent() const;

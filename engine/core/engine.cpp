@@ -82,6 +82,7 @@ void Engine::destroyObjectNow(GameObject& g) {
     if (g.activeInHierarchy()) {
         // onDisable for everything that is enabled, as on deactivation.
         g.activeSelf_ = false;
+        g.refreshActive();
         Engine::deactivateTree(g);
     }
     // onDestroy for every component whose awake ran, children after parents.
@@ -368,6 +369,7 @@ void Engine::keepAcrossScenes(GameObject* object) {
     roots.erase(it);
     object->scene_ = &kept;
     kept.roots_.push_back(std::move(owned));
+    object->refreshActive();
     if (!was && object->activeInHierarchy()) {
         activateTree(*object);
     }
@@ -385,10 +387,13 @@ void Engine::destroySceneTemplates(const Scene& scene) {
     }
 }
 
+const std::vector<Component*>& Engine::registry() {
+    return world().components;
+}
+
 void Engine::forEachLiveComponent(const std::function<void(Component*)>& fn) {
     for (Component* c : world().components) {
-        if (c != nullptr && !c->destroyed() && c->owner_ != nullptr &&
-            c->owner_->activeInHierarchy()) {
+        if (c != nullptr && isLive(*c)) {
             fn(c);
         }
     }

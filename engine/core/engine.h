@@ -44,26 +44,25 @@ class Engine {
     static void destroySceneTemplates(const Scene& scene);
     static void keepAcrossScenes(GameObject* object);
 
+    // The first component of type T (creation order) on an active object of a loaded scene.
+    // The type is tested first: most components are not a T, and the search stops at the first.
     template <class T>
     static T* findObjectOfType() {
-        T* found = nullptr;
-        forEachLiveComponent([&](Component* c) {
-            if (found == nullptr) {
-                if (auto* t = dynamic_cast<T*>(c)) {
-                    found = t;
-                }
+        for (Component* c : registry()) {
+            if (auto* t = dynamic_cast<T*>(c); t != nullptr && isLive(*c)) {
+                return t;
             }
-        });
-        return found;
+        }
+        return nullptr;
     }
     template <class T>
     static std::vector<T*> findObjectsOfType() {
         std::vector<T*> out;
-        forEachLiveComponent([&](Component* c) {
-            if (auto* t = dynamic_cast<T*>(c)) {
+        for (Component* c : registry()) {
+            if (auto* t = dynamic_cast<T*>(c); t != nullptr && isLive(*c)) {
                 out.push_back(t);
             }
-        });
+        }
         return out;
     }
     // Every component on an active object of a loaded scene, in creation order.
@@ -86,6 +85,11 @@ class Engine {
     static void flushDestroyed();
 
   private:
+    // Every registered component in creation order; null where one has gone.
+    static const std::vector<Component*>& registry();
+    static bool isLive(const Component& c) {
+        return !c.destroyed() && c.owner_ != nullptr && c.owner_->activeInHierarchy();
+    }
     static void runScripts();
     static void destroyObjectNow(GameObject& g);
     static void destroyComponentNow(Component& c);

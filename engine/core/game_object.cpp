@@ -217,6 +217,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         setPosition(world);
     }
+    owner_->refreshActive();
     bool nowActive = owner_->activeInHierarchy();
     if (!wasActive && nowActive) {
         Engine::activateTree(*owner_);
@@ -272,16 +273,18 @@ bool GameObject::isTemplate() const {
     return s != nullptr && s->kind() == Scene::Kind::Templates;
 }
 
-bool GameObject::activeInHierarchy() const {
-    const GameObject* g = this;
-    while (true) {
-        if (!g->activeSelf_ || !g->lifeToken()->alive) {
-            return false;
-        }
-        if (g->parent_ == nullptr) {
-            return g->scene_ != nullptr && g->scene_->live();
-        }
-        g = g->parent_->owner_;
+void GameObject::refreshActive() {
+    bool now = activeSelf_ && lifeToken()->alive;
+    if (now) {
+        now = parent_ != nullptr ? parent_->owner_->activeInHierarchy_
+                                 : scene_ != nullptr && scene_->live();
+    }
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    for (const auto& ch : transform_.children_) {
+        ch->refreshActive();
     }
 }
 
@@ -291,6 +294,7 @@ void GameObject::setActive(bool active) {
     }
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActive();
     bool now = activeInHierarchy();
     if (!was && now) {
         Engine::activateTree(*this);
@@ -310,6 +314,7 @@ GameObject* GameObject::create(const std::string& name, Transform* parent) {
         raw->scene_ = s;
         s->roots_.push_back(std::move(obj));
     }
+    raw->refreshActive();
     return raw;
 }
 
@@ -371,6 +376,7 @@ GameObject* GameObject::instantiate(const GameObject& original, Transform* paren
         raw->scene_ = s;
         s->roots_.push_back(std::move(root));
     }
+    raw->refreshActive();
     if (raw->activeInHierarchy()) {
         Engine::activateTree(*raw);
     }

@@ -89,7 +89,10 @@ class GameObject final : public Object {
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself, every parent active, alive, and in a live scene. Kept as a flag that every
+    // change of those (setActive, a new parent, a scene going live, death) brings up to date,
+    // since the frame asks it of every object many times.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool isTemplate() const;
     Scene* scene() const;
@@ -155,10 +158,15 @@ class GameObject final : public Object {
     GameObject(const GameObject& other);  // used by instantiate: fields only
 
     void attach(std::unique_ptr<Component> c);
+    // Works activeInHierarchy out again from this object's own state and its parent's flag (or
+    // its scene); when it changed, the children's too. Every object's flag is right before and
+    // after, so a change needs only the subtree under the object that changed.
+    void refreshActive();
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
     Transform transform_;
     Transform* parent_ = nullptr;
     Scene* scene_ = nullptr;        // set on roots; children ask their root

@@ -18,6 +18,13 @@ std::vector<GameObject*> Scene::rootObjects() const {
     return out;
 }
 
+void Scene::goLive() {
+    live_ = true;
+    for (const auto& r : roots_) {
+        r->refreshActive();
+    }
+}
+
 std::uint64_t Scene::nextSerial() {
     static std::uint64_t last = 0;
     return ++last;
@@ -195,7 +202,7 @@ bool SceneManager::loadSceneNow(const std::string& name) {
         return false;
     }
     auto s = buildStaged(e->name);
-    s->live_ = true;
+    s->goLive();
     activate(std::move(s));
     return true;
 }
@@ -227,14 +234,19 @@ void SceneManager::processLoads() {
             int frames = std::max(1, w.loadFrames);
             op->progress_ = std::min(
                 0.9f, 0.9f * static_cast<float>(op->framesLoaded_) / static_cast<float>(frames));
-            if (op->framesLoaded_ >= frames) {
+            const bool ready =
+                op->framesLoaded_ >= frames && (!w.buildGate || w.buildGate(op->scene_));
+            if (op->framesLoaded_ >= frames && !ready) {
+                op->progress_ = std::min(op->progress_, 0.89f);
+            }
+            if (ready) {
                 op->staged_ = buildStaged(op->scene_);
                 op->built_ = true;
                 op->progress_ = 0.9f;
             }
         } else if (op->allowSceneActivation) {
             w.asyncLoad.reset();
-            op->staged_->live_ = true;
+            op->staged_->goLive();
             activate(std::move(op->staged_));
             op->progress_ = 1.0f;
             op->done_ = true;
@@ -261,6 +273,10 @@ void SceneManager::setLoadFrames(int frames) {
     world().loadFrames = frames;
 }
 
+void SceneManager::setBuildGate(std::function<bool(const std::string& scene)> ready) {
+    world().buildGate = std::move(ready);
+}
+
 void SceneManager::reset() {
     auto& w = world();
     w.asyncLoad.reset();
@@ -285,6 +301,7 @@ void SceneManager::reset() {
     }
     w.sceneChanged.clear();
     w.loadFrames = 4;
+    w.buildGate = nullptr;
 }
 
 }  // namespace bk

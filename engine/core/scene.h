@@ -35,6 +35,8 @@ class Scene {
     std::uint64_t serial_ = nextSerial();  // never reused, unlike the scene's address
     std::vector<std::unique_ptr<GameObject>> roots_;
     static std::uint64_t nextSerial();
+    // The scene starts to update and draw: its objects become active in the hierarchy.
+    void goLive();
 };
 
 // A background scene load.
@@ -87,6 +89,10 @@ class SceneManager {
 
     // How many frames a background load takes to reach 0.9 (tests set it).
     static void setLoadFrames(int frames);
+    // A background load builds its scene only once `ready(name)` answers true (the game paints
+    // a scene's art ahead, a little each frame, so that building it drops no frame); until then
+    // its progress holds below 0.9. Cleared by reset().
+    static void setBuildGate(std::function<bool(const std::string& scene)> ready);
 
     // Frame loop: advance background loads and activate a due scene.
     static void processLoads();

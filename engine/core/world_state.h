@@ -63,6 +63,7 @@ struct WorldState {
     std::string pendingLoad;
     std::shared_ptr<AsyncOperation> asyncLoad;
     int loadFrames = 4;
+    std::function<bool(const std::string&)> buildGate;
     std::map<int, SceneManager::SceneChanged> sceneChanged;
     int nextSceneChangedId = 1;
 };

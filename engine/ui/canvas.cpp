@@ -71,15 +71,16 @@ void Canvas::fitToScreen() {
 
 std::vector<Canvas*> Canvas::rootCanvases() {
     std::vector<Canvas*> out;
-    Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cv = componentAs<Canvas>(c)) {
-            if (cv->enabled() && cv->isRootCanvas()) {
-                out.push_back(cv);
-            }
+    for (Canvas* c : instances()) {
+        if (!c->destroyed() && c->isActiveAndEnabled() && c->isRootCanvas()) {
+            out.push_back(c);
         }
-    });
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
+    }
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        return a->creationOrder() < b->creationOrder();
     });
     return out;
 }

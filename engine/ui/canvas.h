@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/listed_component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/world/camera.h"
 
 namespace bk {
 
-class Canvas : public ComponentT<Canvas> {
+class Canvas : public ComponentT<Canvas, ListedComponent<Canvas>> {
   public:
     int sortingOrder = 0;
     Vec2 referenceResolution = {640.0f, 1136.0f};

@@ -8,34 +8,34 @@
 
 namespace bk {
 
-Camera* Camera::main() {
-    Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cam = componentAs<Camera>(c)) {
-            if (!cam->enabled()) {
-                return;
-            }
-            if (first == nullptr) {
-                first = cam;
-            }
-            if (tagged == nullptr && cam->gameObject().compareTag("MainCamera")) {
-                tagged = cam;
-            }
+namespace {
+// Active, enabled cameras in creation order.
+std::vector<Camera*> liveCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Camera::instances()) {
+        if (!c->destroyed() && c->isActiveAndEnabled()) {
+            out.push_back(c);
         }
+    }
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        return a->creationOrder() < b->creationOrder();
     });
-    return tagged != nullptr ? tagged : first;
+    return out;
+}
+}  // namespace
+
+Camera* Camera::main() {
+    const std::vector<Camera*> live = liveCameras();
+    for (Camera* c : live) {
+        if (c->gameObject().compareTag("MainCamera")) {
+            return c;
+        }
+    }
+    return live.empty() ? nullptr : live.front();
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    Engine::forEachLiveComponent([&](Component* c) {
-        if (auto* cam = componentAs<Camera>(c)) {
-            if (cam->enabled()) {
-                out.push_back(cam);
-            }
-        }
-    });
+    std::vector<Camera*> out = liveCameras();
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/listed_component.h"
 #include "engine/core/math.h"
 
 namespace bk {
 
-class Camera : public ComponentT<Camera> {
+class Camera : public ComponentT<Camera, ListedComponent<Camera>> {
   public:
     float orthographicSize = 5.0f;  // half the visible height, world units
     Rect rect = {0.0f, 0.0f, 1.0f, 1.0f};

@@ -107,6 +107,7 @@ void DrawList::popClip() {
 void DrawList::reset() {
     commands_.clear();
     clips_.clear();
+    veil_.reset();
 }
 
 int Overlays::add(std::function<void(DrawList&)> draw) {

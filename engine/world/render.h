@@ -62,6 +62,13 @@ class DrawList {
     void pushClip(Rect clip);
     void popClip();
 
+    // The whole picture shown blended toward `color` by the colour's alpha, as a full-screen
+    // quad of that colour drawn over everything would show it (a fade). It is applied when the
+    // picture is shown, not drawn into it, so the frame under it costs what it costs without
+    // it. The last call of a frame holds.
+    void veil(Color color) { veil_ = color; }
+    const std::optional<Color>& veilColor() const { return veil_; }
+
     const std::vector<DrawCommand>& commands() const { return commands_; }
     void reset();
     size_t size() const { return commands_.size(); }
@@ -70,6 +77,7 @@ class DrawList {
     void add(DrawCommand c);
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_;
+    std::optional<Color> veil_;
 };
 
 // How a component that draws itself (particles) maps its positions to the screen.

@@ -6,8 +6,6 @@
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/world/render.h"
-#include "engine/world/screen.h"
-#include "engine/world/sprite.h"
 #include "game/foundation/singleton_lookup.h"
 
 struct FadeManagerReset {
@@ -48,11 +46,11 @@ void FadeManager::awake() {
         if (f == nullptr || !f->isFading) {
             return;
         }
+        // Over the whole screen, above everything: the renderer applies it as the finished
+        // picture is shown, so a fade costs no redraw of what lies under it.
         bk::Color c = f->fadeColor;
         c.a = f->fadeAlpha;
-        list.drawTexture({0.0f, 0.0f, static_cast<float>(bk::Screen::width()),
-                          static_cast<float>(bk::Screen::height())},
-                         bk::Sprites::white(), c);
+        list.veil(c);
     });
 }
 

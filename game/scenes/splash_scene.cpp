@@ -3,6 +3,7 @@
 #include "game/art/sprites.h"
 #include "game/foundation/init_data.h"
 #include "game/foundation/init_game.h"
+#include "game/scenes/art_preload.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/ui_build.h"
 #include "game/services/glue/push_ctrl.h"
@@ -23,6 +24,9 @@ void buildSplashScene(bk::Scene& /*scene*/) {
 
     // Kept for the whole process: the hit-points-full notification when the player leaves.
     bk::GameObject::create("PushCtrl")->addComponent<PushCtrl>();
+
+    // The art and sounds of every scene, made behind the splash a piece a frame.
+    bk::GameObject::create("ArtPreloader")->addComponent<ArtPreloader>();
 
     auto* init = bk::GameObject::create("InitGame")->addComponent<InitGame>();
     init->splashScreen = splash;

@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/render.h"
 #include "engine/world/screen.h"
 #include "engine/world/sprite.h"
 
@@ -53,6 +54,29 @@ TEST(PixelRects, SubtractLeavesExactlyWhatTheCoverMisses) {
                 }
                 EXPECT_EQ(in, c.cover.contains(px) ? 0 : 1) << x << "," << y;
             }
+        }
+    }
+}
+
+TEST(PixelRects, DarkenScalesEachColourAsSdlModulatesAndKeepsTheAlpha) {
+    // Every byte value in every channel, an odd count so that the last pixels take the slow way.
+    std::vector<uint32_t> src;
+    for (uint32_t v = 0; v < 256; ++v) {
+        src.push_back((((255 - v) & 0xFFu) << 24) | (v << 16) | (((v * 7) & 0xFFu) << 8) |
+                      ((v * 13) & 0xFFu));
+    }
+    src.push_back(0x12345678u);
+    src.push_back(0xFFFFFFFFu);
+    std::vector<uint32_t> dst(src.size());
+    for (int keep : {0, 1, 2, 127, 128, 200, 254, 255}) {
+        darkenPixels(src.data(), dst.data(), src.size(), static_cast<uint8_t>(keep));
+        for (size_t i = 0; i < src.size(); ++i) {
+            const uint32_t p = src[i];
+            const auto scaled = [&](int shift) {
+                return ((((p >> shift) & 0xFFu) * static_cast<uint32_t>(keep)) / 255u) << shift;
+            };
+            const uint32_t expected = (p & 0xFF000000u) | scaled(16) | scaled(8) | scaled(0);
+            ASSERT_EQ(dst[i], expected) << "keep " << keep << " pixel " << i;
         }
     }
 }
@@ -284,6 +308,195 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndThePictureFollowsEveryChange)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(rgbAt(s, 220, 568), 0x0000FFu);  // the box's new colour
     EXPECT_EQ(rgbAt(s, 420, 568), 0x282828u);  // where the card was, the background again
+}
+
+TEST_F(RendererTest, ManyChangesAtOnceRedrawTheirBoxNotTheWholeScreen) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(40, 40, 40));
+    // A window's dim over the lower part of the screen, and thirty small lights under it
+    // (more changed rectangles than are drawn one by one), apart from each other.
+    std::vector<Image*> lights;
+    for (int i = 0; i < 30; ++i) {
+        const float x = -250.0f + 100.0f * static_cast<float>(i % 6);
+        const float y = -450.0f + 60.0f * static_cast<float>(i / 6);
+        lights.push_back(
+            image("Light" + std::to_string(i), nullptr, {x, y}, {20, 20}, Color::rgb8(255, 0, 0)));
+    }
+    image("Dim", nullptr, {0, -300}, {640, 500}, Color{0.0f, 0.0f, 0.0f, 0.5f});
+    world.step(3);
+    for (Image* l : lights) {
+        l->color = Color::rgb8(0, 255, 0);
+    }
+    world.step(1);
+    const int64_t redrawn = Backend::renderStats().redrawnPixels;
+    // The box round the lights: 520 x 260 pixels, not the screen's 640 x 1136.
+    EXPECT_GT(redrawn, 500 * 240);
+    EXPECT_LT(redrawn, 640 * 1136 / 3);
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    // Light 0 is centred at (70, 1018) in the picture; the dim halves it.
+    EXPECT_TRUE(near(rgbAt(s, 70, 1018), 0x008000u));
+    EXPECT_TRUE(near(rgbAt(s, 100, 1018), 0x141414u));  // between the lights: the dimmed back
+    EXPECT_EQ(rgbAt(s, 320, 100), 0x282828u);           // above the dim, untouched
+}
+
+// Pixels of two captures that differ, and where the first one is.
+int differingPixels(SDL_Surface* a, SDL_Surface* b, std::string& first) {
+    if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) {
+        first = "different sizes";
+        return -1;
+    }
+    int count = 0;
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            if (rgbAt(a, x, y) != rgbAt(b, x, y)) {
+                if (count++ == 0) {
+                    first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// A fade used to be a quad of the white sprite tinted with the fade's colour, drawn over the
+// whole screen; it is now the list's veil, applied as the picture is shown. The picture must be
+// the same to the pixel, on the first frame of an alpha and on the frames after.
+TEST_F(RendererTest, AVeilShowsExactlyWhatATintedQuadOverEverythingShowed) {
+    image("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(200, 120, 40));
+    image("Card", card(), {-120, 200}, {200, 200});
+    image("Tinted", card(Color::white(), "white card"), {120, -200}, {300, 260},
+          Color{0.3f, 0.6f, 1.0f, 0.8f});
+    image("Glass", nullptr, {0, 0}, {400, 90}, Color{1.0f, 1.0f, 1.0f, 0.35f});
+    world.step(3);
+    SDL_Surface* plain = shot();
+    const float full = static_cast<float>(Screen::width());
+    const float high = static_cast<float>(Screen::height());
+    Color quad{};
+    bool quadOn = false;
+    Color veil{};
+    bool veilOn = false;
+    const int overlay = Overlays::add([&](DrawList& list) {
+        if (quadOn) {
+            list.drawTexture({0.0f, 0.0f, full, high}, Sprites::white(), quad);
+        }
+        if (veilOn) {
+            list.veil(veil);
+        }
+    });
+    const Color colours[] = {Color::black(), Color::rgb8(40, 90, 200)};
+    const float alphas[] = {1.0f / 30.0f, 0.25f, 0.5f, 0.77f, 29.0f / 30.0f, 1.0f};
+    for (const Color& colour : colours) {
+        for (float a : alphas) {
+            Color c = colour;
+            c.a = a;
+            veil = c;
+            veilOn = true;
+            world.step(2);
+            SDL_Surface* veiled = shot();
+            veilOn = false;
+            quad = c;
+            quadOn = true;
+            SDL_Surface* firstFrame = shot();  // the quad's size not seen yet: stretched by SDL
+            world.step(2);
+            SDL_Surface* later = shot();  // its copy made at the screen's size
+            quadOn = false;
+            world.step(70);  // the copy let go again
+            std::string where;
+            EXPECT_GT(differingPixels(plain, veiled, where), 600 * 1000) << "alpha " << a;
+            EXPECT_EQ(differingPixels(veiled, firstFrame, where), 0)
+                << "alpha " << a << " colour " << colour.r << ": first at " << where;
+            EXPECT_EQ(differingPixels(veiled, later, where), 0)
+                << "alpha " << a << " colour " << colour.r << ": first at " << where;
+        }
+    }
+    Overlays::remove(overlay);
+}
+
+// The same little animation played twice, once drawing every frame and once drawing only the
+// frames it captures: a box sliding, a card resized every frame and then left at rest, art
+// with a painter, a half see-through strip. Returns the captures' pixels (RGB rows).
+std::vector<std::vector<Uint32>> playAnimation(bool drawOnlyWhenCaptured, int& presented) {
+    testkit::TestWorld world;
+    BackendConfig config;
+    config.headless = true;
+    config.drawOnlyWhenCaptured = drawOnlyWhenCaptured;
+    EXPECT_TRUE(Backend::open(config));
+    const int presentedBefore = Backend::framesPresented();
+    auto* canvas = GameObject::create("Canvas");
+    canvas->addComponent<Canvas>();
+    auto place = [&](const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, Color c) {
+        auto* g = GameObject::create(name, &canvas->transform());
+        rectOf(*g).setSizeDelta(size);
+        rectOf(*g).setAnchoredPosition(pos);
+        auto* img = g->addComponent<Image>();
+        img->sprite = std::move(sprite);
+        img->color = c;
+        return img;
+    };
+    place("Back", nullptr, {0, 0}, {640, 1136}, Color::rgb8(30, 60, 90));
+    Image* box = place("Box", nullptr, {-200, 300}, {80, 80}, Color::rgb8(250, 200, 0));
+    Image* grow =
+        place("Grow", card(Color::rgb8(200, 0, 90), "grow"), {0, 0}, {100, 100}, Color::white());
+    SpritePtr split = Sprites::addPainted("split2", 10, 10, [](Sprite& s) {
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                s.setPixel(x, y, x < s.width / 2 ? Color::white() : Color::black());
+            }
+        }
+    });
+    place("Split", split, {150, -300}, {160, 120}, Color::white());
+    place("Strip", nullptr, {0, -100}, {640, 40}, Color{1.0f, 1.0f, 1.0f, 0.4f});
+    std::vector<std::vector<Uint32>> out;
+    auto capture = [&](const std::string& name) {
+        const std::string png = (std::filesystem::path(world.dataDir()) / (name + ".png")).string();
+        EXPECT_TRUE(Backend::captureScreen(png));
+        world.step(1);
+        SDL_Surface* s = IMG_Load(png.c_str());
+        EXPECT_NE(s, nullptr);
+        std::vector<Uint32> px;
+        for (int y = 0; s != nullptr && y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) {
+                px.push_back(rgbAt(s, x, y));
+            }
+        }
+        SDL_FreeSurface(s);
+        out.push_back(std::move(px));
+    };
+    for (int i = 0; i < 40; ++i) {
+        rectOf(box->gameObject())
+            .setAnchoredPosition({-200.0f + 7.0f * static_cast<float>(i), 300});
+        if (i < 20) {
+            const float side = 100.0f + 5.0f * static_cast<float>(i);
+            rectOf(grow->gameObject()).setSizeDelta({side, side});
+        }
+        if (i == 15 || i == 20 || i == 21 || i == 39) {
+            capture("frame" + std::to_string(i));  // growing, its last size, at rest, later
+        } else {
+            world.step(1);
+        }
+    }
+    presented = Backend::framesPresented() - presentedBefore;
+    Backend::close();
+    return out;
+}
+
+TEST(HeadlessDrawing, FramesDrawnOnlyForCapturesShowWhatEveryFrameDrawnShows) {
+    int everyPresented = 0;
+    int capturedPresented = 0;
+    const auto every = playAnimation(false, everyPresented);
+    const auto captured = playAnimation(true, capturedPresented);
+    ASSERT_EQ(every.size(), 4u);
+    ASSERT_EQ(captured.size(), every.size());
+    for (size_t k = 0; k < every.size(); ++k) {
+        ASSERT_EQ(every[k].size(), captured[k].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < every[k].size(); ++i) {
+            differ += every[k][i] != captured[k][i] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u) << "capture " << k;
+    }
+    EXPECT_GE(everyPresented, 40);
+    EXPECT_EQ(capturedPresented, 4);  // only the captured frames were drawn
 }
 
 }  // namespace

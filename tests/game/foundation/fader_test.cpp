@@ -30,10 +30,7 @@ class FaderTest : public ::testing::Test {
     static float overlayAlpha() {
         bk::DrawList list;
         bk::Overlays::drawAll(list);
-        for (const auto& c : list.commands()) {
-            return c.color.a;
-        }
-        return -1.0f;
+        return list.veilColor() ? list.veilColor()->a : -1.0f;
     }
 
     FadeManager* fader = nullptr;

@@ -1,0 +1,187 @@
+#include "game/scenes/art_preload.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/art/battle_sprites.h"
+#include "game/art/dungeon_sprites.h"
+#include "game/art/mansion_sprites.h"
+#include "game/art/monster_sprites.h"
+#include "game/art/shop_sprites.h"
+#include "game/art/sounds.h"
+#include "game/art/sprites.h"
+#include "game/dungeon/battle/monster_stats.h"
+#include "game/dungeon/dungeon_content.h"
+#include "game/mansion/room_catalogue.h"
+
+namespace scenes {
+
+namespace {
+bk::Ref<ArtPreloader>& running() {
+    static bk::Ref<ArtPreloader> current;
+    return current;
+}
+// Pieces not made yet, per scene that needs them.
+std::vector<std::pair<std::string, size_t>>& missing() {
+    static std::vector<std::pair<std::string, size_t>> left;
+    return left;
+}
+// The frame the last piece was made in: a scene is not built in that frame too; the next frame
+// makes no piece, so that the scene waiting for it is built then.
+int64_t& lastPieceFrame() {
+    static int64_t frame = -1;
+    return frame;
+}
+bool& buildWaiting() {
+    static bool waiting = false;
+    return waiting;
+}
+const std::vector<std::string> kDungeons = {"DungeonScene1", "DungeonScene2", "DungeonScene3",
+                                            "DungeonScene4"};
+}  // namespace
+
+bool ArtPreloader::ready(const std::string& scene) {
+    if (!running()) {
+        return true;
+    }
+    for (const auto& [name, count] : missing()) {
+        if (name == scene && count > 0) {
+            return false;
+        }
+    }
+    if (lastPieceFrame() == bk::Time::frameCount()) {
+        buildWaiting() = true;  // a frame's work is one piece or one scene build, not both
+        return false;
+    }
+    return true;
+}
+
+void ArtPreloader::awake() {
+    if (running()) {
+        bk::destroy(&gameObject());
+        return;
+    }
+    running() = bk::Ref<ArtPreloader>(this);
+    bk::Engine::keepAcrossScenes(&gameObject());
+    const std::vector<std::string> mansion = {"MansionScene"};
+    std::vector<std::string> everywhere = {"MansionScene", "DungeonSelect",
+                                           "MonsterBook_SelectDungeon", "CreditScene"};
+    everywhere.insert(everywhere.end(), kDungeons.begin(), kDungeons.end());
+    missing().clear();
+    // The mansion first: the splash's load waits for it. The rooms and the monsters are listed
+    // by a piece of their own, so that reading their content waits for a frame of its own too.
+    add([] { art::registerUiSprites(); }, everywhere);
+    add([] { art::registerHubSprites(); }, everywhere);
+    add([] { art::registerMansionSprites(); }, mansion);
+    add(
+        [this, mansion] {
+            for (const RoomKindInfo& kind : RoomCatalogue::Instance().kinds()) {
+                for (int level = 1; level <= kind.maxLevel(); ++level) {
+                    add([k = kind._kind, level, w = kind._width] { art::roomSprite(k, level, w); },
+                        mansion);
+                }
+            }
+        },
+        mansion);
+    add([] { art::registerShopSprites(); }, mansion);
+    add([] { art::registerCreditSprites(); },
+        {"DungeonSelect", "MonsterBook_SelectDungeon", "CreditScene"});
+    add([] { art::registerDungeonSelectSprites(); },
+        {"DungeonSelect", "MonsterBook_SelectDungeon"});
+    add([] { art::registerBattleSprites(); }, kDungeons);
+    add(
+        [this] {
+            for (int n = 1; n <= 4; ++n) {
+                const DungeonData* data = DungeonAssets::Instance().dungeon(n);
+                const std::string look =
+                    data == nullptr || data->_backdrop.empty() ? "forest" : data->_backdrop;
+                add([look] { art::registerDungeonSprites(look); },
+                    {kDungeons[static_cast<size_t>(n - 1)]});
+            }
+            for (const auto& t : DungeonAssets::Instance().monsters()) {
+                const bk::GameObject* g = t.get();
+                const MonsterStats* stats =
+                    g != nullptr ? g->getComponent<MonsterStats>() : nullptr;
+                if (stats != nullptr) {
+                    const int element = static_cast<int>(stats->_elementType_Defence);
+                    add([name = g->name(), element] { art::monsterSprite(name, element); },
+                        kDungeons);
+                }
+            }
+        },
+        kDungeons);
+    add(
+        [this] {
+            for (const auto* names : {&art::musicNames(), &art::effectNames()}) {
+                for (const std::string& name : *names) {
+                    add([name] { art::sound(name); }, {});
+                }
+            }
+        },
+        {});
+    bk::SceneManager::setBuildGate(&ArtPreloader::ready);
+}
+
+void ArtPreloader::add(std::function<void()> make, std::vector<std::string> scenes) {
+    for (const std::string& scene : scenes) {
+        auto it = std::find_if(missing().begin(), missing().end(),
+                               [&](const auto& e) { return e.first == scene; });
+        if (it == missing().end()) {
+            missing().emplace_back(scene, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    Piece piece{std::move(make), std::move(scenes)};
+    if (insertAt_ <= pieces_.size()) {
+        pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(insertAt_++),
+                       std::move(piece));
+    } else {
+        pieces_.push_back(std::move(piece));
+    }
+}
+
+void ArtPreloader::update() {
+    // The first frame is the splash's own: it shows before anything is made.
+    if (firstFrame_) {
+        firstFrame_ = false;
+        return;
+    }
+    if (buildWaiting()) {
+        buildWaiting() = false;  // this frame is the waiting scene's
+        return;
+    }
+    if (next_ < pieces_.size()) {
+        // Pieces a piece lists go right after it; it is taken out of the list first.
+        Piece p = std::move(pieces_[next_]);
+        pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(next_));
+        insertAt_ = next_;
+        p.make();
+        lastPieceFrame() = bk::Time::frameCount();
+        for (const std::string& scene : p.scenes) {
+            for (auto& [name, count] : missing()) {
+                if (name == scene && count > 0) {
+                    --count;
+                }
+            }
+        }
+    }
+    if (next_ >= pieces_.size()) {
+        bk::destroy(&gameObject());
+    }
+}
+
+void ArtPreloader::onDestroy() {
+    if (running().get() == this) {
+        running() = {};
+        missing().clear();
+        lastPieceFrame() = -1;
+        buildWaiting() = false;
+        bk::SceneManager::setBuildGate(nullptr);
+    }
+}
+
+}  // namespace scenes

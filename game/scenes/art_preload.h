@@ -1,0 +1,46 @@
+#pragma once
+// The game's procedural art and sounds made ahead, behind the splash: one piece a frame (a set
+// of sprites, a room's facade, a monster, a tune), so that no scene's first visit stops to
+// paint or synthesise. A scene is built only once the pieces it needs are in (the scene
+// manager's build gate): the splash's mansion waits for the mansion's, a scene asked for before
+// its art is in waits behind the fader's black. Everything is made within the splash's few
+// seconds, so in a game nothing waits. The count of pieces a frame is fixed, not timed, so a
+// run plays the same on any machine.
+//
+// Made again on a later visit it would be found made already: every piece is made once per
+// process, by the same calls the scene builders make.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace scenes {
+
+class ArtPreloader : public bk::ComponentT<ArtPreloader> {
+  public:
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    // Whether the art of `scene` is in (true for a scene that needs none, and once no preloader
+    // runs).
+    static bool ready(const std::string& scene);
+
+  private:
+    struct Piece {
+        std::function<void()> make;
+        std::vector<std::string> scenes;  // the scenes that need it
+    };
+    // Lists a piece to make, after those listed so far (or after the piece being made, by it).
+    void add(std::function<void()> make, std::vector<std::string> scenes);
+
+    std::vector<Piece> pieces_;
+    size_t next_ = 0;  // pieces are taken from the front; it stays 0
+    size_t insertAt_ = SIZE_MAX;
+    bool firstFrame_ = true;
+};
+
+}  // namespace scenes
