@@ -15,7 +15,9 @@
 #include "game/art/sprites.h"
 #include "game/dungeon/battle/monster_stats.h"
 #include "game/dungeon/dungeon_content.h"
+#include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
+#include "game/shops/shop_icons.h"
 
 namespace scenes {
 
@@ -110,6 +112,14 @@ void ArtPreloader::awake() {
                     add([name = g->name(), element] { art::monsterSprite(name, element); },
                         kDungeons);
                 }
+            }
+        },
+        kDungeons);
+    // The pictures of the weapons, for the one the hero holds in his hand.
+    add(
+        [this] {
+            for (const auto& weapon : InventoryAssets::Instance()._itemList.WeaponList()) {
+                add([weapon] { shopIconSpriteFor(weapon.get()); }, kDungeons);
             }
         },
         kDungeons);
