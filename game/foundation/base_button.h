@@ -7,13 +7,18 @@
 #include "engine/core/component.h"
 #include "game/foundation/state.h"
 
+// Derived buttons supply the click; the state list is there for them to ask (the click itself
+// is not held back by it).
 class BaseButton : public bk::Component {
   public:
+    // The global states in which the button is available; set by the button or the scene builder.
     std::vector<State::STATE_KIND> _stateList;
 
     // The click action (bound to the button's click as the message "handleButton").
     virtual void handleButton() = 0;
 
+    // Adds a state (a repeat is kept); removes its first occurrence; whether the current global
+    // state is in the list.
     void addEnableState(State::STATE_KIND state) { _stateList.push_back(state); }
     void removeEnableState(State::STATE_KIND state);
     bool isEnableState() const;

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+// The one music manager; the first copy stays and scene copies step aside.
 class BGMManager : public bk::ComponentT<BGMManager> {
   public:
     // The manager, found by type on first use ("BGMManageris nothing" when there is none).
@@ -19,6 +20,7 @@ class BGMManager : public bk::ComponentT<BGMManager> {
 
     // [0] and [1] are the music channels, [2] the intro and jingle channel.
     std::vector<bk::Ref<bk::AudioSource>> _myAudioSources;
+    // Which music channel plays now (0 or 1), and where each stopped, in seconds.
     int _isAudio1Playing = 0;
     std::array<float, 2> _audioLastTime = {0.0f, 0.0f};
     bk::Mixer* _myMixer = nullptr;  // the process's mixer; null means Mixer::main()
@@ -35,6 +37,7 @@ class BGMManager : public bk::ComponentT<BGMManager> {
     void PauseBGM(bool pause);
     void SetMasterVolume(float decibels);
 
+    // The mixer in use; a channel by index, null out of range; whether all three channels are set.
     bk::Mixer& mixer() const { return _myMixer != nullptr ? *_myMixer : bk::Mixer::main(); }
     bk::AudioSource* channel(int index) const;
     bool ready() const;

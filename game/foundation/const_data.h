@@ -5,6 +5,8 @@
 
 class ConstData {
   public:
+    // The top rank; a room slot's width and the first slot's place on a storey; slots per storey; a
+    // new game's coins.
     static constexpr int CONST_MAX_RANK = 99;
     static constexpr float SIZE_WIDTH_FLOOR = 92.5f;
     static constexpr float POS_X_START_FLOOR = -232.5f;
@@ -28,6 +30,7 @@ class ConstData {
         CELEB_HOUSE = 8,
         FLOOR = 9
     };
+    // The tutorial's base steps, as "TutorialBase" stores them (END: all done).
     enum class TUTORIAL_BASE {
         WELCOME = 0,
         MISSION = 1,
@@ -37,5 +40,6 @@ class ConstData {
         END = 5
     };
 
+    // The kind as the index of its bag and master list.
     static constexpr int itemKindIndex(ITEM_KIND kind) { return static_cast<int>(kind); }
 };

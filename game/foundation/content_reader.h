@@ -14,12 +14,16 @@
 
 #include "engine/io/json.h"
 
+// Lives for one file's load; the problem list is the caller's and outlives it.
 class ContentReader {
   public:
+    // `file` names the content file in every problem noted.
     ContentReader(std::string file, std::vector<std::string>& problems)
         : file_(std::move(file)), problems_(problems) {}
 
+    // Notes "<file> <where>: <what>"; ok() turns false for good.
     void problem(const std::string& where, const std::string& what);
+    // No problem noted yet; the file's name.
     bool ok() const { return ok_; }
     const std::string& file() const { return file_; }
 

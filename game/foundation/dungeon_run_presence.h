@@ -3,6 +3,7 @@
 // progress?" without knowing the dungeon: the run controller derives from this interface, and
 // a search by type finds it while its object is active.
 
+// Nothing to implement: deriving from it is the mark.
 class IDungeonRunPresence {
   public:
     virtual ~IDungeonRunPresence() = default;

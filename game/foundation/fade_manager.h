@@ -10,11 +10,13 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+// The one fader; a transition runs as one routine that always gives input back.
 class FadeManager : public bk::ComponentT<FadeManager> {
   public:
     // The fader ("FadeManageris nothing" when there is none).
     static FadeManager* Instance();
 
+    // The black's opacity now, whether a transition runs, and the colour faded to.
     float fadeAlpha = 0.0f;
     bool isFading = false;
     bk::Color fadeColor = bk::Color::black();
@@ -22,6 +24,7 @@ class FadeManager : public bk::ComponentT<FadeManager> {
     // Starts a transition; it does not look at isFading (callers that must not start a second
     // one check it first).
     void LoadLevel(const std::string& scene, float exitInterval, float enterInterval);
+    // The transition itself: fade out over `exitInterval`, load, fade in over `enterInterval`.
     bk::Routine TransScene(std::string scene, float exitInterval, float enterInterval);
 
     void awake() override;
@@ -33,10 +36,12 @@ class FadeManager : public bk::ComponentT<FadeManager> {
     int overlay_ = 0;
 };
 
+// On a button: a faded change to a set scene.
 class SceneFader : public bk::ComponentT<SceneFader> {
   public:
     SceneFader();
 
+    // Set by the scene builder: the scene and the fade times; the fader, found at start.
     std::string FadeTo;
     float ExitTime = 0.5f;
     float EnterTime = 0.5f;

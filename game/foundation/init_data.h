@@ -4,8 +4,10 @@
 
 #include "engine/core/component.h"
 
+// On the splash scene: the version rule, before anything reads the preferences.
 class InitData : public bk::ComponentT<InitData> {
   public:
+    // The data version this build writes.
     static constexpr int DATA_VERSION = 100;
 
     InitData();
@@ -21,5 +23,7 @@ class InitData : public bk::ComponentT<InitData> {
     // Button handler: every preference goes, then the version rule writes a new game again.
     // The save files are left as they are.
     void allClearData();
+    // Writes the new-game values (rank 1, the starting coins, 20 hit points, one storey, sound on,
+    // ...).
     static void initVersion100();
 };

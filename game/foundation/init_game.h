@@ -10,13 +10,18 @@
 #include "engine/core/scene.h"
 #include "engine/ui/graphic.h"
 
+// On the splash scene: starts the services and brings in the main scene.
 class InitGame : public bk::ComponentT<InitGame> {
   public:
+    // The scene loaded; the splash waits 2.5 s, fades over 1 s, and the scene shows from 80 %
+    // loaded.
     static inline std::string MainSceneName = "MansionScene";
     static constexpr float kSplashDelay = 2.5f;
     static constexpr float kSplashFade = 1.0f;
     static constexpr float kShowAt = 0.8f;
 
+    // The main scene's load, the splash image, whether its fade has ended, and whether the scene
+    // has been let in.
     std::shared_ptr<bk::AsyncOperation> mAsyncOperation;
     bk::Ref<bk::Image> splashScreen;
     bool isTweenCompleted = false;
@@ -24,6 +29,7 @@ class InitGame : public bk::ComponentT<InitGame> {
 
     void start() override;
     void update() override;
+    // Starts the splash's fade (ended at once without an image).
     void FadeScene();
     void remapRefs(const bk::RefRemap& remap) override { remap(splashScreen); }
 
@@ -37,6 +43,7 @@ class InitGame : public bk::ComponentT<InitGame> {
 // The frame-rate setting of the whole process: vertical sync off, 60 frames per second.
 class FPSSetting : public bk::ComponentT<FPSSetting> {
   public:
+    // The process's settings, written on awake.
     static inline int vSyncCount = 1;
     static inline int targetFrameRate = -1;
     void awake() override;
@@ -46,6 +53,7 @@ class FPSSetting : public bk::ComponentT<FPSSetting> {
 // removes itself.
 class CameraAspect : public bk::ComponentT<CameraAspect> {
   public:
+    // The design resolution.
     float _sizeH = 1136.0f;
     float _sizeW = 640.0f;
 
@@ -59,6 +67,7 @@ class CameraAspect : public bk::ComponentT<CameraAspect> {
 class Navigator : public bk::ComponentT<Navigator> {
   public:
     Navigator();
+    // Message "NavigateTo": loads scene `level` at once.
     void NavigateTo(int level);
 };
 
@@ -66,5 +75,6 @@ class Navigator : public bk::ComponentT<Navigator> {
 class CreditCloseButton : public bk::ComponentT<CreditCloseButton> {
   public:
     CreditCloseButton();
+    // A fade to "MansionScene", 0.5 s out and 0.1 s in.
     void clickCloseButton();
 };

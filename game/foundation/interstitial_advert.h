@@ -3,6 +3,7 @@
 // advert services: the game's advert manager implements IInterstitialAdvert on a live
 // component, and ShowInterstitial finds it by type. The request never holds the caller.
 
+// What the advert manager implements.
 class IInterstitialAdvert {
   public:
     virtual ~IInterstitialAdvert() = default;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+// The default answers; the services derive from it and override what they provide.
 class MansionServiceSeam {
   public:
     virtual ~MansionServiceSeam() = default;

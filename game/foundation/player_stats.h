@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
 
+// The one status keeper; the first copy stays and later ones remove themselves.
 class PlayerStats : public bk::ComponentT<PlayerStats> {
   public:
     // Class-wide status, shared with the rest of the game.
@@ -43,7 +44,10 @@ class PlayerStats : public bk::ComponentT<PlayerStats> {
     void addCoin(int32_t amount);
     int32_t getHasCoin() const { return coin_; }
     int32_t getRank() const { return rank_; }
+    // One rank up (at most 99): the maximum for the new rank (25 + 5 x rank), 5 more hit points,
+    // the rank stored.
     void rankUp();
+    // The rank set directly (the rank-change panel): its maximum, hit points full, the rank stored.
     void rankReset(int32_t newRank);
     // The display update; subscribed to the active-scene change.
     void UpdateStats(const std::string& previousScene, const std::string& newScene);
@@ -82,7 +86,9 @@ class PlayerStats : public bk::ComponentT<PlayerStats> {
 class MoneyChangeButton : public bk::ComponentT<MoneyChangeButton> {
   public:
     MoneyChangeButton();
+    // The amount, read from this text at each click; a text that is no number counts 0.
     bk::Ref<bk::Text> _paymentText;
+    // The amount added to the coins, or taken from them, saved at once.
     void clickUpButton();
     void clickDownButton();
     void remapRefs(const bk::RefRemap& remap) override { remap(_paymentText); }

@@ -23,8 +23,10 @@
 
 #include <string>
 
+// A scope guard: the deal opens on construction and ends (committing when outermost) at scope exit.
 class SaveDeal {
   public:
+    // `name` appears in the log lines of its commit.
     explicit SaveDeal(const std::string& name = "deal");
     ~SaveDeal();
     SaveDeal(const SaveDeal&) = delete;

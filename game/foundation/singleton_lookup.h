@@ -10,6 +10,7 @@
 
 namespace foundation {
 
+// The live instance of T (the cached one while it lives); null, with the error line, when none.
 template <class T>
 T* findInstance(bk::Ref<T>& cache, const char* typeName) {
     if (T* t = cache.get(); t != nullptr && !t->destroyed()) {

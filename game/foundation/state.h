@@ -3,8 +3,11 @@
 
 #include "engine/core/component.h"
 
+// The global state lives for the process (a fresh world resets it to NONE); the component marks its
+// scene READY.
 class State : public bk::ComponentT<State> {
   public:
+    // Where the player is: the mansion's screens, menus and each shop.
     enum class STATE_KIND {
         NONE = 0,
         READY = 1,
@@ -24,6 +27,7 @@ class State : public bk::ComponentT<State> {
 
     State();
 
+    // The global state now, and changing it.
     static STATE_KIND getState();
     static void changeState(STATE_KIND state);
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+// Static only.
 class TimeTool {
   public:
     // Seconds of _unixEpoch after 1970-01-01 00:00:00 UTC (the epoch itself).

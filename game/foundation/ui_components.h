@@ -12,9 +12,11 @@
 #include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
 
+// Shows one group of objects and hides another, on one call.
 class VisibleGameObject : public bk::ComponentT<VisibleGameObject> {
   public:
     VisibleGameObject();
+    // The objects shown, and those hidden (set by the scene builder, or added below).
     std::vector<bk::Ref<bk::GameObject>> _visibleList;
     std::vector<bk::Ref<bk::GameObject>> _disableList;
 
@@ -25,6 +27,7 @@ class VisibleGameObject : public bk::ComponentT<VisibleGameObject> {
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// Static only: the texts' two colours.
 class TextColorChanger {
   public:
     // "White" or "Red"; any other name changes nothing.
@@ -41,6 +44,7 @@ class SelfDeactivater : public bk::ComponentT<SelfDeactivater> {
 class DestroyRoot : public bk::ComponentT<DestroyRoot> {
   public:
     DestroyRoot();
+    // Destroys the topmost object of this one's hierarchy.
     void DestroyRootObject();
 };
 
@@ -58,6 +62,7 @@ class SetRendererCamera : public bk::ComponentT<SetRendererCamera> {
     void awake() override;
     void start() override;
     void onDestroy() override;
+    // The canvas of this object takes the active scene's main camera.
     void bindCamera();
 
   private:

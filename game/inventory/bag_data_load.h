@@ -16,11 +16,14 @@
 #include "game/inventory/bag_list.h"
 #include "game/inventory/item_list.h"
 
+// On the mansion's scenes: the bags as the stores hold them, on every enabling.
 class BagDataLoad : public bk::ComponentT<BagDataLoad> {
   public:
     // In ITEM_KIND order: weapon, armour, tool, material.
     using ITEM_KIND = ::ITEM_KIND;
 
+    // Set by the scene builder: the process-wide bags in ITEM_KIND order, their master lists, and
+    // the starting weapon and armour templates.
     std::array<BagList*, 4> _bags{};
     ItemList* _itemList = nullptr;
     bk::Ref<bk::GameObject> _firstWeapon;

@@ -31,6 +31,7 @@ class BagList {
 
     virtual ~BagList();
 
+    // Set when the bags are made: the master lists (the process-wide ones) and the bag's kind.
     ItemList* _itemList = nullptr;
     ITEM_KIND _kind = ITEM_KIND::WEAPON;
 
@@ -42,6 +43,7 @@ class BagList {
     // Whether n more of the object fit.
     virtual bool isAddItem(const bk::GameObject* object, int n) const = 0;
 
+    // The bag's kind, in both spellings.
     ITEM_KIND Kind() const { return _kind; }
     ConstData::ITEM_KIND itemKind() const { return _kind; }
 
@@ -59,15 +61,20 @@ class BagList {
 // The translated name of an item template (its BaseItemStats); empty when it has none.
 std::string itemNameOf(const bk::GameObject* object);
 
+// A bag of single pieces, each with its own durability.
 class EquipmentBagList : public BagList {
   public:
+    // The most pieces the bag holds.
     static constexpr int MAX_EQUIPMENT_NUM = 99;
 
+    // One piece: its template, its master index and its durability (never below 0).
     class DurableItem : public BagList::BaseItem {
       public:
         DurableItem() = default;
+        // Negative index or durability become 0.
         DurableItem(bk::GameObject* itemObject, int itemIndex, int durable);
 
+        // Read and write access; the setters clamp at 0.
         bk::GameObject* ItemObject() const { return _itemObject.get(); }
         int ItemIndex() const { return _itemIndex; }
         void setItemIndex(int value) { _itemIndex = value < 0 ? 0 : value; }
@@ -91,11 +98,13 @@ class EquipmentBagList : public BagList {
     bool addDurableItem(bk::GameObject* item, int durable, ConstData::ITEM_KIND kind, bool save);
     // Removes the piece at a bag position and its record, and writes the file.
     void removeDurableItem(int bagIndex, ConstData::ITEM_KIND kind);
+    // The same as removeDurableItem.
     void removeDurableItemInBagIndex(int bagIndex, ConstData::ITEM_KIND kind);
     // The piece shows the new durability clamped at 0; its record stores it as passed. The old
     // durability is not used. (The facade takes its arguments in another order.)
     void updateDurableItem(int bagIndex, int oldDurable, int newDurable, ConstData::ITEM_KIND kind);
 
+    // The pieces in bag order (position k belongs to the k-th record of the kind).
     std::vector<DurableItem>& getBag() { return _list; }
     const std::vector<DurableItem>& getBag() const { return _list; }
 
@@ -118,15 +127,20 @@ class PieceBagList : public EquipmentBagList {
 class WeaponBagList : public PieceBagList<WeaponStats, ITEM_KIND::WEAPON> {};
 class ArmorBagList : public PieceBagList<ArmorStats, ITEM_KIND::ARMOR> {};
 
+// A bag of stacks, one per item.
 class MultipleItemBagList : public BagList {
   public:
+    // The most one stack holds.
     static constexpr int MAX_MULTIPLE_NUM = 99;
 
+    // One stack: its template, its master index and its count (0 to 99).
     class MultipleItem : public BagList::BaseItem {
       public:
         MultipleItem() = default;
+        // A negative index becomes 0; the count is clamped as setNum does.
         MultipleItem(bk::GameObject* itemObject, int itemIndex, int num);
 
+        // Read and write access; the index setter clamps at 0.
         bk::GameObject* ItemObject() const { return _itemObject.get(); }
         int ItemIndex() const { return _itemIndex; }
         void setItemIndex(int value) { _itemIndex = value < 0 ? 0 : value; }
@@ -154,6 +168,7 @@ class MultipleItemBagList : public BagList {
     // Takes n from the item's stack; at 0 or less the stack and its record go. Writes the file.
     void removeMultipleItem(bk::GameObject* item, int n, ConstData::ITEM_KIND kind);
 
+    // The stacks in the order they were first made.
     std::vector<MultipleItem>& getBag() { return _list; }
     const std::vector<MultipleItem>& getBag() const { return _list; }
 
@@ -162,6 +177,7 @@ class MultipleItemBagList : public BagList {
     std::vector<MultipleItem> _list;
 };
 
+// The tool bag: an item is found in the tool list by its translated name.
 class ToolBagList : public MultipleItemBagList {
   public:
     ToolBagList();
@@ -169,6 +185,7 @@ class ToolBagList : public MultipleItemBagList {
     int searchBagListIndex(const bk::GameObject* object) const override;
 };
 
+// The material bag: only templates with a MaterialStatus have a master index.
 class MaterialBagList : public MultipleItemBagList {
   public:
     MaterialBagList();
@@ -179,6 +196,7 @@ class MaterialBagList : public MultipleItemBagList {
 // The four bags together, for scene objects that need them all.
 class BagListSet : public bk::ComponentT<BagListSet> {
   public:
+    // Set by the scene builder: the process-wide bags.
     WeaponBagList* _weaponBag = nullptr;
     ArmorBagList* _armorBag = nullptr;
     ToolBagList* _toolBag = nullptr;

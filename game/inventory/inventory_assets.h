@@ -24,8 +24,10 @@ struct ContentResources {
 // beside itself (setContentDir; an installed game), else content/ in the source tree (a
 // developer's build).
 std::string contentDir();
+// Where the program found its content beside itself; read by contentDir().
 void setContentDir(std::string dir);
 
+// Owns the item templates it creates; the lists, recipes and bags point at them.
 class InventoryAssets {
   public:
     InventoryAssets();
@@ -34,6 +36,8 @@ class InventoryAssets {
 
     // The process-wide assets, loaded from contentDir() at first use (problems are logged).
     static InventoryAssets& Instance();
+    // Whether the process-wide assets exist yet (asking never loads them), and forgetting them, so
+    // the next Instance() reads the content again.
     static bool hasInstance();
     static void resetInstance();
     // Resources used by the next load of Instance().
@@ -46,6 +50,8 @@ class InventoryAssets {
     // Destroys the templates this object created (for throw-away loads).
     void destroyTemplates();
 
+    // What load() made: the master lists, the recipes, the four bags (filled by the bag loader),
+    // and the starting weapon and armour.
     ItemList _itemList;
     CompositionList _compositionList;
     WeaponBagList _weaponBag;

@@ -25,12 +25,15 @@
 #include "game/foundation/element_type.h"
 #include "game/foundation/status_attack.h"
 
+// What every item template has: its name, description, price and kind.
 class BaseItemStats : public bk::ComponentT<BaseItemStats> {
   public:
     BaseItemStats() = default;
     // A copy remembers the template it came from (see definition()).
     BaseItemStats(const BaseItemStats& other);
 
+    // Set by the content: the fallback name and description, the base price, the kind and the text
+    // key.
     std::string _name;
     std::string _info;
     int32_t _cost = 0;
@@ -41,6 +44,7 @@ class BaseItemStats : public bk::ComponentT<BaseItemStats> {
     std::string Name() const;
     // The translated description (tag + "_info"), `_info` when there is no translation.
     std::string Info() const;
+    // Read access.
     int32_t Cost() const { return _cost; }
     ConstData::ITEM_KIND ItemKind() const { return _itemKind; }
     const std::string& LanguageNameTag() const { return _languageNameTag; }
@@ -57,11 +61,14 @@ class BaseItemStats : public bk::ComponentT<BaseItemStats> {
     bk::Ref<BaseItemStats> source_;
 };
 
+// An item a shop may sell.
 class BaseShopItemStats : public bk::ComponentT<BaseShopItemStats, BaseItemStats> {
   public:
+    // The shop level that offers it, and whether a shop sells it at all.
     int32_t _shopLevel = 0;
     bool _shopBuy = false;
 
+    // Read access.
     int32_t Rank() const { return _shopLevel; }
     bool ShopBuy() const { return _shopBuy; }
 };
@@ -72,6 +79,8 @@ class WeaponStats : public bk::ComponentT<WeaponStats, BaseShopItemStats>, publi
   public:
     using ElementType = ::ElementType;
 
+    // Set by the content: durability, element and power, each status's chance in percent, and the
+    // swing's sound and effect.
     int32_t _maxDurable = 0;
     int32_t _durable = 0;
     ElementType _elementType = ElementType::NORMAL;
@@ -82,39 +91,47 @@ class WeaponStats : public bk::ComponentT<WeaponStats, BaseShopItemStats>, publi
     std::string _weaponSEName;
     std::string _weaponEffectName;
 
+    // Read access.
     int32_t MaxDurable() const { return _maxDurable; }
     int32_t Durable() const { return _durable; }
     // Durability never goes below 0; there is no upper clamp.
     void setDurable(int32_t value) { _durable = value < 0 ? 0 : value; }
 };
 
+// A tool that attacks with weapon values.
 class AttackToolStats : public bk::ComponentT<AttackToolStats, WeaponStats> {
   public:
     AttackToolStats();
     AttackToolStats(const AttackToolStats& other) = default;
-    // "UseTool": a magic attack on the monster with this tool's values.
+    // "UseTool": a magic attack on the monster with this tool's values, its damage counted as a
+    // weapon's (not with the magic attack's factor).
     void useTool(int indexNum);
 };
 
+// A piece of armour.
 class ArmorStats : public bk::ComponentT<ArmorStats, BaseShopItemStats> {
   public:
     using ElementType = ::ElementType;
 
+    // Set by the content: durability, element and defence.
     int32_t _maxDurable = 0;
     int32_t _durable = 0;
     ElementType _elementType = ElementType::NORMAL;
     int32_t _defence = 0;
 
+    // Read access; durability never goes below 0.
     int32_t MaxDurable() const { return _maxDurable; }
     int32_t Durable() const { return _durable; }
     void setDurable(int32_t value) { _durable = value < 0 ? 0 : value; }
 };
 
+// A tool that heals hit points and, as a vaccine, statuses.
 class HealToolStats : public bk::ComponentT<HealToolStats, BaseShopItemStats> {
   public:
     HealToolStats();
     HealToolStats(const HealToolStats& other) = default;
 
+    // Set by the content: the hit points healed, the statuses it cures, and its effect.
     int32_t _healPoint = 0;
     bool _isPoisonVaccine = false;
     bool _isParalyzeVaccine = false;
@@ -122,31 +139,39 @@ class HealToolStats : public bk::ComponentT<HealToolStats, BaseShopItemStats> {
     bk::Ref<bk::GameObject> _healEffect;
     std::string _healEffectName;
 
+    // "UseTool": the heal, by the dungeon, with this tool's values.
     void useTool(int indexNum);
 };
 
+// A tool that repairs the equipped weapon or armour.
 class RepairItem : public bk::ComponentT<RepairItem, BaseShopItemStats> {
   public:
     RepairItem();
     RepairItem(const RepairItem& other) = default;
 
+    // Set by the content: weapon or armour, and its effect.
     bool _isWeaponRepair = false;
     bk::Ref<bk::GameObject> Effect;
     std::string _effectName;
 
+    // "UseTool": the repair, by the dungeon.
     void useTool(int indexNum);
 };
 
+// A tool that ends the run and takes the hero home.
 class EscapeTool : public bk::ComponentT<EscapeTool, BaseShopItemStats> {
   public:
     EscapeTool();
     EscapeTool(const EscapeTool& other) = default;
 
+    // "UseTool": the escape, by the dungeon.
     void useTool(int indexNum);
 };
 
+// A material: nothing beyond the base values.
 class MaterialStatus : public bk::ComponentT<MaterialStatus, BaseItemStats> {};
 
+// Beside a tool's definition: which kind of tool it is.
 class ToolStats : public bk::ComponentT<ToolStats> {
   public:
     // TOOL_MAX is a count, not a kind.
@@ -159,15 +184,20 @@ class ToolStats : public bk::ComponentT<ToolStats> {
         TOOL_MAX = 5
     };
 
+    // Set by the content, and read access.
     ToolStatsKind _toolKind = ToolStatsKind::TOOL_DEFAULT;
     ToolStatsKind ToolKind() const { return _toolKind; }
 };
 
+// Beside a craftable item's definition: the composition shop level that makes it and the crafting
+// fee.
 class CompositionItemStats : public bk::ComponentT<CompositionItemStats> {
   public:
+    // Set by the content.
     int32_t _compositionRank = 0;
     int32_t _compositionCost = 0;
 
+    // Read access.
     int32_t CompositionRank() const { return _compositionRank; }
     int32_t CompositionCost() const { return _compositionCost; }
 };

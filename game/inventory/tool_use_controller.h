@@ -7,6 +7,7 @@
 class WeaponStats;
 class HealToolStats;
 
+// What the tools ask of the running dungeon; `indexNum` is the tool's row in the tool bag.
 class ToolUseController {
   public:
     virtual ~ToolUseController() = default;
@@ -15,6 +16,7 @@ class ToolUseController {
     // template's own values, which outlive the temporary copy that received "UseTool".
     virtual void startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
                                           bool isMagicAttack) = 0;
+    // The heal, repair and escape tools' effects, each run by the dungeon.
     virtual void ToolHeal(const HealToolStats& healStats, int indexNum) = 0;
     virtual void RepairTool(bool isWeaponRepair, bk::GameObject* effect, int indexNum) = 0;
     virtual void EscapeTool(int indexNum) = 0;

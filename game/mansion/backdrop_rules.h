@@ -26,6 +26,7 @@ float scrollLimit(int floors, float refH, int repeats);
 // The highest a cloud flies over the sky's middle: (floors + 1) x 108, at least half the screen.
 float cloudMaxHeight(int floors, float refH);
 
+// The three cloud templates.
 enum class CloudKind { Small, Normal, Big };
 // The cloud a draw r in [0, 1] gives: small up to 0.4, normal up to 0.8, else big.
 CloudKind cloudKind(float r);

@@ -14,9 +14,11 @@
 
 class MansionFloorCreator;
 
+// The scene's one spawner of building-work effects; rooms reach it through Instance().
 class BuildEffectCreator : public bk::ComponentT<BuildEffectCreator> {
   public:
     std::vector<bk::Ref<bk::GameObject>> _effectList;  // [0] dust, [1] sparkle
+    // The old builder's template.
     bk::Ref<bk::GameObject> _oldmanObject;
     // The building's effect and figure containers, remade with the building.
     bk::Ref<MansionFloorCreator> _floorCreator;

@@ -26,10 +26,12 @@
 // The pieces built since the last rebuild, looked up by name.
 class MansionDataKeeper : public bk::ComponentT<MansionDataKeeper> {
   public:
+    // Entrance, storeys and rooftop, in the order they were built.
     std::vector<bk::Ref<bk::GameObject>> _mansionList;
 
     // The one in the scene ("MansionDataKeeperis nothing" when there is none).
     static MansionDataKeeper* Instance();
+    // Remembers a new piece; the rebuild forgets them all first.
     void addMansion(bk::GameObject* piece);
     void removeAllMansion() { _mansionList.clear(); }
     // The first piece whose name contains `name` (pieces gone are dropped on the way).
@@ -65,6 +67,7 @@ class MansionRoomCreator : public bk::ComponentT<MansionRoomCreator>, public Man
         MISSIONS = 11,
         ENTER_OBJECT_COUNT = 12
     };
+    // Set by the scene builder, indexed by EnterObject.
     std::vector<bk::Ref<bk::GameObject>> _enterObjectList;
     // The shop windows of the kinds WEAPON to SMITH, in kind order, and their settings.
     std::vector<bk::Ref<bk::GameObject>> _windowList;
@@ -73,6 +76,7 @@ class MansionRoomCreator : public bk::ComponentT<MansionRoomCreator>, public Man
     std::vector<bk::Ref<bk::GameObject>> _coinList;
 
     MansionRoomCreator();
+    // The template list of that kind; null for kinds that are no room (the storey).
     Templates* templateList(ConstData::ROOM_KIND kind);
     // The template of that kind and level, or null (logged) when the content has none.
     bk::GameObject* selectShop(ConstData::ROOM_KIND kind, int level);
@@ -89,17 +93,24 @@ class MansionRoomCreator : public bk::ComponentT<MansionRoomCreator>, public Man
     bk::GameObject* enterObject(EnterObject role) const;
 };
 
+// Raises the building once the scene has handed it its container, and again on every rebuild
+// (storey built, debug rank change).
 class MansionFloorCreator : public bk::ComponentT<MansionFloorCreator> {
   public:
+    // Set by the scene builder: the storey template, the templates of the effect, figure and cloud
+    // containers, the entrance and rooftop of each level, and the floor lists taps are resolved in.
     bk::Ref<bk::GameObject> _floorObj;
     bk::Ref<bk::GameObject> _effectParent, _oldmanParent, _cloudParent;
     std::array<bk::Ref<bk::GameObject>, 4> _entranceObjList;  // index level - 1
     std::array<bk::Ref<bk::GameObject>, 4> _roofTopObjList;
     bk::Ref<bk::GameObject> _parent;  // the building container
     std::vector<bk::Ref<FloorTouchDelegate>> _dFloorList;
+    // The reference screen the storeys are placed in; the room maker on the same object; the storey
+    // template's height (read in awake).
     bk::Vec2 _referenceSize = {640.0f, 1136.0f};
     bk::Ref<MansionRoomCreator> _roomCreator;
     float _floorHeight = 0.0f;
+    // The pieces and containers of the building as it stands.
     bk::Ref<bk::GameObject> _entranceObj, _rooftopObj;
     bk::Ref<bk::GameObject> _efParentObj, _oldmanParentObj, _cloudParentObj;
     // Gets each new cloud container.
@@ -114,10 +125,13 @@ class MansionFloorCreator : public bk::ComponentT<MansionFloorCreator> {
     void createAllFloor(int floorNum);
     // Replaces entrance and rooftop for that floor count and saves the entrance level.
     void changeEntrance(int floorNum);
+    // Storeys 1 to `num` with their stored rooms, after clearing the tap floor lists.
     void createFloors(int num);
     // One storey piece at storey position `index` (1 entrance, n + 1 floor n, F + 2 rooftop).
     bk::GameObject* createFloor(bk::GameObject& floorTemplate, int index,
                                 const std::string& floorName, bool addFloor);
+    // The stored rooms of floor `index`; a record of no known kind is logged and skipped, never
+    // lost.
     void createRooms(bk::GameObject& floor, int index);
 
     void awake() override;

@@ -11,6 +11,7 @@
 
 namespace floor_rules {
 
+// The stored room kinds, by a shorter name.
 using RoomKind = ConstData::ROOM_KIND;
 
 // Houses earn rent: NORMAL_HOUSE, BIG_HOUSE and CELEB_HOUSE.
@@ -54,9 +55,11 @@ int slotOfRoomX(float x, int width);
 // Where the room popup goes: its x in the popup layer and its arrow's x after keeping the window
 // within d + 140 of the centre, d = (336 - window image width) / 2.
 struct PopupPlace {
+    // The popup's x and its arrow's x, both in the popup layer.
     float windowX;
     float arrowX;
 };
+// The window's place kept within bounds; the arrow moves so it still points at the room.
 PopupPlace clampPopup(float windowX, float arrowX, float windowImageWidth);
 
 // Rent: the countdown text of `seconds` ("01:05"; minutes lose their leading zero from 10:00).

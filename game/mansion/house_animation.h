@@ -9,14 +9,18 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+// On a house: plays its idle animation once the delay drawn at start has passed.
 class MansionHouseAnimation : public bk::ComponentT<MansionHouseAnimation> {
   public:
     MansionHouseAnimation();
+    // Set by the scene builder: the house's animator and the state it plays.
     bk::Ref<bk::Animator> _animation;
     std::string _animeName;
+    // The longest delay; the time waited so far and the delay drawn at start.
     float _startMaxTime = 3.0f;
     float _spendTime = 0.0f;
     float _startTime = 0.0f;
+    // Only logged on pause and focus changes.
     bool isPause = false;
     bool isFocus = false;
 

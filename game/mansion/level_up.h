@@ -27,16 +27,20 @@ class BaseMansionRoom;
 // The cost of the next level: on a template object that outlives the scenes.
 class MansionRoomLevelUpInfo : public bk::ComponentT<MansionRoomLevelUpInfo> {
   public:
+    // One material of the cost and how many of it.
     class MaterialData {
       public:
         bk::Ref<bk::GameObject> _material;  // a material's item template
+        // How many of it, and read access.
         int _needNum = 0;
         bk::GameObject* Material() const { return _material.get(); }
         int NeedNum() const { return _needNum; }
     };
+    // Set on the template: the materials and the coins the next level costs.
     std::vector<MaterialData> _materialList;
     int _money = 0;
 
+    // Read access for the dialog.
     const std::vector<MaterialData>& MaterialList() const { return _materialList; }
     int Money() const { return _money; }
     // The list the material panel reads, in this order.
@@ -53,6 +57,7 @@ class MansionLevelUpAccessor : public bk::ComponentT<MansionLevelUpAccessor> {
     bk::Ref<bk::GameObject> _baseRoom;             // the room tapped last
     bk::Ref<bk::GameObject> _levelUpMaxImage;      // the top-level marker (wired)
 
+    // Read access for the dialog's button; the builder wires the popup's button and marker.
     MansionRoomLevelUpInfo* LevelUpInfo() const { return _levelUpInfo.get(); }
     bk::GameObject* LevelUpRoomObject() const { return _levelUpRoomObject.get(); }
     bk::GameObject* BaseRoom() const { return _baseRoom.get(); }
@@ -75,6 +80,7 @@ class MansionLevelUpAccessor : public bk::ComponentT<MansionLevelUpAccessor> {
 // The selection of the level-up dialog: the room being raised.
 class BuildLevelUpTempData : public bk::ComponentT<BuildLevelUpTempData, BaseTempData> {
   public:
+    // The room being raised, set when the button opens the dialog.
     bk::Ref<bk::GameObject> _baseRoom;
     bk::GameObject* BaseRoom() const { return _baseRoom.get(); }
     void BaseRoom(bk::GameObject* g) { _baseRoom = g; }
@@ -86,9 +92,12 @@ class EnterLevelUpButton : public bk::ComponentT<EnterLevelUpButton> {
   public:
     EnterLevelUpButton();
     bk::Ref<bk::GameObject> _tempData;  // carries the three records
+    // The accessor of the room tapped last (it points the button here) and the button's
+    // shown-or-hidden switch.
     bk::Ref<MansionLevelUpAccessor> _accessor;
     bk::Ref<VisibleGameObject> _visible;
 
+    // Given by the room's accessor when the room is tapped.
     void Accessor(MansionLevelUpAccessor* a) { _accessor = a; }
     void awake() override;
     // Fills the records and opens the dialog; refused (nothing opens) at the top level.
@@ -100,6 +109,7 @@ class EnterLevelUpButton : public bk::ComponentT<EnterLevelUpButton> {
 class BuildLevelUpEffect : public bk::ComponentT<BuildLevelUpEffect> {
   public:
     BuildLevelUpEffect();
+    // Set by the scene builder: the completion window and the input guard over the mansion.
     bk::Ref<bk::GameObject> _completeWindow;
     bk::Ref<bk::GameObject> _menuGuard;
 
@@ -122,12 +132,15 @@ class ILevelUpMissions {
     virtual bool updateLevelUpClear(ConstData::ROOM_KIND kind, int level) = 0;
 };
 
+// The level-up dialog's confirm button.
 class MansionLevelUpConfirmButton
     : public bk::ComponentT<MansionLevelUpConfirmButton, BaseShopConfirmOKButton> {
   public:
     MansionLevelUpConfirmButton();
     bk::Ref<bk::Component> _roomCreator;    // the room factory (a MansionRoomWiring)
     bk::Ref<bk::GameObject> _missionClear;  // the object that carries ILevelUpMissions
+    // Set by the scene builder: the level-up's building work and the completion's OK; the material
+    // panel's check and the dialog's composition record are found on awake when not set.
     bk::Ref<BuildLevelUpEffect> _buildUpEffect;
     bk::Ref<bk::GameObject> _buildCompOKButton;  // told "MissionResult" with the missions' answer
     bk::Ref<MaterialCheckButton> _materialCheck;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+// The overlays the rent sweep waits for while one is open; the scene builders register them.
 class OverlayStack {
   public:
     // Registers an overlay; registering one twice keeps one entry.

@@ -23,6 +23,7 @@
 class MansionEnterMover : public bk::ComponentT<MansionEnterMover> {
   public:
     bk::Ref<bk::GameObject> _enterManager;  // the popup layer
+    // The window that moves; its arrow and image follow.
     bk::Ref<bk::GameObject> _enterWindow;
     bk::Ref<bk::GameObject> _enterArrow;  // a child of the window
     bk::Ref<bk::Image> _windowImage;      // its width decides how far the window may go
@@ -50,9 +51,12 @@ class MansionEnterMover : public bk::ComponentT<MansionEnterMover> {
 class MansionEnterButton : public bk::ComponentT<MansionEnterButton> {
   public:
     MansionEnterButton();
+    // The window of the room tapped last (none for houses), given by the room, and the button's
+    // shown-or-hidden switch.
     bk::Ref<bk::GameObject> _shopWindow;
     bk::Ref<VisibleGameObject> _visibleButton;
 
+    // Given by the room's accessor when the room is tapped.
     void ShopWindow(bk::GameObject* w) { _shopWindow = w; }
     // Opens the window at the level the room set, closes the popup and plays the shop music;
     // with no window it does nothing.
@@ -64,6 +68,7 @@ class MansionEnterButton : public bk::ComponentT<MansionEnterButton> {
 // The mansion's music: the hub theme, or the shop theme while a shop is open.
 class MansionBGMFader : public bk::ComponentT<MansionBGMFader> {
   public:
+    // Set by the scene builder: the two themes.
     bk::AudioClipPtr _mansionBGM;
     bk::AudioClipPtr _shopBGM;
 
@@ -84,5 +89,6 @@ class MansionBGMFader : public bk::ComponentT<MansionBGMFader> {
 class MansionShopBGMCancel : public bk::ComponentT<MansionShopBGMCancel> {
   public:
     MansionShopBGMCancel();
+    // Bound to the message "cancelShopBGM": the hub's theme plays again.
     void cancelShopBGM();
 };

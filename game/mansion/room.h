@@ -21,8 +21,10 @@
 // On shop room templates: hands the room's shop window to the popup's enter button.
 class MansionEnterAccessor : public bk::ComponentT<MansionEnterAccessor> {
   public:
+    // The popup's enter button, wired by the builder.
     bk::Ref<MansionEnterButton> _enterButton;
 
+    // Wiring access for the builder.
     void EnterButton(MansionEnterButton* b) { _enterButton = b; }
     // The enter button's window := `window` (none for rooms without a shop).
     void enterMansion(bk::GameObject* window);
@@ -32,6 +34,7 @@ class MansionEnterAccessor : public bk::ComponentT<MansionEnterAccessor> {
 // On every room template: lays the shared popup out for the room's kind.
 class MansionEnterWindowChanger : public bk::ComponentT<MansionEnterWindowChanger> {
   public:
+    // Wired by the builder: the popup's controls and images this changer lays out.
     bk::Ref<bk::GameObject> _enterButton;
     bk::Ref<bk::GameObject> _moveButton;
     bk::Ref<bk::GameObject> _levelUpButton;
@@ -49,22 +52,28 @@ class MansionEnterWindowChanger : public bk::ComponentT<MansionEnterWindowChange
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// What every room and storey shares: its place, its kind, its name and its building-work effects.
 class BaseMansionRoom : public bk::Component {
   public:
     int _floor = 0;   // 1-based storey; set by the wiring
     int _number = 0;  // 1-based leftmost slot; set by the wiring
     int _level = 1;   // fixed per template
+    // Fixed per template (the shop rooms and the storey set it in their constructors).
     ConstData::ROOM_KIND _kind = ConstData::ROOM_KIND::NORMAL_HOUSE;
     int _width = 1;  // slots covered, 1 to 3
+    // Wired by the builder: the shop window and its settings (shops only) and the popup placer.
     bk::Ref<bk::GameObject> _shopWindow;
     bk::Ref<MansionEnterMover> _enterMover;
     bk::Ref<ProductWindowInfo> _shopInfo;
     std::string _houseName;        // the name's fallback text
     std::string _languageNameTag;  // the name's text key
+    // On the same template: its enter accessor and popup layout changer.
     bk::Ref<MansionEnterAccessor> _mansionEnter;
     bk::Ref<MansionEnterWindowChanger> _windowChanger;
+    // Time into the running building-work effect.
     float _spendEffectTime = 0.0f;
 
+    // Read and wiring access for the builder, the moves and the level-up.
     int Floor() const { return _floor; }
     void Floor(int v) { _floor = v; }
     int Number() const { return _number; }
@@ -125,6 +134,7 @@ class FloorVacancy : public bk::ComponentT<FloorVacancy> {
     std::vector<bk::Ref<bk::GameObject>> _vacancyList;  // slot 1 to 6
 
     void lateUpdate() override { updateVacancy(); }
+    // Each vacant flat shown exactly when no room covers its slot.
     void updateVacancy();
     void remapRefs(const bk::RefRemap& remap) override { remap(_vacancyList); }
 };

@@ -19,8 +19,12 @@
 #include "game/foundation/ui_components.h"
 #include "game/mansion/touch.h"
 
+// The move overlay: frames the moved room, then the place under each tap, and keeps what the
+// confirmation needs.
 class MoveTouchArea : public bk::ComponentT<MoveTouchArea> {
   public:
+    // The moved room; the rooms found in the place tapped last (or that floor, when it is empty)
+    // and whether they may trade places with it; that place's slot and floor.
     bk::Ref<bk::GameObject> _targetRoom;
     std::vector<bk::Ref<bk::GameObject>> _changeRoomList;
     bool _exchange = false;
@@ -31,11 +35,13 @@ class MoveTouchArea : public bk::ComponentT<MoveTouchArea> {
     std::vector<bk::Ref<bk::Image>> _errorList;              // by width 1, 2, 3
     // The frames' pictures drawn for each width (optional), valid and error.
     std::vector<bk::SpritePtr> _frameSprites, _errorSprites;
+    // Set by the scene builder: the hit tests; then the moved room's width and its error frame.
     bk::Ref<FloorTouchDelegate> _dFloor;
     bk::Ref<RoomTouchDelegate> _dRoom;
     int _roomWidth = 1;
     bk::Ref<bk::GameObject> _errorWindow;
 
+    // Read access for the confirmation; the room's accessor sets the target.
     bk::GameObject* TargetRoom() const { return _targetRoom.get(); }
     void TargetRoom(bk::GameObject* g) { _targetRoom = g; }
     const std::vector<bk::Ref<bk::GameObject>>& ChangeRoomList() const { return _changeRoomList; }
@@ -73,11 +79,13 @@ class MansionMoveAccessor : public bk::ComponentT<MansionMoveAccessor> {
     void onSendRoomObject(const bk::MessageArg& a);
 };
 
+// The move overlay's cancel button.
 class MansionMoveCancelButton : public bk::ComponentT<MansionMoveCancelButton> {
   public:
     MansionMoveCancelButton();
     std::vector<bk::Ref<bk::GameObject>> _parentList;  // the holders' home parents
     std::vector<bk::Ref<bk::GameObject>> _windowList;  // the frame holders
+    // The overlay's shown-or-hidden switch, found on awake.
     bk::Ref<VisibleGameObject> _visible;
 
     void awake() override;
@@ -86,9 +94,11 @@ class MansionMoveCancelButton : public bk::ComponentT<MansionMoveCancelButton> {
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// The move overlay's confirm button.
 class MansionMoveOKButton : public bk::ComponentT<MansionMoveOKButton> {
   public:
     MansionMoveOKButton();
+    // Set by the scene builder: the overlay, and the cancel that closes it after a move.
     bk::Ref<MoveTouchArea> _touchArea;
     bk::Ref<MansionMoveCancelButton> _cancelButton;
 

@@ -12,13 +12,16 @@
 // On an overlay: the floors in building order (position = floor number - 1).
 class FloorTouchDelegate : public bk::ComponentT<FloorTouchDelegate> {
   public:
+    // Filled by the builder at each rebuild.
     std::vector<bk::Ref<bk::GameObject>> _floorList;
     int _floor = -1;  // list position of the floor hit last
 
+    // Read and wiring access; the builder clears the list before each rebuild and adds each storey.
     int Floor() const { return _floor; }
     void initFloorList() { _floorList.clear(); }
     void addFloor(bk::GameObject* floor) { _floorList.emplace_back(floor); }
     void deleteFloorInfo() { _floor = -1; }
+    // The floor at list position `index`, or null.
     bk::GameObject* getFloorTransform(int index) const;
 
     // The floor under `click` on the frame a tap is released over this overlay (and not over a
@@ -34,9 +37,11 @@ class FloorTouchDelegate : public bk::ComponentT<FloorTouchDelegate> {
 // Beside it: the slot of a floor under the tap.
 class RoomTouchDelegate : public bk::ComponentT<RoomTouchDelegate> {
   public:
+    // Slots per floor.
     static inline int NUM_FLOOR_SPLIT = 6;
     int _number = -1;  // 0-based leftmost slot chosen last
 
+    // The slot chosen last, and forgetting it.
     int Number() const { return _number; }
     void deleteRoomInfo() { _number = -1; }
     // The 0-based column of `floor` under `click`, or -1.

@@ -10,15 +10,20 @@
 #include "engine/core/ref.h"
 #include "game/foundation/const_data.h"
 
+// The achievements in list order; the game's list comes with the progression content.
 class AchievementList {
   public:
+    // The counter an achievement watches: rank, enemies beaten, a dungeon's goal, coins,
+    // compositions.
     enum class ACHIEVEMENT_KIND { RANK = 0, ENEMY_NUM = 1, DUNGEON = 2, COIN = 3, COMPOSITION = 4 };
     // For an item present the item kind is the present kind minus 1.
     enum class PRESENT_KIND { COIN = 0, WEAPON = 1, ARMOR = 2, TOOL = 3, MATERIAL = 4 };
 
     // Not the stored record of the same short name (AchievementSaveData::AchievementData).
+    // One achievement: what it watches, its threshold and its present.
     class AchievementData {
       public:
+        // Read from the content.
         std::string _discription;  // fallback text
         ACHIEVEMENT_KIND _achieveKind = ACHIEVEMENT_KIND::RANK;
         std::string _achieveDetailKind;  // DUNGEON: "Nuts", "Marga", "Gararia" or "Abra"
@@ -28,6 +33,7 @@ class AchievementList {
         bk::Ref<bk::GameObject> _presentObj;  // the present item; none for coins
         std::string _languageNameTag;         // text key of the description (the tag alone)
 
+        // Read access.
         ACHIEVEMENT_KIND AchieveKind() const { return _achieveKind; }
         const std::string& AchieveDetailKind() const { return _achieveDetailKind; }
         int AchieveNum() const { return _achieveNum; }
@@ -42,10 +48,12 @@ class AchievementList {
         std::string GetLocalizedDiscription() const;
     };
 
+    // Appended only: a position, once given, always names the same achievement.
     std::vector<AchievementData> _achievementList;
 
     // The entry at that position, or null out of range.
     const AchievementData* getAchievementData(int index) const;
+    // How many achievements there are.
     int getAchievementCount() const { return static_cast<int>(_achievementList.size()); }
 };
 

@@ -30,6 +30,7 @@ int dungeonNumber(std::string_view name);
 // "Dungeon" + n + "ReachedGoal".
 std::string dungeonGoalKey(int number);
 
+// The lasting counters the achievements watch.
 struct Counters {
     int rank = 0;
     int enemies = 0;
@@ -61,6 +62,7 @@ std::vector<int> windowOrder(const AchievementList& list, AchievementSaveData& s
 // The present as a row names it: the item's name, or the coins as "<n>G".
 std::string presentName(const AchievementList::AchievementData& entry);
 
+// How a claim went.
 enum class ClaimResult {
     Paid,          // the present was given and the record marked taken
     NotClaimable,  // no such achievement, not cleared, or already taken
@@ -68,7 +70,9 @@ enum class ClaimResult {
     NoPresent,     // the present cannot be given (no keeper, no bags, no item): still claimable
 };
 
+// A claim's outcome and what the present window says.
 struct Claim {
+    // How the claim went.
     ClaimResult result = ClaimResult::NotClaimable;
     std::string noticeText;  // "<n>G" or the item's name, for the present window
 };
@@ -88,6 +92,7 @@ class AchievementSaveCreator : public bk::ComponentT<AchievementSaveCreator> {
     const AchievementList* _achievementList = nullptr;  // the process-wide list
 
     void start() override;
+    // Creates the missing records; without a loaded list the store is left as it is.
     void createAchievementSaves();
 };
 
@@ -95,6 +100,7 @@ class AchievementSaveCreator : public bk::ComponentT<AchievementSaveCreator> {
 // present waits.
 class AchievementClearUpdator : public bk::ComponentT<AchievementClearUpdator> {
   public:
+    // The process-wide list, and the badges shown while a present waits.
     const AchievementList* _achieveList = nullptr;
     std::vector<bk::Ref<bk::GameObject>> _attentionLabelList;
 

@@ -17,9 +17,12 @@
 #include "game/progression/build_temp_data.h"
 #include "game/progression/placement.h"
 
+// One confirmed build, checked and then applied.
 class BuildAction {
   public:
+    // What the deal works on; none of it is owned.
     struct Parts {
+        // The catalogue entry chosen, and the bags that pay the materials.
         BuildTempData* selection = nullptr;
         BagHandler* bags = nullptr;
         MansionFloorCreator* floors = nullptr;  // a storey's builder
@@ -27,6 +30,7 @@ class BuildAction {
         bk::GameObject* backdrop = nullptr;     // gets "addBackground" after a new storey
     };
 
+    // Why check() refuses a build; None when it may go ahead.
     enum class Refusal {
         None,
         NoSelection,       // no entry chosen, or its template is missing
@@ -37,8 +41,10 @@ class BuildAction {
         Overlapping,       // the preview shares a slot with another room
         NoFloorBuilder,    // a storey without the building's builder
     };
+    // A short English reason for log lines.
     static std::string refusalText(Refusal r);
 
+    // Borrows the parts for the length of the deal.
     explicit BuildAction(Parts parts) : parts_(parts) {}
 
     // Changes nothing.

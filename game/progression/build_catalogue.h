@@ -19,17 +19,21 @@ class BuildSaveData;
 // One buildable room or storey. (The stored progress record is BuildSaveData::BuildData.)
 class BuildData {
   public:
+    // One material of the price and how many of it.
     class BuildMaterialData {
       public:
         bk::Ref<bk::GameObject> _material;  // a material's item template
+        // How many of it, and read access.
         int _needNum = 0;
 
+        // Read access.
         bk::GameObject* Material() const { return _material.get(); }
         int NeedNum() const { return _needNum; }
     };
 
     std::string _name;  // the asset's own name, for log lines
     std::string _info;  // fallback display name
+    // The display name's text key (tag + "_info"); the price in materials and coins.
     std::string _languageNameTag;
     std::vector<BuildMaterialData> _materialList;
     int _money = 0;
@@ -39,6 +43,7 @@ class BuildData {
     bk::Ref<bk::GameObject> _roomObject;
     ConstData::ROOM_KIND _detailKind = ConstData::ROOM_KIND::NORMAL_HOUSE;
 
+    // Read access.
     const std::vector<BuildMaterialData>& MaterialList() const { return _materialList; }
     int Money() const { return _money; }
     bk::GameObject* RoomObject() const { return _roomObject.get(); }
@@ -53,17 +58,22 @@ class BuildData {
 // The template name an entry of that kind builds.
 std::string buildRoomObjectName(ConstData::ROOM_KIND kind);
 
+// The whole catalogue, rank entry by rank entry; the game's comes with the progression content.
 class BuildDataListScript {
   public:
+    // The entries a rank opens.
     class BuildRankData {
       public:
+        // The rank, and its entries in list order (the position is the record's key).
         int _rank = 0;
         std::vector<std::shared_ptr<BuildData>> _buildList;
 
+        // Read access.
         int Rank() const { return _rank; }
         const std::vector<std::shared_ptr<BuildData>>& BuildList() const { return _buildList; }
     };
 
+    // In rank order, appended only.
     std::vector<BuildRankData> _buildDataList;
 
     // The rank entries whose rank is at most `rank`, in catalogue order (the entries
@@ -75,6 +85,7 @@ class BuildDataListScript {
 struct BuildOffer {
     int _rank = 0;   // the rank entry's rank
     int _index = 0;  // position in that rank entry's list
+    // The entry, shared with the catalogue.
     std::shared_ptr<BuildData> _buildData;
 };
 

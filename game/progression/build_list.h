@@ -27,6 +27,7 @@ class BuildListOpener : public bk::ComponentT<BuildListOpener> {
     BuildListOpener();
     bk::Ref<bk::GameObject> _buildList;  // the catalogue window
 
+    // Bound to the message "openBuildList": shows the catalogue window.
     void openBuildList();
     void remapRefs(const bk::RefRemap& remap) override { remap(_buildList); }
 };
@@ -37,6 +38,7 @@ class BuildDataCreator : public bk::ComponentT<BuildDataCreator> {
     const BuildDataListScript* _buildList = nullptr;  // the process-wide catalogue
     // One row: a BuildDataKeeper, a VisibleGameObject, a button and a child "BuildText".
     bk::Ref<bk::GameObject> _buildPrefab;
+    // The rows' container.
     bk::Ref<bk::GameObject> _buildParent;
     bk::Ref<BaseTempData> _tempData;  // a BuildTempData
     // The material window's go-on controls, handed to every row: placing a room, confirming a
@@ -45,10 +47,13 @@ class BuildDataCreator : public bk::ComponentT<BuildDataCreator> {
     // [0] the catalogue window, [1] the material window.
     std::vector<bk::Ref<bk::GameObject>> _buildSetList;
     bk::Ref<GameTutorialBuildActor> _tutorialBuild;  // the tutorial's build step
+    // The rank the rows were made for.
     int _rank = 0;
 
     // Rows for the rank in the preferences, replacing the rows of the last showing.
     void onEnable() override;
+    // The rows of the entries offered now, replacing the old ones; nothing without the catalogue or
+    // the row template (logged).
     void createBuildList();
     // The rent interval of the entry's house template; 0 for any other room or a storey.
     static int timeSpaceOf(const BuildData& entry);
@@ -64,6 +69,7 @@ class BuildDataCreator : public bk::ComponentT<BuildDataCreator> {
 // The material window's title: the chosen entry's name, each time it is shown.
 class BuildTitleText : public bk::ComponentT<BuildTitleText> {
   public:
+    // Set by the scene builder: the shared selection and the title's text.
     bk::Ref<BuildTempData> _tempData;
     bk::Ref<bk::Text> _titleText;
 

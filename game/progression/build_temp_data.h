@@ -16,6 +16,7 @@
 // button. Floors and slots are 0-based here; the stores add 1.
 class BuildTempData : public bk::ComponentT<BuildTempData, BaseTempData> {
   public:
+    // The chosen entry (shared with the catalogue) and its display name.
     std::shared_ptr<BuildData> _buildData;
     std::string _buildName;
     int _rank = -1;      // rank of the rank entry that lists the entry
@@ -24,6 +25,7 @@ class BuildTempData : public bk::ComponentT<BuildTempData, BaseTempData> {
     int _number = -1;    // leftmost slot of the placed room, 0..5
     int _timeSpace = 0;  // rent interval of the entry's room in seconds; 0 when no house
 
+    // Read and write access for the build windows.
     BuildData* getBuildData() const { return _buildData.get(); }
     void setBuildData(std::shared_ptr<BuildData> v) { _buildData = std::move(v); }
     const std::string& BuildName() const { return _buildName; }
@@ -48,16 +50,19 @@ class BuildTempData : public bk::ComponentT<BuildTempData, BaseTempData> {
 // takes from its own object (it shows the material window and hides the catalogue).
 class BuildDataKeeper : public bk::ComponentT<BuildDataKeeper> {
   public:
+    // The row's entry and name, and the selection it fills.
     std::shared_ptr<BuildData> _buildData;
     std::string _buildName;
     bk::Ref<BuildTempData> _tempData;
     // The material window's two go-on controls: placing a room, confirming a storey.
     std::vector<bk::Ref<bk::GameObject>> _buttonList;
+    // The key of the entry's record and its rent interval, copied into the selection.
     int _rank = 0;
     int _index = 0;
     int _timeSpace = 0;
     bk::Ref<VisibleGameObject> _visible;
 
+    // Wiring access for the catalogue window.
     void setBuildData(std::shared_ptr<BuildData> v) { _buildData = std::move(v); }
     void BuildName(std::string v) { _buildName = std::move(v); }
     void TempData(BuildTempData* v) { _tempData = v; }

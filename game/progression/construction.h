@@ -18,14 +18,18 @@
 #include "game/progression/mission_rows.h"
 #include "game/progression/placement.h"
 
+// The completion window's OK.
 class BuildCompleteOKButton : public bk::ComponentT<BuildCompleteOKButton> {
   public:
     BuildCompleteOKButton();
 
+    // Set by the scene builder: the mission window; whether the last build reached a mission goal;
+    // the completion's shown-or-hidden switch (found on awake when not set).
     bk::Ref<bk::GameObject> _missionWindow;
     bool _missionResult = false;
     bk::Ref<VisibleGameObject> _visible;
 
+    // The build missions' answer, set directly or by the message "MissionResult".
     void MissionResult(bool v) { _missionResult = v; }
     void MissionResult(const bk::MessageArg& a) { _missionResult = a.asBool(); }
     bool MissionResult() const { return _missionResult; }
@@ -35,11 +39,15 @@ class BuildCompleteOKButton : public bk::ComponentT<BuildCompleteOKButton> {
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// The build's confirmation.
 class BuildConfirmYesButton : public bk::ComponentT<BuildConfirmYesButton> {
   public:
     BuildConfirmYesButton();
 
     bk::Ref<BaseTempData> _tempData;  // a BuildTempData
+    // Set by the scene builder: the missions told of the build, the completion window and its OK,
+    // the building's builder, the placement overlay, the bags, the backdrop and the switch that
+    // closes the overlay.
     bk::Ref<MissionEvaluator> _missionClear;
     bk::Ref<bk::GameObject> _buildComplete;
     bk::Ref<BuildCompleteOKButton> _buildCompOKButton;
@@ -67,6 +75,8 @@ class BuildInMenuButton : public bk::ComponentT<BuildInMenuButton> {
   public:
     BuildInMenuButton();
 
+    // Set by the scene builder: the placement overlay, the switch that closes it and the
+    // confirmation.
     bk::Ref<BuildTouchArea> _touchArea;
     bk::Ref<VisibleGameObject> _visible;
     bk::Ref<BuildConfirmYesButton> _yesButton;

@@ -10,12 +10,14 @@
 #include "engine/core/component.h"
 #include "game/inventory/bag_list.h"
 
+// The debugging menu's wipe button.
 class DebugDeleteDataButton : public bk::ComponentT<DebugDeleteDataButton> {
   public:
     DebugDeleteDataButton();
 
     std::vector<BagList*> _bagList;  // the process-wide bags to empty
 
+    // The wipe deal, then the preferences flushed and the mansion loaded afresh.
     void clickDeleteDataButton();
     // The whole wipe but the reload, one deal: the new-game preferences, the six stores and
     // their files, the bags and the status keeper.

@@ -19,6 +19,7 @@
 class MissionRealData : public bk::ComponentT<MissionRealData> {
   public:
     int _rank = 0;  // 0: no record attached yet
+    // The record's position in its rank's list.
     int _index = -1;
 
     // The row's record, or null when none is attached or the store no longer holds it.
@@ -30,8 +31,10 @@ class MissionRealData : public bk::ComponentT<MissionRealData> {
 // The mission rows of the current rank, in mission order.
 class MissionTempData : public bk::ComponentT<MissionTempData, BaseTempData> {
   public:
+    // The row objects, each with a MissionRealData.
     std::vector<bk::Ref<bk::GameObject>> _tempDataList;
 
+    // Read access.
     const std::vector<bk::Ref<bk::GameObject>>& TempDataList() const { return _tempDataList; }
     // Destroys every row object, then empties the list.
     void clearMissionTemp();
@@ -43,6 +46,8 @@ class MissionTempData : public bk::ComponentT<MissionTempData, BaseTempData> {
 // from it. True when a mission goal was reached or a pending stamp was shown.
 class MissionEvaluator : public bk::Component {
   public:
+    // A room of that kind reached `level`: true when it reached a mission goal or showed a pending
+    // stamp.
     virtual bool updateLevelUpClear(int kind, int level) = 0;
     // A confirmed build of that room kind (FLOOR for a storey); true when it reached a mission
     // goal or showed a pending stamp. An evaluator that follows no build missions says false.

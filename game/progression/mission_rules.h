@@ -18,6 +18,7 @@ class MaterialBagList;
 
 namespace mission_rules {
 
+// The level an event of a build carries, and the most coins a collect mission counts.
 inline constexpr int NO_LEVEL = -1;
 inline constexpr int COLLECT_COIN_CAP = 99999;
 
@@ -57,11 +58,14 @@ class BuildMissionClear : public bk::ComponentT<BuildMissionClear> {
     bool isMissionClear(const BaseMissionData* mission, int kind, int level) const;
 };
 
+// The level-up rule; false for a mission of another kind.
 class LevelUpMissionClear : public bk::ComponentT<LevelUpMissionClear> {
   public:
+    // Whether the event counts for the mission.
     bool isMissionClear(const BaseMissionData* mission, int kind, int level) const;
 };
 
+// The collect rule's count.
 class CollectMissionClear : public bk::ComponentT<CollectMissionClear> {
   public:
     MaterialBagList* _materialBag = nullptr;  // the process-wide material bag

@@ -32,6 +32,7 @@ inline constexpr float MISSION_ROW_SPACE = -120.0f;
 
 // Children of the mission row template.
 namespace mission_row {
+// The mission's text, its progress and its stamp.
 inline constexpr const char* TEXT = "MissionText";
 inline constexpr const char* NUM_TEXT = "MissionNumText";
 inline constexpr const char* CLEAR_IMAGE = "ClearImage";
@@ -44,6 +45,9 @@ class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator>,
   public:
     MissionClear();
 
+    // Set by the scene builder: the process-wide list, the mission window, the rows, the badge over
+    // the menu's mission button, and the switch that hides this object after a scan (found on awake
+    // when not set).
     const MissionRankList* _rankList = nullptr;
     bk::Ref<bk::GameObject> _missionWindow;
     bk::Ref<BaseTempData> _tempData;  // the MissionTempData holding the rows
@@ -81,8 +85,12 @@ class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator>,
     void afterScan();
 };
 
+// Makes the mission window's rows.
 class MissionCreator : public bk::ComponentT<MissionCreator> {
   public:
+    // Set by the scene builder: the list, the row template and its container, the rows' holder, the
+    // message shown when the rank has no missions, the stamps' holder while they animate, the
+    // evaluator and the switch that hides this object again; then the rank the rows were made for.
     const MissionRankList* _rankList = nullptr;
     bk::Ref<bk::GameObject> _missionPrefab;
     bk::Ref<bk::GameObject> _missionParent;
@@ -98,6 +106,8 @@ class MissionCreator : public bk::ComponentT<MissionCreator> {
     void onEnable() override;
     void remapRefs(const bk::RefRemap& remap) override;
 
+    // One row per mission of the entry, each tied to its record; a mission whose goal is reached
+    // turns pending, a cleared one shows its stamp at once.
     void createMissions(const MissionRankList::MissionListData& entry);
     // The row's record, made (not saved) when the store has none yet.
     void addSaveMissionDataToClear(MissionRealData& real, int index, const BaseMissionData& m);
@@ -109,6 +119,8 @@ class MissionCreator : public bk::ComponentT<MissionCreator> {
 // nothing else is showing. Never at the top rank, and never for rows of another rank.
 class MissionAllClear : public bk::ComponentT<MissionAllClear> {
   public:
+    // Set by the scene builder: the evaluator's, the mission window's and the rank-up window's
+    // objects, and the rows' holder.
     bk::Ref<bk::GameObject> _missionClear;
     bk::Ref<bk::GameObject> _missionWindow;
     bk::Ref<bk::GameObject> _rankUpWindow;
@@ -125,6 +137,8 @@ class MissionAllClear : public bk::ComponentT<MissionAllClear> {
 // it animates it sits under `_animeParent`, which keeps the window from closing.
 class MissionClearImageAccessor : public bk::ComponentT<MissionClearImageAccessor> {
   public:
+    // The holder while the stamp animates (from the row maker), the row's record link, the stamp's
+    // animation and its row (found on awake); whether the stamp is animating now.
     bk::Ref<bk::GameObject> _animeParent;
     bk::Ref<MissionRealData> _realData;
     bk::Ref<EffectAnimation> _effectAnimation;
@@ -140,9 +154,11 @@ class MissionClearImageAccessor : public bk::ComponentT<MissionClearImageAccesso
     bk::Routine waitRecord();
 };
 
+// The mission window's close button.
 class MissionCloseButton : public bk::ComponentT<MissionCloseButton> {
   public:
     MissionCloseButton();
+    // Set by the scene builder: the stamps' holder and the window's switch.
     bk::Ref<bk::GameObject> _animeParent;
     bk::Ref<VisibleGameObject> _visible;
 

@@ -46,9 +46,11 @@ class BuildTouchRoomAccessor : public bk::ComponentT<BuildTouchRoomAccessor> {
 
     bk::Ref<bk::GameObject> _roomPrefab;  // the piece being placed or animated
     bk::Ref<bk::GameObject> _menuGuard;   // takes every tap meant for the menus
+    // A build animation is playing; the routines it plays (the scene wires the pieces' own).
     bool _animation = false;
     BuildEffectRoutines _effects = BuildEffectRoutines::timedOnly();
 
+    // Read access.
     bool Animation() const { return _animation; }
     // The build animation of the confirmed piece: a room (no object: the held preview) for 3 s
     // of smoke and 2.5 s of sparkle, a storey rising for 6 s and then 2.5 s of sparkle. At the
@@ -67,13 +69,16 @@ class BuildTouchRoomAccessor : public bk::ComponentT<BuildTouchRoomAccessor> {
 class BuildTouchArea : public bk::ComponentT<BuildTouchArea> {
   public:
     bk::Ref<BaseTempData> _tempData;  // a BuildTempData
+    // Wires the preview like a built room.
     bk::Ref<MansionRoomCreator> _mansionCreator;
     bk::Ref<FloorTouchDelegate> _dFloor;  // these three from the overlay's own object
     bk::Ref<RoomTouchDelegate> _dRoom;
     bk::Ref<BuildTouchRoomAccessor> _acsRoom;
+    // The preview on the building, and whether it shares a slot with another room.
     bk::Ref<bk::GameObject> _roomPrefab;
     bool _layered = false;
 
+    // Read access for the confirmation.
     bool Layered() const { return _layered; }
     bool hasRoomPrefab() const { return static_cast<bool>(_roomPrefab); }
     bk::GameObject* RoomPrefab() const { return _roomPrefab.get(); }
@@ -87,6 +92,7 @@ class BuildTouchArea : public bk::ComponentT<BuildTouchArea> {
     int getRoomWidth() const;
     // Whether the preview on (floor, slot) shares a slot with another room of that floor.
     bool layeredRoom(bk::GameObject& instance, int floor, int slot) const;
+    // The preview's red warning ("AlertImage") half visible when `layered`, hidden otherwise.
     static void viewAlert(bk::GameObject& instance, bool layered);
     // Clears the placement; `destory`: the preview goes too (kept when it was just built).
     void deleteData(bool destory);

@@ -13,11 +13,13 @@
 
 class InventoryAssets;
 
+// The catalogue, missions and achievements the progression's windows read.
 class ProgressionAssets {
   public:
     // The process-wide data, loaded from contentDir() over the inventory's templates at first
     // use (problems are logged).
     static ProgressionAssets& Instance();
+    // Forgets the loaded data, so the next Instance() reads the content again.
     static void resetInstance();
 
     // Reads the three files of `dir`, resolving item tags in `items`. Every inconsistency is
@@ -25,6 +27,7 @@ class ProgressionAssets {
     bool load(const std::string& dir, const InventoryAssets& items,
               std::vector<std::string>& problems);
 
+    // What load() read: the build catalogue, the missions per rank and the achievements.
     BuildDataListScript _buildList;
     MissionRankList _missionList;
     AchievementList _achievementList;

@@ -5,10 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+// On the menu: opens the mission and achievement windows and starts the tutorial.
 class ProgressionMenu : public bk::ComponentT<ProgressionMenu> {
   public:
     ProgressionMenu();
 
+    // Set by the scene builder: the windows, the row maker, the mission badge and the tutorial.
     bk::Ref<bk::GameObject> _missionWindow;
     bk::Ref<bk::GameObject> _missionCreator;  // enabling it rebuilds the rows
     bk::Ref<bk::GameObject> _missionAttentionLabel;

@@ -13,16 +13,19 @@
 
 namespace progression_tags {
 
+// Shorter names for the kinds the tables use.
 using Room = ConstData::ROOM_KIND;
 using MissionKind = BaseMissionData::MISSION_KIND;
 using AchieveKind = AchievementList::ACHIEVEMENT_KIND;
 
+// A build tag and the room kind its text promises.
 struct BuildTag {
     std::string_view tag;
     Room kind = Room::NORMAL_HOUSE;
     int storey = 0;  // a storey tag: its number (storeys are built in this order); else 0
 };
 
+// Every build tag of the key catalogue.
 inline constexpr std::array<BuildTag, 18> kBuildTags = {{
     {.tag = "BuildDataNormalHouse", .kind = Room::NORMAL_HOUSE, .storey = 0},
     {.tag = "BuildDataBigHouse", .kind = Room::BIG_HOUSE, .storey = 0},
@@ -44,6 +47,7 @@ inline constexpr std::array<BuildTag, 18> kBuildTags = {{
     {.tag = "BuildDataFloor11", .kind = Room::FLOOR, .storey = 11},
 }};
 
+// A mission tag and what its text promises.
 struct MissionTag {
     std::string_view tag;
     MissionKind kind = MissionKind::NONE;
@@ -53,6 +57,7 @@ struct MissionTag {
     std::string_view material;  // collect missions; empty means coins
 };
 
+// Every mission tag of the key catalogue.
 inline constexpr std::array<MissionTag, 45> kMissionTags = {{
     {.tag = "BuildMissionNormalHouse",
      .kind = MissionKind::BUILD,
@@ -333,6 +338,7 @@ struct AchievementTag {
     std::string_view dungeon;  // a dungeon achievement's dungeon
 };
 
+// The achievements in list order: entry i is achievement i.
 inline constexpr std::array<AchievementTag, 19> kAchievements = {{
     {.kind = AchieveKind::RANK, .num = 5, .dungeon = ""},
     {.kind = AchieveKind::RANK, .num = 10, .dungeon = ""},

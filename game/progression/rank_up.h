@@ -50,10 +50,13 @@ void createRankRecords(const MissionRankList& missions, const BuildDataListScrip
 
 }  // namespace rank_up
 
+// The rank-up window.
 class RankUp : public bk::ComponentT<RankUp> {
   public:
     RankUp();
 
+    // Set by the scene builder: the rank's text, the tutorial, the build and mission badges, and
+    // the process-wide catalogue and mission list.
     bk::Ref<bk::Text> _txtRank;
     bk::Ref<GameTutorialManager> _tutorialManager;
     bk::Ref<bk::GameObject> _buildAttentionLabel;
@@ -65,6 +68,7 @@ class RankUp : public bk::ComponentT<RankUp> {
     void onEnable() override;
     // OK: the music comes back; closing the window is the scene's wiring.
     void clickRankUpOKButton();
+    // The build badge on exactly when `rank` brings catalogue entries.
     void updateBuildAttentionLabel(int rank);
     void remapRefs(const bk::RefRemap& remap) override;
 
@@ -79,16 +83,19 @@ class RankUp : public bk::ComponentT<RankUp> {
 // Turns the light behind the rank by 4 degrees a frame, clockwise.
 class RankUpRollLightEffect : public bk::ComponentT<RankUpRollLightEffect> {
   public:
+    // The light, and its turn so far.
     bk::Ref<bk::GameObject> _rect;
     float transformAngle = 0.0f;
 
     void lateUpdate() override;
+    // The light back upright.
     void endRollLightEffect();
     void remapRefs(const bk::RefRemap& remap) override { remap(_rect); }
 };
 
 // ---- the rank-change panel ----
 
+// The rank-change panel's counter: a rank typed digit by digit.
 class RankChangeCounterOver : public bk::ComponentT<RankChangeCounterOver> {
   public:
     // The digit texts, ones first, and the digits they show.
@@ -101,6 +108,7 @@ class RankChangeCounterOver : public bk::ComponentT<RankChangeCounterOver> {
     int getCounterNum() const { return calcCounterNum(); }
     // 2: 0 or less; 1: above the mission ranks + 1; 0: a rank the panel can set.
     int isRankOver() const;
+    // The digits red when `over`, white otherwise.
     void changeCounterColor(bool over);
     // Digit `i` steps by `delta`, wrapping 9 -> 0 and 0 -> 9; the digits turn red when the
     // number is out of range.
@@ -108,21 +116,28 @@ class RankChangeCounterOver : public bk::ComponentT<RankChangeCounterOver> {
     void remapRefs(const bk::RefRemap& remap) override { remap(_counterTextList); }
 };
 
+// The up and down arrows over one digit.
 class RankChangeCounterButton : public bk::ComponentT<RankChangeCounterButton> {
   public:
     RankChangeCounterButton();
     int _digitIndex = 0;  // which digit of the counter, ones first
+    // The counter, set by the scene builder.
     bk::Ref<RankChangeCounterOver> _counterOver;
 
+    // The digit one up or one down, wrapping.
     void clickCounterUpButton();
     void clickCounterDownButton();
     void remapRefs(const bk::RefRemap& remap) override { remap(_counterOver); }
 };
 
+// The rank-change panel's OK.
 class RankChangeOKButton : public bk::ComponentT<RankChangeOKButton> {
   public:
     RankChangeOKButton();
 
+    // Set by the scene builder: the counter, the process-wide lists, the mission builder, the
+    // building's builder, the level given to every room laid out (capped at its kind's top) and the
+    // panel's switch; the building container arrives by the message "TopImage".
     bk::Ref<RankChangeCounterOver> _counterOver;
     const MissionRankList* _missionList = nullptr;
     const BuildDataListScript* _buildList = nullptr;
@@ -132,16 +147,23 @@ class RankChangeOKButton : public bk::ComponentT<RankChangeOKButton> {
     int _buildLevel = 1;
     bk::Ref<VisibleGameObject> _visible;
 
+    // The piece the building stands in, from the backdrop once it has made it.
     void TopImage(bk::GameObject* g) { _topImage = g; }
     void TopImage(const bk::MessageArg& a) {
         _topImage = dynamic_cast<bk::GameObject*>(a.asObject());
     }
 
+    // Refused while the counter is out of range; else the deal, the panel closes, the mission rows
+    // are rebuilt and the building is rebuilt inside the container.
     void clickRankChangeButton();
     // The panel's saved part, one deal: rank, mission records, build and room records and the
     // floor count for rank `r`. Gives the storey count.
     int rankChangeDeal(int r);
+    // The mission store emptied and refilled: every mission of ranks 1 .. rank - 1 cleared (in
+    // memory).
     void updateMissionSaveData(int rank);
+    // The build and room stores emptied and refilled for `rank` (in memory) and the floor count
+    // stored; gives the storey count.
     int updateBuildSaveData(int rank);
     // The highest level a room of this template's kind reaches from `level` (1 for a template
     // that is no room).

@@ -20,12 +20,15 @@
 #include "engine/core/ref.h"
 #include "engine/ui/selectable.h"
 
+// One step of the tutorial: its panels in order, shown one at a time.
 class BaseTutorialActor : public bk::Component {
   public:
+    // Whether the step is finished, its panels (set by the scene builder) and the panel now due.
     bool _finishTutorial = false;
     std::vector<bk::Ref<bk::GameObject>> _messageManagerList;
     int _tutorialCount = 0;
 
+    // Read access.
     bool FinishTutorial() const { return _finishTutorial; }
 
     // Shows the panel now due.
@@ -33,6 +36,7 @@ class BaseTutorialActor : public bk::Component {
     // A panel's control (message "nextTutorial"): the next panel, or the step is finished
     // after the last. A step already passed ignores it.
     virtual void nextTutorial();
+    // The step's place in the stored progress, and the menu button it is about ("": all of them).
     virtual int getTutorialKind() const { return -1; }
     virtual std::string getEnableButtonName() const { return ""; }
 
@@ -45,12 +49,14 @@ class BaseTutorialActor : public bk::Component {
     bool takesClicks() const;
 };
 
+// Step 0: welcome, every menu button free.
 class GameTutorialWelcomeActor
     : public bk::ComponentT<GameTutorialWelcomeActor, BaseTutorialActor> {
   public:
     int getTutorialKind() const override { return 0; }
 };
 
+// Step 1: the missions.
 class GameTutorialMissionActor
     : public bk::ComponentT<GameTutorialMissionActor, BaseTutorialActor> {
   public:
@@ -66,15 +72,20 @@ class GameTutorialMissionActor
 class GameTutorialBuildActor : public bk::ComponentT<GameTutorialBuildActor, BaseTutorialActor> {
   public:
     GameTutorialBuildActor();
+    // Set by the scene builder: the catalogue's close button; the house row is given by the build
+    // list as it makes the rows.
     bk::Ref<bk::Selectable> _buildableCloseButton;
     bk::Ref<bk::Selectable> _buildHouseButton;
 
+    // Read and wiring access.
     bk::Selectable* BuildHouseButton() const { return _buildHouseButton.get(); }
     void BuildHouseButton(bk::Selectable* b) { _buildHouseButton = b; }
 
     int getTutorialKind() const override { return 2; }
     std::string getEnableButtonName() const override { return "MenuBuildButton"; }
     void nextTutorial() override;
+    // Messages "houseChosen" and "houseBuilt": each passes its own panel, and only while this step
+    // is the one shown.
     void houseChosen();
     void houseBuilt();
 
@@ -85,6 +96,7 @@ class GameTutorialBuildActor : public bk::ComponentT<GameTutorialBuildActor, Bas
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// Step 3: the dungeon.
 class GameTutorialDungeonActor
     : public bk::ComponentT<GameTutorialDungeonActor, BaseTutorialActor> {
   public:
@@ -98,15 +110,19 @@ class GameTutorialReturnActor : public bk::ComponentT<GameTutorialReturnActor, B
     int getTutorialKind() const override { return 4; }
 };
 
+// The rank-up step, kept apart from the base steps.
 class GameTutorialRankUpActor : public bk::ComponentT<GameTutorialRankUpActor, BaseTutorialActor> {
   public:
     int getTutorialKind() const override { return 6; }
 };
 
+// Runs the base step due at each visit, then the rank-up step when the rank-up window asks.
 class GameTutorialManager : public bk::ComponentT<GameTutorialManager> {
   public:
+    // The base steps: welcome, missions, building, dungeon, return.
     static constexpr int BASE_STEPS = 5;
 
+    // The menu buttons the steps lock and free (found in the scene when not listed).
     std::vector<bk::Ref<bk::Selectable>> _menuButtonList;
     // Positions 0 to 4: the base steps in order; the last: the rank-up step.
     std::vector<bk::Ref<BaseTutorialActor>> _tutorialList;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+// Namespaces of key constants only; the values are the keys themselves.
 class LocData {
   public:
     // Counter word shown after item counts.

@@ -6,6 +6,7 @@
 
 #include "game/text/text_map.h"
 
+// A table of texts by key; each language's table derives from it. Not copyable.
 class LocTextBase {
   public:
     virtual ~LocTextBase() = default;

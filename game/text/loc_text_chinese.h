@@ -19,8 +19,10 @@ struct ChineseTextSource {
 // Holder of the eight main groups.
 class ChineseTextData {
   public:
+    // Fills the eight groups from `source`; a repeated key is logged and keeps its first text.
     explicit ChineseTextData(const ChineseTextSource& source);
 
+    // Read access, for the merge.
     const TextMap& DungeonCtrlDictionary() const { return dungeonCtrlDictionary; }
     const TextMap& ItemDictionary() const { return itemDictionary; }
     const TextMap& MaterialDictionary() const { return materialDictionary; }
@@ -30,6 +32,7 @@ class ChineseTextData {
     const TextMap& EnemyDictionary() const { return enemyDictionary; }
     const TextMap& UitextDictionary() const { return uitextDictionary; }
 
+    // The groups, filled on construction.
     TextMap dungeonCtrlDictionary;
     TextMap itemDictionary;
     TextMap materialDictionary;
@@ -40,27 +43,34 @@ class ChineseTextData {
     TextMap uitextDictionary;
 };
 
+// Holder of the monster attack names.
 class ChineseAttackActionData {
   public:
+    // Filled from `source` on construction; read access for the merge.
     explicit ChineseAttackActionData(const ChineseTextSource& source);
     const TextMap& AttackActionDictionary() const { return attackActionDictionary; }
     TextMap attackActionDictionary;
 };
 
+// Holder of the achievement texts.
 class ChineseAchievementData {
   public:
+    // Filled from `source` on construction; read access for the merge.
     explicit ChineseAchievementData(const ChineseTextSource& source);
     const TextMap& AchievementDictionary() const { return achievementDictionary; }
     TextMap achievementDictionary;
 };
 
+// Holder of the counter word.
 class ChineseUIData {
   public:
+    // Filled from `source` on construction; read access for the merge.
     explicit ChineseUIData(const ChineseTextSource& source);
     const TextMap& UIDataDictionary() const { return uiDataDictionary; }
     TextMap uiDataDictionary;
 };
 
+// The table over its four holders; the language's tables name them.
 template <class Data, class AttackData, class AchievementData, class UIData>
 class LocTextChinese : public LocTextBase {
   public:

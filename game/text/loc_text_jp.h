@@ -4,6 +4,7 @@
 
 #include "game/text/loc_text_base.h"
 
+// The Japanese texts, filled group by group when the table is made and merged at the first lookup.
 class LocTextJp : public LocTextBase {
   public:
     LocTextJp();
@@ -11,6 +12,8 @@ class LocTextJp : public LocTextBase {
     const TextMap& GetDictionary() override;
 
   protected:
+    // Merges the groups, the counter word's first: a key in two groups keeps the earlier group's
+    // text.
     void CombineAllDict();
     void doCombine(const TextMap& mDic);
 

@@ -9,8 +9,10 @@
 
 #include "game/text/loc_text_base.h"
 
+// Static only: the table lives for the process, and Init replaces it.
 class Localizer {
   public:
+    // The languages a caller may ask for; only the two Chinese scripts have tables.
     enum class GameLanguage : std::int32_t {
         Default = 0,  // take the device language
         English = 1,

@@ -12,15 +12,18 @@ struct TextKeyHash {
     bool ignoreCase = false;
     std::size_t operator()(std::string_view key) const;
 };
+// The equality that goes with it.
 struct TextKeyEqual {
     bool ignoreCase = false;
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
+// A map from key to text that holds views: the literals it points at must outlive it.
 class TextMap {
   public:
     using Map = std::unordered_map<std::string_view, std::string_view, TextKeyHash, TextKeyEqual>;
 
+    // `ignoreCase` folds ASCII case in keys.
     explicit TextMap(bool ignoreCase = false);
 
     // Adds a pair; a key that is already present keeps its text and the addition fails (false).
@@ -33,6 +36,7 @@ class TextMap {
     void clear() { map_.clear(); }
     void reserve(std::size_t n) { map_.reserve(n); }
 
+    // Every pair, in no particular order.
     Map::const_iterator begin() const { return map_.begin(); }
     Map::const_iterator end() const { return map_.end(); }
 
@@ -45,6 +49,7 @@ struct TextEntry {
     std::string_view key;
     std::string_view text;
 };
+// A group's literals.
 using TextEntries = std::span<const TextEntry>;
 
 // Fills a group from its literals. A repeated key is a fault in the data: it is logged at error

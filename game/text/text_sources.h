@@ -5,6 +5,7 @@
 
 namespace loctext {
 
+// Simplified Chinese.
 TextEntries zhCNUitext();
 TextEntries zhCNDungeonCtrl();
 TextEntries zhCNItem();
@@ -17,6 +18,7 @@ TextEntries zhCNAttackAction();
 TextEntries zhCNAchievement();
 TextEntries zhCNUIData();
 
+// Traditional Chinese.
 TextEntries zhTWUitext();
 TextEntries zhTWDungeonCtrl();
 TextEntries zhTWItem();
@@ -29,6 +31,7 @@ TextEntries zhTWAttackAction();
 TextEntries zhTWAchievement();
 TextEntries zhTWUIData();
 
+// Japanese (the templates' fallback texts).
 TextEntries jpUitext();
 TextEntries jpDungeonCtrl();
 TextEntries jpItem();

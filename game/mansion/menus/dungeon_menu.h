@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "game/foundation/ui_components.h"
 
+// The menu's dungeon gate.
 class MansionDungeonButton : public bk::ComponentT<MansionDungeonButton> {
   public:
     MansionDungeonButton();
@@ -18,9 +19,11 @@ class MansionDungeonButton : public bk::ComponentT<MansionDungeonButton> {
     void remapRefs(const bk::RefRemap& remap) override { remap(_visible); }
 };
 
+// The heal video's button: hidden at start, then shown or hidden 2 s after each enabling.
 class MansionViewAdvertise : public bk::ComponentT<MansionViewAdvertise> {
   public:
     MansionViewAdvertise();
+    // The hit-point share (percent) under which the button may show, and the button itself.
     float HP_PERCENTAGE = 30.0f;
     bk::Ref<bk::GameObject> _advertiseButton;
 

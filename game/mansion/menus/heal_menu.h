@@ -11,6 +11,7 @@
 #include "game/foundation/ui_components.h"
 #include "game/inventory/bag_list.h"
 
+// The menu's heal bottle button.
 class MansionMenuHeelButton : public bk::ComponentT<MansionMenuHeelButton> {
   public:
     MansionMenuHeelButton();
@@ -18,6 +19,8 @@ class MansionMenuHeelButton : public bk::ComponentT<MansionMenuHeelButton> {
     bk::Ref<bk::GameObject> _heelBottle;      // the bottle's item template
     std::vector<bk::Ref<bk::GameObject>> _windowList;  // [0] the use dialog, [1] none owned
 
+    // The use dialog when the bag holds a bottle entry with bottles in it, the none-owned notice
+    // when it holds no entry.
     void clickMenuHeelButton();
     void remapRefs(const bk::RefRemap& remap) override;
 };
@@ -27,6 +30,8 @@ class MansionCalcHeelNum : public bk::ComponentT<MansionCalcHeelNum> {
   public:
     MansionCalcHeelNum();
     std::vector<bk::Ref<bk::Text>> _textList;  // [0] owned now, [1] after use
+    // The tool bag and the bottle's template, and the dialog's shown-or-hidden switch (found on
+    // awake).
     MultipleItemBagList* _multiBagList = nullptr;
     bk::Ref<bk::GameObject> _heelBottle;
     bk::Ref<VisibleGameObject> _visible;

@@ -11,8 +11,10 @@
 #include "game/foundation/base_button.h"
 #include "game/foundation/sound_player.h"
 
+// The menu button.
 class MansionMenuButton : public bk::ComponentT<MansionMenuButton, BaseButton> {
   public:
+    // The board's animator.
     bk::Ref<bk::Animator> _windowAnime;
 
     void awake() override;
@@ -21,9 +23,11 @@ class MansionMenuButton : public bk::ComponentT<MansionMenuButton, BaseButton> {
     void remapRefs(const bk::RefRemap& remap) override { remap(_windowAnime); }
 };
 
+// The tap beside the board.
 class MansionMenuCloseArea : public bk::ComponentT<MansionMenuCloseArea, BaseButton> {
   public:
     MansionMenuCloseArea();
+    // The board's animator and the close sound.
     bk::Ref<bk::Animator> _stgMenuAnime;
     bk::Ref<SoundPlayer> _soundPlayer;
     bool _open = false;  // a close is under way
@@ -31,6 +35,7 @@ class MansionMenuCloseArea : public bk::ComponentT<MansionMenuCloseArea, BaseBut
     void awake() override;
     // Closes the board, once: a second tap during the close is ignored.
     void handleButton() override;
+    // Bound to the close animation's event "closeEnd": the next tap may close again.
     void closeEnd() { _open = false; }
     void remapRefs(const bk::RefRemap& remap) override;
 };

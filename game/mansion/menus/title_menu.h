@@ -11,9 +11,11 @@
 #include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
 
+// Shows either the title's objects or the rest of the screen.
 class TitleVisibleChanger : public bk::ComponentT<TitleVisibleChanger> {
   public:
     TitleVisibleChanger();
+    // Set by the scene builder: what only the title shows, and what only the rest does.
     std::vector<bk::Ref<bk::GameObject>> _titleViewList;
     std::vector<bk::Ref<bk::GameObject>> _nonTitleViewList;
 
@@ -22,9 +24,11 @@ class TitleVisibleChanger : public bk::ComponentT<TitleVisibleChanger> {
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// Decides at the screen's start between the title and the top menu.
 class TitleViewer : public bk::ComponentT<TitleViewer> {
   public:
     TitleViewer();
+    // Set by the scene builder: the switch and the top menu.
     bk::Ref<TitleVisibleChanger> _titleVisible;
     bk::Ref<bk::GameObject> topMenuObjects;
 
@@ -39,14 +43,18 @@ class TitleViewer : public bk::ComponentT<TitleViewer> {
     bk::Routine showTopMenu();
 };
 
+// The title's start button, with its blinking picture.
 class TitleStartButton : public bk::ComponentT<TitleStartButton> {
   public:
     TitleStartButton();
+    // Set by the scene builder: the title switch.
     bk::Ref<TitleVisibleChanger> _titleVisible;
     bk::Ref<bk::Graphic> _image;  // the blinking "start"
+    // The blink: shown or not, and the time in this half-second.
     bool _viewState = true;
     float _spendTime = 0.0f;
 
+    // Leaves the title for the rest of the screen.
     void clickTitleStartButton();
     // Half a second shown, half a second hidden.
     void update() override;
