@@ -103,8 +103,8 @@ class AttackToolStats : public bk::ComponentT<AttackToolStats, WeaponStats> {
   public:
     AttackToolStats();
     AttackToolStats(const AttackToolStats& other) = default;
-    // "UseTool": a magic attack on the monster with this tool's values, its damage counted as a
-    // weapon's (not with the magic attack's factor).
+    // "UseTool": a magic attack on the monster with this tool's values (the dungeon counts
+    // every tool's blow as magic, whatever flag this hands it).
     void useTool(int indexNum);
 };
 
