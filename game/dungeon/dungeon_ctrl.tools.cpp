@@ -237,7 +237,7 @@ bk::Routine DungeonCtrl::AttackToolToMonster(const WeaponStats* ToolStats, int I
                                      ToolStats != nullptr ? ToolStats->Name() : std::string()));
     // A tool's blow is always magic. The tool's values are the template's, which outlive the
     // action.
-    startRoutine(AttackHeroToMonster(true, ToolStats, true));
+    startRoutine(AttackHeroToMonster(AttackSource::Tool, ToolStats, DamageKind::Magic));
     co_await bk::nextFrame();
 }
 

@@ -266,7 +266,8 @@ TEST_F(BattleActions, AnAttackToolHitsAsMagicAfterItsCopyIsGoneAndNeverWearsTheW
     tool->_elementType = WeaponStats::ElementType::WATER;
     monster->_elementType_Defence = MonsterStats::ElementType::FIRE;  // water beats fire
     bk::Random::script({0.5f, 0.0f, 0.5f});  // the hit's spread; the monster's bite
-    host->battleOwner().startRoutine(host->AttackHeroToMonster(true, tool, true));
+    host->battleOwner().startRoutine(host->AttackHeroToMonster(BattleTurn::AttackSource::Tool, tool,
+                                                               BattleTurn::DamageKind::Magic));
     bk::destroy(copy);
     world.advance(4.0);
     EXPECT_EQ(monster->_HP, 500 - 40) << "20 doubled; no paralysis or confusion test";
