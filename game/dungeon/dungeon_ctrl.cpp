@@ -11,6 +11,7 @@
 #include "engine/io/prefs.h"
 #include "engine/ui/event_system.h"
 #include "game/dungeon/battle/monster_stats.h"
+#include "game/dungeon/dungeon_rules.h"
 #include "game/dungeon/dungeon_texts.h"
 #include "game/dungeon/scenery.h"
 #include "game/foundation/bgm_manager.h"
@@ -288,17 +289,35 @@ void DungeonCtrl::makeBackground() {
     InstBGObject.reset();
 }
 
+bool DungeonCtrl::gateCleared(int gate) const {
+    return bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) != 0;
+}
+
+int DungeonCtrl::gateToPass() {
+    const int a = _currentAreaNum;
+    if (a == 3 || a == 6) {
+        _currentSetNum = dungeon_rules::backgroundSetOf(a);
+    }
+    return dungeon_rules::gateBefore(a, gateCleared(1), gateCleared(2));
+}
+
+bk::Routine DungeonCtrl::heroEnters(float settleSeconds) {
+    if (bk::Animator* anim = animatorOf(_currentHero.get())) {
+        anim->play("Enter");
+    }
+    co_await bk::nextFrame();
+    WaitForAnimation entered(animatorOf(_currentHero.get()), 0);
+    co_await bk::wait(entered);
+    co_await bk::seconds(settleSeconds);
+}
+
 bk::Routine DungeonCtrl::StartDungeon() {
     setState(RunState::Entry);
     const int a = _currentAreaNum;
-    if (a == 3 || a == 6) {
-        const int gate = a == 3 ? 1 : 2;
-        _currentSetNum = gate;
-        if (bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) == 0) {
-            // The gate routine enters this area itself once the gate is passed.
-            co_await startRoutine(ActivateWarpPoint(gate));
-            co_return;
-        }
+    if (const int gate = gateToPass(); gate != 0) {
+        // The gate routine enters this area itself once the gate is passed.
+        co_await startRoutine(ActivateWarpPoint(gate));
+        co_return;
     }
     _isEncountedPriestInArea = false;
     if (bk::GameObject* box = _openedBox.get()) {
@@ -327,13 +346,7 @@ bk::Routine DungeonCtrl::StartDungeon() {
     show(_weaponWindow, true);
     show(_armorWindow, true);
     makeBackground();
-    if (bk::Animator* anim = animatorOf(_currentHero.get())) {
-        anim->play("Enter");
-    }
-    co_await bk::nextFrame();
-    WaitForAnimation entered(animatorOf(_currentHero.get()), 0);
-    co_await bk::wait(entered);
-    co_await bk::seconds(1.35f);
+    co_await startRoutine(heroEnters(stage::kAreaEntrySeconds));
 
     CheckEncounter();
     for (const auto& img : {_dungeonTitle, _dungeonAreaNum}) {
@@ -528,14 +541,9 @@ bk::Routine DungeonCtrl::GoToNextWave() {
             bk::destroy(g);
         }
     }
-    const int a = _currentAreaNum;
-    if (a == 3 || a == 6) {
-        const int gate = a == 3 ? 1 : 2;
-        _currentSetNum = gate;
-        if (bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) == 0) {
-            co_await startRoutine(ActivateWarpPoint(gate));
-            co_return;
-        }
+    if (const int gate = gateToPass(); gate != 0) {
+        co_await startRoutine(ActivateWarpPoint(gate));
+        co_return;
     }
     DestroyEncounter();
     co_await startRoutine(StartDungeon());

@@ -79,13 +79,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
     placeCurtain(curtain, "SceneChange_Finish");
     makeHero();
     makeBackground();
-    if (bk::Animator* anim = animatorOf(_currentHero.get())) {
-        anim->play("Enter");
-    }
-    co_await bk::nextFrame();
-    WaitForAnimation entered(animatorOf(_currentHero.get()), 0);
-    co_await bk::wait(entered);
-    co_await bk::seconds(2.0f);
+    co_await startRoutine(heroEnters(stage::kGateEntrySeconds));
 
     if (bk::Prefs::getInt(gateKey, 0) == 0) {
         // The warp point opens on the first visit whatever the rank.
@@ -176,9 +170,8 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
         showChild(_choiceUI, b, false);
     }
     const int waves = _area_WaveSetting[static_cast<size_t>(_currentAreaNum)];
-    const bool gate1 = bk::Prefs::getInt(prefKey("_1_Clear"), 0) != 0;
-    const bool gate2 = bk::Prefs::getInt(prefKey("_2_Clear"), 0) != 0;
-    switch (dungeon_rules::areaEndAt(_currentAreaNum, _currentWaveNum, waves, gate1, gate2)) {
+    switch (dungeon_rules::areaEndAt(_currentAreaNum, _currentWaveNum, waves, gateCleared(1),
+                                     gateCleared(2))) {
         case dungeon_rules::AreaEnd::NotYet:
             return;
         case dungeon_rules::AreaEnd::Goal: {

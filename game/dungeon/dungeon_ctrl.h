@@ -287,6 +287,13 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void placeCurtain(bk::Ref<bk::GameObject>& curtain, const char* state);
     bk::GameObject* uiCanvasRoot() const;
     void makeHero();
+    // The hero's entrance on the stage: "Enter" played once through, then `settleSeconds`.
+    bk::Routine heroEnters(float settleSeconds);
+    // Whether gate 1 or 2 of this dungeon has been passed.
+    bool gateCleared(int gate) const;
+    // The gate (1 or 2) that stands before the current area, 0 for none; at a gate's area it
+    // also picks the area's background set.
+    int gateToPass();
     void makeBackground();
     void refreshHpDisplay();
     void findDisplayObjects();
@@ -313,4 +320,8 @@ inline constexpr float kGroundY = 0.3f;
 // Motion lasts 1.5 s; each phase of the walk lasts while the elapsed time is <= 2 s.
 inline constexpr float kMotionSeconds = 1.5f;
 inline constexpr float kPhaseSeconds = 2.0f;
+// After the hero's entrance has played: the pause before an area's wave is met, and before a
+// gate opens.
+inline constexpr float kAreaEntrySeconds = 1.35f;
+inline constexpr float kGateEntrySeconds = 2.0f;
 }  // namespace dungeon_stage
