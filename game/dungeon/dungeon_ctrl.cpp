@@ -107,7 +107,7 @@ DungeonCtrl::DungeonCtrl() {
     registerMessage("Attack_Hero", [](bk::Component& c, const bk::MessageArg&) {
         auto& ctrl = static_cast<DungeonCtrl&>(c);
         if (ctrl.state() == RunState::Battle) {
-            ctrl.Attack_Hero();
+            ctrl._battle.Attack_Hero();
         }
     });
     registerToolMessages();
@@ -118,6 +118,7 @@ void DungeonCtrl::remapRefs(const bk::RefRemap& remap) {
     remap(_myInventory);
     remap(_stage);
     remap(_smokeEffectTemplate);
+    _battle.rebind(*this);
 }
 
 void DungeonCtrl::setState(RunState next) {
@@ -202,7 +203,7 @@ void DungeonCtrl::refreshHpDisplay() {
     if (!_playerHPGauge || !_playerHPNum) {
         findDisplayObjects();
     }
-    showHeroHP();
+    _battle.showHeroHP();
 }
 
 bool DungeonCtrl::weaponBagEmpty() const {
@@ -251,7 +252,7 @@ void DungeonCtrl::start() {
     findDisplayObjects();
     _heroCurrentHP = PlayerStats::PLAYER_CURRENT_HP;
     startRoutine(StartDungeon());
-    CheckFrameColorWithHP();
+    _battle.CheckFrameColorWithHP();
 }
 
 void DungeonCtrl::makeHero() {
@@ -391,7 +392,7 @@ bk::Routine DungeonCtrl::CheckEncounterCoroutine() {
                    tr("DUNGEONCTRL_MEET_MONSTER_3", "どうする？"));
         show(_battleUI, true);
         show(_MonsterHPBar, true);
-        SetMonsterHPBar();
+        _battle.SetMonsterHPBar();
         if (bk::Prefs::getInt("isFirstBattleStart", 0) == 0) {
             bk::Prefs::setInt("isFirstBattleStart", 1);
             show(_firstBattleTutorial, true);

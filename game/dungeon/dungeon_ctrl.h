@@ -12,9 +12,9 @@
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
 // the player can do. Every reference to a stage object is a weak handle: "is there a monster"
-// means "is the handle alive". The battle's turn (BattleTurn) is part of this object: its
-// routines run as routines of this component, it hands control back in the choice phase or
-// through the defeat exit.
+// means "is the handle alive". The battle (BattleTurn, with its counters) is a part this object
+// holds: its routines run as routines of this component, it hands control back in the choice
+// phase or through the defeat exit.
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
@@ -51,7 +51,7 @@
 
 class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
                     public IDungeonRunPresence,
-                    public BattleTurn,
+                    public BattleHost,
                     public ToolUseController,
                     public DungeonInventoryHost {
   public:
@@ -175,7 +175,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Ref<bk::RectTransform> BGObject;
     bk::Ref<bk::RectTransform> InstBGObject;
 
-    // ---- battle state (the counters and vaccines are BattleTurn's) ----
+    // ---- battle state (the counters and vaccines are the battle's) ----
     // The tool of the last pressed row and its row position, kept until the next row.
     bk::Ref<bk::GameObject> WaitingItem;
     int WaitingItemIndex = 0;
@@ -186,6 +186,8 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // The dungeon's digit as text: every dungeon preference key is built from it.
     std::string dungeonDigit() const { return std::string(1, _dungeonNum); }
     HeroBattleStats* hero() const;
+    // The run's battle: its turn routines, counters and vaccines.
+    BattleTurn& battle() { return _battle; }
 
     void start() override;
     void remapRefs(const bk::RefRemap& remap) override;
@@ -308,6 +310,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void showItemPicture(const std::string& sprite);
 
     RunState state_ = RunState::Entry;
+    BattleTurn _battle{*this};
 };
 
 // Stage geometry of the walk, in stage units.

@@ -237,7 +237,8 @@ bk::Routine DungeonCtrl::AttackToolToMonster(const WeaponStats* ToolStats, int I
                                      ToolStats != nullptr ? ToolStats->Name() : std::string()));
     // A tool's blow is always magic. The tool's values are the template's, which outlive the
     // action.
-    startRoutine(AttackHeroToMonster(AttackSource::Tool, ToolStats, DamageKind::Magic));
+    startRoutine(_battle.AttackHeroToMonster(BattleTurn::AttackSource::Tool, ToolStats,
+                                             BattleTurn::DamageKind::Magic));
     co_await bk::nextFrame();
 }
 
@@ -290,7 +291,7 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
         placeUseItemInHand();
         WaitForAnimation used(animatorOf(_currentHero.get()), 0);
         co_await bk::wait(used);
-        showHeroHP();
+        _battle.showHeroHP();
     }
 
     if ((h = hero())) {
@@ -303,30 +304,30 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
             } else {
                 appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
             }
-            PoisonVaccine = 1;
-            ParalyzeVaccine = 1;
-            ConfusionVaccine = 1;
+            _battle.PoisonVaccine = 1;
+            _battle.ParalyzeVaccine = 1;
+            _battle.ConfusionVaccine = 1;
         } else {
             if (IsPoisonVaccine) {
                 appendMessage(h->_isPoison
                                   ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
                                   : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
                 h->_isPoison = false;
-                PoisonVaccine = 1;
+                _battle.PoisonVaccine = 1;
             }
             if (IsParalyzeVaccine) {
                 appendMessage(h->_isParalyzed
                                   ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
                                   : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
                 h->_isParalyzed = false;
-                ParalyzeVaccine = 1;
+                _battle.ParalyzeVaccine = 1;
             }
             if (IsConfusionVaccine) {
                 appendMessage(h->_isConfusion
                                   ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
                                   : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
                 h->_isConfusion = false;
-                ConfusionVaccine = 1;
+                _battle.ConfusionVaccine = 1;
             }
         }
         h->CheckCondition();
@@ -337,7 +338,7 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     co_await bk::wait(healed);
 
     if (!isChoicePhase) {
-        co_await startRoutine(AfterHeroAction());
+        co_await startRoutine(_battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
 }
@@ -409,7 +410,7 @@ bk::Routine DungeonCtrl::EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameOb
     co_await bk::wait(repaired);
 
     if (!isChoicePhase) {
-        co_await startRoutine(AfterHeroAction());
+        co_await startRoutine(_battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
 }

@@ -144,25 +144,25 @@ void colourChildren(const bk::Ref<bk::GameObject>& window, bk::Color c) {
 // ---- displays ----
 
 void BattleTurn::setMessage(const std::string& text) {
-    if (bk::Text* t = battleScreen().messageText.get()) {
+    if (bk::Text* t = host_->battleScreen().messageText.get()) {
         t->setText(text);
     }
 }
 
 void BattleTurn::appendMessage(const std::string& text) {
-    if (bk::Text* t = battleScreen().messageText.get()) {
+    if (bk::Text* t = host_->battleScreen().messageText.get()) {
         t->setText(t->text() + text);
     }
 }
 
 void BattleTurn::showBattleButtons(bool on) {
-    if (bk::GameObject* ui = battleScreen().battleUI.get()) {
+    if (bk::GameObject* ui = host_->battleScreen().battleUI.get()) {
         ui->setActive(on);
     }
 }
 
 void BattleTurn::updateMonsterBar(const MonsterStats& monster) {
-    bk::GameObject* bar = battleScreen().monsterHPBar.get();
+    bk::GameObject* bar = host_->battleScreen().monsterHPBar.get();
     if (bar == nullptr) {
         return;
     }
@@ -173,15 +173,15 @@ void BattleTurn::updateMonsterBar(const MonsterStats& monster) {
 }
 
 void BattleTurn::hideMonsterBar() {
-    if (bk::GameObject* bar = battleScreen().monsterHPBar.get()) {
+    if (bk::GameObject* bar = host_->battleScreen().monsterHPBar.get()) {
         bar->setActive(false);
     }
 }
 
 void BattleTurn::SetMonsterHPBar() {
     bk::Log::info("HPバー配置開始");
-    MonsterStats* monster = battleMonster();
-    bk::GameObject* bar = battleScreen().monsterHPBar.get();
+    MonsterStats* monster = host_->battleMonster();
+    bk::GameObject* bar = host_->battleScreen().monsterHPBar.get();
     if (monster != nullptr && bar != nullptr) {
         const bk::GameObject* anchor = monster->_barPosition.get();
         bar->transform().setPosition(anchor != nullptr ? anchor->transform().position()
@@ -196,7 +196,7 @@ void BattleTurn::CheckFrameColorWithHP() {
     const bool low =
         battle_rules::isHPLow(PlayerStats::PLAYER_CURRENT_HP, PlayerStats::PLAYER_MAX_HP);
     const bk::Color text = low ? bk::Color::red() : bk::Color::white();
-    BattleScreen screen = battleScreen();
+    BattleScreen screen = host_->battleScreen();
     if (!screen.playerHPGauge) {
         if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
             screen.playerHPGauge = keeper->_playerHPGauge;
@@ -214,12 +214,12 @@ void BattleTurn::CheckFrameColorWithHP() {
 }
 
 void BattleTurn::showHeroHP() {
-    HeroBattleStats* hero = battleHero();
+    HeroBattleStats* hero = host_->battleHero();
     if (hero == nullptr) {
         return;
     }
     PlayerStats::PLAYER_CURRENT_HP = hero->_HP;
-    BattleScreen screen = battleScreen();
+    BattleScreen screen = host_->battleScreen();
     if (!screen.playerHPGauge || !screen.playerHPNum) {
         if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
             screen.playerHPGauge = keeper->_playerHPGauge;
@@ -236,7 +236,7 @@ void BattleTurn::showHeroHP() {
 }
 
 void BattleTurn::BattleUIActivate(bool isActive) {
-    bk::GameObject* ui = battleScreen().battleUI.get();
+    bk::GameObject* ui = host_->battleScreen().battleUI.get();
     if (ui == nullptr) {
         return;
     }
@@ -261,7 +261,7 @@ void BattleTurn::announceStatuses(const StatusSet& taken, Victim victim, bk::Vec
             continue;
         }
         const StatusRow& row = kStatusRows[i];
-        placeEffect(battleEffect(row.effect), at);
+        placeEffect(host_->battleEffect(row.effect), at);
         appendMessage("\n" + (victim == Victim::Monster ? name + tr(row.monsterKey, row.monsterLine)
                                                         : tr(row.heroKey, row.heroLine)));
     }
@@ -274,11 +274,11 @@ void BattleTurn::announceStatuses(const StatusSet& taken, Victim victim, bk::Vec
 // ---- the hero's action ----
 
 void BattleTurn::Attack_Hero() {
-    HeroBattleStats* hero = battleHero();
+    HeroBattleStats* hero = host_->battleHero();
     if (hero == nullptr) {
         return;
     }
-    battleOwner().startRoutine(
+    host_->battleOwner().startRoutine(
         AttackHeroToMonster(AttackSource::Weapon, hero->weaponStats(), DamageKind::Physical));
 }
 
@@ -290,8 +290,8 @@ void BattleTurn::heroHitsHimself(HeroBattleStats& hero, const AttackValues& atk)
     setMessage(formatPlaces(
         tr(Keys::ATTACK_TEXT_1, "勇者は こんらんして自分をこうげきした！\n{0} のダメージ"),
         {std::to_string(d)}));
-    placeEffect(battleEffect("ConfusionEffect"), positionOf(&hero));
-    playBattleSound(atk.sound);
+    placeEffect(host_->battleEffect("ConfusionEffect"), positionOf(&hero));
+    host_->playBattleSound(atk.sound);
     placeEffect(atk.effect.get(), positionOf(&hero));
     hero._HP = std::clamp(hero._HP - d, 0, std::max(0, hero._MaxHP));
     showHeroHP();
@@ -320,7 +320,7 @@ bk::GameObject* BattleTurn::heroHitsMonster(MonsterStats& monster, const AttackV
             break;
     }
     setMessage(message);
-    playBattleSound(atk.sound);
+    host_->playBattleSound(atk.sound);
     monster._HP -= d;
     bk::GameObject* hitEffect = placeEffect(atk.effect.get(), positionOf(&monster));
     updateMonsterBar(monster);
@@ -335,7 +335,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
         co_return;
     }
     const AttackValues atk = valuesOf(*AttackStats);
-    bk::Ref<HeroBattleStats> hero(battleHero());
+    bk::Ref<HeroBattleStats> hero(host_->battleHero());
     if (!hero) {
         co_return;
     }
@@ -358,7 +358,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
         playHero(hero, "Paralyze");
         setMessage(tr(Keys::ATTACK_TEXT_0_B, "勇者は マヒしてうごけない！"));
         ++_heroLastParalyzedNum;
-        placeEffect(battleEffect("ParalyzeEffect"), positionOf(hero.get()));
+        placeEffect(host_->battleEffect("ParalyzeEffect"), positionOf(hero.get()));
         bk::StatePlayedOnce wait(heroAnimator(hero), 0);
         co_await bk::wait(wait);
         actionGone = true;
@@ -370,7 +370,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
         co_await bk::wait(wait);
         if (!hero || hero->_HP < 1) {
             // Knocked out by his own blow: the one defeat exit, and no monster phase.
-            WithdrawDungeon();
+            host_->WithdrawDungeon();
             bk::EventSystem::setInputEnabled(true);
             co_return;
         }
@@ -386,7 +386,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
             co_await bk::nextFrame();
             if (hero) {
                 bk::Transform* hand = hero->transform().find("HandPosition");
-                placeEffect(battleEffect("UseItem"),
+                placeEffect(host_->battleEffect("UseItem"),
                             hand != nullptr ? hand->position() : positionOf(hero.get()),
                             &hero->transform());
             }
@@ -395,7 +395,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
             co_await bk::wait(wait);
         }
 
-        bk::Ref<MonsterStats> monster(battleMonster());
+        bk::Ref<MonsterStats> monster(host_->battleMonster());
         if (monster) {
             bk::Ref<bk::GameObject> hitEffect(heroHitsMonster(*monster, atk, kind));
             co_await monster->startRoutine("DamageFlash");
@@ -409,12 +409,12 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
         // Only a weapon's own blow wears it.
         if (byWeapon && hero && hero->ConsumeWeapon()) {
             setMessage(tr(Keys::ATTACK_TEXT_8, "ぶきが こわれた！"));
-            placeEffect(battleEffect("WeaponBreakEffect"), positionOf(hero.get()));
+            placeEffect(host_->battleEffect("WeaponBreakEffect"), positionOf(hero.get()));
             co_await bk::seconds(1.75f);
         }
     }
 
-    co_await battleOwner().startRoutine(AfterHeroAction());
+    co_await host_->battleOwner().startRoutine(AfterHeroAction());
     bk::EventSystem::setInputEnabled(true);
 }
 
@@ -434,7 +434,7 @@ bool BattleTurn::recordVictory(const std::string& monsterName, bk::GameObject* i
         return false;
     }
     bk::Prefs::setInt(battle_rules::monsterDropKey(monsterName, dropIndex), 1);
-    return GetItem(item);
+    return host_->GetItem(item);
 }
 
 // The drop of a beaten monster, its record and its lines; the drop's chance is drawn here.
@@ -472,7 +472,7 @@ void BattleTurn::closeVictory(const bk::Ref<MonsterStats>& monster,
         bk::destroy(&monster->gameObject());
     }
     showBattleButtons(false);
-    enterChoicePhase();
+    host_->enterChoicePhase();
     if (hero) {
         hero->_isConfusion = false;
         hero->CheckCondition();
@@ -494,7 +494,7 @@ void BattleTurn::poisonBitesHero(HeroBattleStats& hero) {
     showHeroHP();
     setMessage(
         formatPlaces(tr(Keys::ATTACK_TEXT_25, "勇者は 毒で {0} ダメージ！"), {std::to_string(d)}));
-    placeEffect(battleEffect("PoisonEffect"), positionOf(&hero));
+    placeEffect(host_->battleEffect("PoisonEffect"), positionOf(&hero));
     playHero(&hero, "Poison");
 }
 
@@ -505,12 +505,12 @@ void BattleTurn::hurtMonsterByStatus(MonsterStats& monster, int32_t damage, cons
     monster._HP -= damage;
     updateMonsterBar(monster);
     setMessage(line);
-    placeEffect(battleEffect(effect), positionOf(&monster));
+    placeEffect(host_->battleEffect(effect), positionOf(&monster));
 }
 
 bk::Routine BattleTurn::AfterHeroAction() {
-    bk::Ref<MonsterStats> monster(battleMonster());
-    bk::Ref<HeroBattleStats> hero(battleHero());
+    bk::Ref<MonsterStats> monster(host_->battleMonster());
+    bk::Ref<HeroBattleStats> hero(host_->battleHero());
     bool monsterActs = true;  // false once paralysis or its own confused blow took its attack
 
     if (monster && monster->_HP >= 1) {
@@ -551,7 +551,7 @@ bk::Routine BattleTurn::AfterHeroAction() {
 
     if (monster && monster->_HP < 1) {
         // Victory. Its result is written in one place, recordVictory, once the drop is known.
-        playBattleSound(monster->_destroySE);
+        host_->playBattleSound(monster->_destroySE);
         co_await monster->startRoutine("DestroyFade");
         if (monster) {
             setMessage(monster->Name() + tr(Keys::ATTACK_TEXT_26, " をたおした！") + "\n");
@@ -559,9 +559,9 @@ bk::Routine BattleTurn::AfterHeroAction() {
         hideMonsterBar();
         if (BGMManager* music = BGMManager::InstanceBGMManager()) {
             bk::Ref<BGMManager> keep(music);
-            co_await music->startRoutine(music->PlayJingle(victoryJingle()));
+            co_await music->startRoutine(music->PlayJingle(host_->victoryJingle()));
             if (keep) {
-                keep->PlayBGM(dungeonMusic(), 0.5f, false);
+                keep->PlayBGM(host_->dungeonMusic(), 0.5f, false);
             }
         }
         takeSpoils(monster);
@@ -575,11 +575,11 @@ bk::Routine BattleTurn::AfterHeroAction() {
         }
         const bool standing = hero && hero->_HP >= 1;
         if (monsterActs && standing) {
-            co_await battleOwner().startRoutine(AttackMonsterToHero());
+            co_await host_->battleOwner().startRoutine(AttackMonsterToHero());
         } else if (standing) {
             showBattleButtons(true);
         }
-        WithdrawDungeon();
+        host_->WithdrawDungeon();
     }
 
     --PoisonVaccine;
@@ -590,8 +590,8 @@ bk::Routine BattleTurn::AfterHeroAction() {
 // ---- the monster's attack ----
 
 bk::Routine BattleTurn::AttackMonsterToHero() {
-    bk::Ref<MonsterStats> monster(battleMonster());
-    bk::Ref<HeroBattleStats> hero(battleHero());
+    bk::Ref<MonsterStats> monster(host_->battleMonster());
+    bk::Ref<HeroBattleStats> hero(host_->battleHero());
     // A monster without attacks (or one already gone) lets the turn pass.
     if (!monster || !hero || monster->_actionList.empty()) {
         showBattleButtons(true);
@@ -622,13 +622,13 @@ bk::Routine BattleTurn::AttackMonsterToHero() {
     hero->CheckCondition();
 
     playHero(hero, "Damage");
-    playBattleSound(action->_attackSE);
+    host_->playBattleSound(action->_attackSE);
     co_await monster->startRoutine("AttackMove");
     co_await bk::seconds(0.45f);
 
     if (hero && hero->ConsumeArmor()) {
         setMessage(tr(Keys::ATTACK_TEXT_34, "ぼうぐが こわれた！"));
-        placeEffect(battleEffect("ArmorBreakEffect"), positionOf(hero.get()));
+        placeEffect(host_->battleEffect("ArmorBreakEffect"), positionOf(hero.get()));
         co_await bk::seconds(1.75f);
     }
     showBattleButtons(true);

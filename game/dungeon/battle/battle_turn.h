@@ -1,7 +1,9 @@
 #pragma once
-// The battle's turn, as three routines of the run controller: the hero's action, the monster
-// phase that follows it, and the monster's attack. The run controller derives from this class,
-// answers the BattleHost questions, and calls:
+// The battle, a part of the run controller that owns the battle's counters and vaccines. Its turn
+// is three routines: the hero's action, the monster phase that follows it, and the monster's
+// attack; they run as routines of the host's component (BattleHost::battleOwner), so they keep
+// its timing and stop with it. The run controller holds one, answers the BattleHost questions,
+// and calls:
 //
 //   SetMonsterHPBar()          when it meets a monster and shows the battle buttons
 //   Attack_Hero()              from "Button_Attack"
@@ -13,7 +15,7 @@
 //
 // A turn ends in one of three ways: both stand (buttons back, input on), the monster falls
 // (enterChoicePhase), or the hero falls (WithdrawDungeon, once). The counters and vaccines
-// below live as long as the run controller, so they last the whole run.
+// below live as long as the run controller that holds the battle, so they last the whole run.
 
 #include <array>
 #include <cstdint>
@@ -28,8 +30,13 @@ class WeaponStats;
 class HeroBattleStats;
 class MonsterStats;
 
-class BattleTurn : public BattleHost {
+class BattleTurn {
   public:
+    // The battle of `host`; its routines run as routines of host.battleOwner().
+    explicit BattleTurn(BattleHost& host) : host_(&host) {}
+    // A copy keeps its host until re-pointed: a cloned host calls this from remapRefs.
+    void rebind(BattleHost& host) { host_ = &host; }
+
     using ElementType = battle_rules::ElementType;
 
     // Who acts in the hero's action: a weapon's blow may be lost to paralysis or to a confused
@@ -96,12 +103,8 @@ class BattleTurn : public BattleHost {
     // Enables or disables the images of "Button_Tool", "Button_Attack" and "Button_Equip".
     void BattleUIActivate(bool isActive);
 
-  protected:
-    BattleTurn() = default;
-    BattleTurn(const BattleTurn&) = default;
-    BattleTurn& operator=(const BattleTurn&) = default;
-
   private:
+    BattleHost* host_;
     // A victory's writes: the enemy count, and with a drop the book's flag and the item in its
     // bag. True when the bag refused the item.
     bool recordVictory(const std::string& monsterName, bk::GameObject* item, int dropIndex);
