@@ -106,7 +106,7 @@ DungeonCtrl::DungeonCtrl() {
     onMessage("SetBattleUI", &DungeonCtrl::SetBattleUI);
     registerMessage("Attack_Hero", [](bk::Component& c, const bk::MessageArg&) {
         auto& ctrl = static_cast<DungeonCtrl&>(c);
-        if (ctrl.state() == RunState::Battle) {
+        if (ctrl.accepts(RunInput::Attack)) {
             ctrl._battle.Attack_Hero();
         }
     });
@@ -119,6 +119,28 @@ void DungeonCtrl::remapRefs(const bk::RefRemap& remap) {
     remap(_stage);
     remap(_smokeEffectTemplate);
     _battle.rebind(*this);
+}
+
+bool DungeonCtrl::accepts(RunInput input) const {
+    switch (state_) {
+        case RunState::Battle:
+            return input == RunInput::Attack || input == RunInput::OpenTools ||
+                   input == RunInput::OpenEquipment;
+        case RunState::Choice:
+            return input == RunInput::GoNext || input == RunInput::AskHome ||
+                   input == RunInput::GoHome || input == RunInput::OpenTools ||
+                   input == RunInput::OpenEquipment;
+        case RunState::PedlarOffer:
+            return input == RunInput::PedlarAnswer;
+        case RunState::Entry:
+        case RunState::Resolution:
+        case RunState::Walk:
+        case RunState::WarpGate:
+        case RunState::Defeat:
+        case RunState::Leaving:
+            return false;
+    }
+    return false;
 }
 
 void DungeonCtrl::setState(RunState next) {
@@ -438,7 +460,7 @@ void DungeonCtrl::SetChoiceUI() {
 }
 
 void DungeonCtrl::GoToNextWave_Button() {
-    if (state_ != RunState::Choice) {
+    if (!accepts(RunInput::GoNext)) {
         return;
     }
     show(_pedlarConfirm, false);

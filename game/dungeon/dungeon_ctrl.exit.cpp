@@ -236,7 +236,7 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
 }
 
 void DungeonCtrl::ConfirmFinishDungeon() {
-    if (state_ != RunState::Choice) {
+    if (!accepts(RunInput::AskHome)) {
         return;
     }
     show(_pedlarConfirm, false);
@@ -250,7 +250,7 @@ void DungeonCtrl::ConfirmFinishDungeon() {
 }
 
 void DungeonCtrl::FinishDungeon() {
-    if (state_ != RunState::Choice) {
+    if (!accepts(RunInput::GoHome)) {
         return;
     }
     show(_choiceUI, false);

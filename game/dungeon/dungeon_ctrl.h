@@ -11,7 +11,19 @@
 //
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
-// the player can do. Every reference to a stage object is a weak handle: "is there a monster"
+// the player can do, and accepts() is the one switch that says which buttons each state takes.
+// The steps of each state:
+//
+//   Entry        StartDungeon (an area's entry), the end of GoToNextWave (leaving an area)
+//   Resolution   CheckEncounterCoroutine, treasureResolution, priestResolution
+//   PedlarOffer  pedlarResolution, answered by GetPedlarItem or CanclePedlarItem
+//   Battle       the battle part's turn, ended by enterChoicePhase or WithdrawDungeon
+//   Choice       enterChoicePhase, ChoisFinishDungeon, the tool and equipment windows
+//   Walk         GoToNextWave
+//   WarpGate     ActivateWarpPoint
+//   Defeat       WithdrawDungeon
+//   Leaving      BackToMansion: the one exit, never left again
+// Every reference to a stage object is a weak handle: "is there a monster"
 // means "is the handle alive". The battle (BattleTurn, with its counters) is a part this object
 // holds: its routines run as routines of this component, it hands control back in the choice
 // phase or through the defeat exit.
@@ -67,7 +79,23 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
         Defeat,       // knocked out: nothing
         Leaving,      // fading home: nothing, ever again
     };
+    // The state's name, as the state log writes it ("Entry", "Battle", ...).
     static const char* stateName(RunState s);
+
+    // What the player asks of the run with the buttons.
+    enum class RunInput {
+        Attack,         // "BattleUI/Button_Attack"
+        OpenTools,      // "BattleUI/Button_Tool", "ChooseUI/ToolButton"
+        OpenEquipment,  // "BattleUI/Button_Equip", "ChooseUI/EquipButton"
+        GoNext,         // "ChooseUI/GoNext"
+        AskHome,        // "ChooseUI/BackHome": the confirmation
+        GoHome,         // "ChooseUI/Button_Yes" after it
+        PedlarAnswer,   // "PedlarConfirm/Button_Yes" and "Button_No"
+    };
+    // Whether the run in its present state takes `input`: the one place that says what each
+    // state lets the player do (the battle its three buttons, the choice phase its panel, the
+    // pedlar's offer its answer; every other state nothing).
+    bool accepts(RunInput input) const;
 
     // A wait for routines: holds while the state that was playing on the animator's layer when
     // it was made is still current and has not played once through. It holds a weak handle, so

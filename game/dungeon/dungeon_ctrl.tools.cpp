@@ -80,7 +80,7 @@ void DungeonCtrl::registerToolMessages() {
 // ---- the windows ----
 
 void DungeonCtrl::SetToolWindow(bool IsOpen) {
-    if (IsOpen && state_ != RunState::Battle && state_ != RunState::Choice) {
+    if (IsOpen && !accepts(RunInput::OpenTools)) {
         return;
     }
     // Rows are rebuilt at every opening, so no row outlives the stack it shows.
@@ -151,7 +151,7 @@ void DungeonCtrl::UseItem() {
 }
 
 void DungeonCtrl::SetEquipUI() {
-    if (state_ != RunState::Battle && state_ != RunState::Choice) {
+    if (!accepts(RunInput::OpenEquipment)) {
         return;
     }
     show(_battleUI, false);
