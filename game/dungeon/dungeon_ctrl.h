@@ -334,6 +334,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void pedlarResolution();
     bk::Routine afterPedlarAnswer();
     bool putIntoBag(bk::GameObject* item);
+    void applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines);
     bool fitsInBag(const bk::GameObject* item) const;
     void showItemPicture(const std::string& sprite);
 

@@ -250,6 +250,51 @@ void DungeonCtrl::ToolHeal(const HealToolStats& HealStats, int IndexNum) {
                           HealStats._healEffect));
 }
 
+// A vaccine tool's cures and protections, with their lines: the all-vaccine cures all three and
+// protects from all three, a single one its own status.
+void DungeonCtrl::applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines) {
+    using Status = BattleTurn::Status;
+    const bool poison = vaccines[static_cast<size_t>(Status::Poison)];
+    const bool paralysis = vaccines[static_cast<size_t>(Status::Paralysis)];
+    const bool confusion = vaccines[static_cast<size_t>(Status::Confusion)];
+    if (poison && paralysis && confusion) {
+        if (h._isPoison || h._isParalyzed || h._isConfusion) {
+            h._isPoison = false;
+            h._isParalyzed = false;
+            h._isConfusion = false;
+            appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
+        } else {
+            appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
+        }
+        _battle.PoisonVaccine = 1;
+        _battle.ParalyzeVaccine = 1;
+        _battle.ConfusionVaccine = 1;
+    } else {
+        if (poison) {
+            appendMessage(h._isPoison
+                              ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
+                              : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
+            h._isPoison = false;
+            _battle.PoisonVaccine = 1;
+        }
+        if (paralysis) {
+            appendMessage(h._isParalyzed
+                              ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
+                              : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+            h._isParalyzed = false;
+            _battle.ParalyzeVaccine = 1;
+        }
+        if (confusion) {
+            appendMessage(h._isConfusion
+                              ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
+                              : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+            h._isConfusion = false;
+            _battle.ConfusionVaccine = 1;
+        }
+    }
+    h.CheckCondition();
+}
+
 bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine,
                                   bool IsParalyzeVaccine, bool IsConfusionVaccine,
                                   bk::Ref<bk::GameObject> HealEffect) {
@@ -295,42 +340,7 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     }
 
     if ((h = hero())) {
-        if (IsPoisonVaccine && IsParalyzeVaccine && IsConfusionVaccine) {
-            if (h->_isPoison || h->_isParalyzed || h->_isConfusion) {
-                h->_isPoison = false;
-                h->_isParalyzed = false;
-                h->_isConfusion = false;
-                appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
-            } else {
-                appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
-            }
-            _battle.PoisonVaccine = 1;
-            _battle.ParalyzeVaccine = 1;
-            _battle.ConfusionVaccine = 1;
-        } else {
-            if (IsPoisonVaccine) {
-                appendMessage(h->_isPoison
-                                  ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
-                                  : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
-                h->_isPoison = false;
-                _battle.PoisonVaccine = 1;
-            }
-            if (IsParalyzeVaccine) {
-                appendMessage(h->_isParalyzed
-                                  ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
-                                  : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
-                h->_isParalyzed = false;
-                _battle.ParalyzeVaccine = 1;
-            }
-            if (IsConfusionVaccine) {
-                appendMessage(h->_isConfusion
-                                  ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
-                                  : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
-                h->_isConfusion = false;
-                _battle.ConfusionVaccine = 1;
-            }
-        }
-        h->CheckCondition();
+        applyVaccines(*h, {IsPoisonVaccine, IsParalyzeVaccine, IsConfusionVaccine});
     }
     bk::EventSystem::setInputEnabled(false);
     co_await bk::nextFrame();

@@ -329,6 +329,29 @@ bk::GameObject* BattleTurn::heroHitsMonster(MonsterStats& monster, const AttackV
     return hitEffect;
 }
 
+bool BattleTurn::heroConfusionWearsOff(HeroBattleStats& hero) {
+    --_heroConfusionCount;
+    if (!battle_rules::confusionEnds(_heroConfusionCount) || !hero._isConfusion) {
+        return false;
+    }
+    hero._isConfusion = false;
+    setMessage(tr(Keys::ATTACK_TEXT_0, "勇者の こんらんがとけた！"));
+    hero.CheckCondition();
+    return true;
+}
+
+void BattleTurn::heroFrozen(HeroBattleStats& hero) {
+    playHero(&hero, "Paralyze");
+    setMessage(tr(Keys::ATTACK_TEXT_0_B, "勇者は マヒしてうごけない！"));
+    ++_heroLastParalyzedNum;
+    placeEffect(host_->battleEffect("ParalyzeEffect"), positionOf(&hero));
+}
+
+void BattleTurn::placeInHand(HeroBattleStats& hero, const bk::GameObject* effect) {
+    bk::Transform* hand = hero.transform().find("HandPosition");
+    placeEffect(effect, hand != nullptr ? hand->position() : positionOf(&hero), &hero.transform());
+}
+
 bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponStats* AttackStats,
                                             DamageKind kind) {
     if (AttackStats == nullptr) {
@@ -343,11 +366,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
 
     bk::EventSystem::setInputEnabled(false);
     showBattleButtons(false);
-    --_heroConfusionCount;
-    if (battle_rules::confusionEnds(_heroConfusionCount) && hero->_isConfusion) {
-        hero->_isConfusion = false;
-        setMessage(tr(Keys::ATTACK_TEXT_0, "勇者の こんらんがとけた！"));
-        hero->CheckCondition();
+    if (heroConfusionWearsOff(*hero)) {
         co_await bk::seconds(0.7f);
     }
 
@@ -355,10 +374,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
     bool actionGone = false;
     if (byWeapon && hero && hero->_isParalyzed &&
         battle_rules::heroLosesActionToParalysis(_heroLastParalyzedNum, bk::Random::value())) {
-        playHero(hero, "Paralyze");
-        setMessage(tr(Keys::ATTACK_TEXT_0_B, "勇者は マヒしてうごけない！"));
-        ++_heroLastParalyzedNum;
-        placeEffect(host_->battleEffect("ParalyzeEffect"), positionOf(hero.get()));
+        heroFrozen(*hero);
         bk::StatePlayedOnce wait(heroAnimator(hero), 0);
         co_await bk::wait(wait);
         actionGone = true;
@@ -385,10 +401,7 @@ bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponSta
             playHero(hero, "UseItem");
             co_await bk::nextFrame();
             if (hero) {
-                bk::Transform* hand = hero->transform().find("HandPosition");
-                placeEffect(host_->battleEffect("UseItem"),
-                            hand != nullptr ? hand->position() : positionOf(hero.get()),
-                            &hero->transform());
+                placeInHand(*hero, host_->battleEffect("UseItem"));
             }
             co_await bk::nextFrame();
             bk::StatePlayedOnce wait(heroAnimator(hero), 0);

@@ -117,6 +117,12 @@ class BattleTurn {
     // is the monster's), and starts the victim's confusion counter when confusion took hold.
     void announceStatuses(const StatusSet& taken, Victim victim, bk::Vec3 at,
                           const std::string& name);
+    // Counts down the hero's confusion at an action; true (with its line) when it ends now.
+    bool heroConfusionWearsOff(HeroBattleStats& hero);
+    // The action lost to paralysis: animation, line, effect, and the divisor raised.
+    void heroFrozen(HeroBattleStats& hero);
+    // A copy of `effect` at the hero's hand (his position without one), carried by him.
+    void placeInHand(HeroBattleStats& hero, const bk::GameObject* effect);
     // The confused hero's blow on himself: damage with his defence, line, effects, hit points.
     void heroHitsHimself(HeroBattleStats& hero, const AttackValues& atk);
     // The hero's blow on the monster: damage, line, sound, hit points, bar and the statuses it
