@@ -471,6 +471,61 @@ void DungeonCtrl::GoToNextWave_Button() {
     startRoutine(GoToNextWave());
 }
 
+void DungeonCtrl::placeNextWave(int waves, bk::Vec3 arrive) {
+    if (_currentWaveNum < waves - 1) {
+        EncounterEvent(false);
+    } else if (_currentAreaNum == 8) {
+        NextSignBoard = place(_monolithTemplate.get());
+        if (NextSignBoard && _isReachedDungeonGoal) {
+            showChild(NextSignBoard, "treasurebox_open", false);
+        }
+    } else {
+        NextSignBoard = place(_endSignTemplate.get());
+    }
+    if (bk::GameObject* sign = NextSignBoard.get()) {
+        sign->transform().localPosition = arrive;
+    }
+}
+
+void DungeonCtrl::slideWaves(bk::Vec3 heroFrom, bk::Vec3 heroTo, float k) {
+    const bk::Vec3 arrive = {stage::kArrivalX, stage::kGroundY, 0.0f};
+    const bk::Vec3 meet = {stage::kMeetX, stage::kGroundY, 0.0f};
+    const bk::Vec3 leave = {stage::kLeaveX, stage::kGroundY, 0.0f};
+    moveTo(_currentHero, heroFrom, heroTo, k);
+    for (const auto& o : {_currentMonster, NextSignBoard, _treasureBox, _encountHuman}) {
+        moveTo(o, arrive, meet, k);
+    }
+    for (const auto& o : {_openedBox, _encountHuman_Finish}) {
+        moveTo(o, meet, leave, k);
+    }
+}
+
+void DungeonCtrl::clearAreaBehindCurtain(const bk::Ref<bk::GameObject>& curtain) {
+    if (bk::GameObject* bg = _currentDungeonBG.get()) {
+        bk::destroyImmediate(bg);
+    }
+    if (bk::Image* label = _areaNumBG.get()) {
+        label->gameObject().setActive(false);
+    }
+    keepHeroForNextArea();
+    if (bk::GameObject* h = _currentHero.get()) {
+        bk::destroyImmediate(h);
+    }
+    for (bk::GameObject* g : {NextSignBoard.get(), curtain.get()}) {
+        if (g != nullptr) {
+            bk::destroy(g);
+        }
+    }
+}
+
+void DungeonCtrl::keepHeroForNextArea() {
+    if (HeroBattleStats* h = hero()) {
+        _heroCurrentHP = h->_HP;
+        _heroCurrentPoizon = h->_isPoison;
+        _heroCurrentParalyze = h->_isParalyzed;
+    }
+}
+
 bk::Routine DungeonCtrl::GoToNextWave() {
     bk::GameObject* heroObject = _currentHero.get();
     if (heroObject == nullptr) {
@@ -478,9 +533,6 @@ bk::Routine DungeonCtrl::GoToNextWave() {
     }
     const bk::Vec3 p0 = heroObject->transform().localPosition;
     const bk::Vec3 forward = {stage::kHeroForwardX, p0.y, p0.z};
-    const bk::Vec3 arrive = {stage::kArrivalX, stage::kGroundY, 0.0f};
-    const bk::Vec3 meet = {stage::kMeetX, stage::kGroundY, 0.0f};
-    const bk::Vec3 leave = {stage::kLeaveX, stage::kGroundY, 0.0f};
     const int waves = _area_WaveSetting[static_cast<size_t>(_currentAreaNum)];
     _currentWaveNum += 1;
     if (bk::Animator* anim = animatorOf(heroObject)) {
@@ -496,31 +548,12 @@ bk::Routine DungeonCtrl::GoToNextWave() {
     } while (t <= stage::kPhaseSeconds);
 
     if (_currentWaveNum < waves) {
-        if (_currentWaveNum < waves - 1) {
-            EncounterEvent(false);
-        } else if (_currentAreaNum == 8) {
-            NextSignBoard = place(_monolithTemplate.get());
-            if (NextSignBoard && _isReachedDungeonGoal) {
-                showChild(NextSignBoard, "treasurebox_open", false);
-            }
-        } else {
-            NextSignBoard = place(_endSignTemplate.get());
-        }
-        if (bk::GameObject* sign = NextSignBoard.get()) {
-            sign->transform().localPosition = arrive;
-        }
+        placeNextWave(waves, {stage::kArrivalX, stage::kGroundY, 0.0f});
         startRoutine(GainGround());
         // Walk back while the next wave slides in and the used one slides out.
         t = 0.0f;
         do {
-            const float k = t / stage::kMotionSeconds;
-            moveTo(_currentHero, forward, p0, k);
-            for (const auto& o : {_currentMonster, NextSignBoard, _treasureBox, _encountHuman}) {
-                moveTo(o, arrive, meet, k);
-            }
-            for (const auto& o : {_openedBox, _encountHuman_Finish}) {
-                moveTo(o, meet, leave, k);
-            }
+            slideWaves(forward, p0, t / stage::kMotionSeconds);
             t += bk::Time::deltaTime();
             co_await bk::nextFrame();
         } while (t <= stage::kPhaseSeconds);
@@ -545,25 +578,7 @@ bk::Routine DungeonCtrl::GoToNextWave() {
     co_await bk::nextFrame();
     WaitForAnimation closed(animatorOf(curtain.get()), 0);
     co_await bk::wait(closed);
-    if (bk::GameObject* bg = _currentDungeonBG.get()) {
-        bk::destroyImmediate(bg);
-    }
-    if (bk::Image* label = _areaNumBG.get()) {
-        label->gameObject().setActive(false);
-    }
-    if (HeroBattleStats* h = hero()) {
-        _heroCurrentHP = h->_HP;
-        _heroCurrentPoizon = h->_isPoison;
-        _heroCurrentParalyze = h->_isParalyzed;
-    }
-    if (bk::GameObject* h = _currentHero.get()) {
-        bk::destroyImmediate(h);
-    }
-    for (bk::GameObject* g : {NextSignBoard.get(), curtain.get()}) {
-        if (g != nullptr) {
-            bk::destroy(g);
-        }
-    }
+    clearAreaBehindCurtain(curtain);
     if (const int gate = gateToPass(); gate != 0) {
         co_await startRoutine(ActivateWarpPoint(gate));
         co_return;

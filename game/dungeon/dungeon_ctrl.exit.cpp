@@ -59,9 +59,7 @@ void playSound(bk::GameObject* g, const char* path = nullptr) {
 
 }  // namespace
 
-bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
-    setState(RunState::WarpGate);
-    const std::string gateKey = prefKey("_" + std::to_string(WarpPointNum));
+void DungeonCtrl::placeGate(const std::string& gateKey) {
     DestroyEncounter();
     if (bk::Image* label = _areaNumBG.get()) {
         label->gameObject().setActive(false);
@@ -75,6 +73,29 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
             }
         }
     }
+}
+
+bk::Routine DungeonCtrl::walkThroughGate() {
+    bk::GameObject* h = _currentHero.get();
+    const bk::Vec3 p0 = h->transform().localPosition;
+    if (bk::Animator* anim = animatorOf(h)) {
+        anim->play("Walk");
+    }
+    float t = 0.0f;
+    do {
+        if (bk::GameObject* hh = _currentHero.get()) {
+            const float k = bk::clamp01(t / stage::kMotionSeconds);
+            hh->transform().localPosition = {bk::lerp(p0.x, stage::kHeroForwardX, k), p0.y, p0.z};
+        }
+        t += bk::Time::deltaTime();
+        co_await bk::nextFrame();
+    } while (t <= stage::kPhaseSeconds);
+}
+
+bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
+    setState(RunState::WarpGate);
+    const std::string gateKey = prefKey("_" + std::to_string(WarpPointNum));
+    placeGate(gateKey);
     bk::Ref<bk::GameObject> curtain;
     placeCurtain(curtain, "SceneChange_Finish");
     makeHero();
@@ -121,21 +142,8 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
         bk::destroy(c);
     }
     setMessage(tr("DUNGEONCTRL_END_GATE_OPEN", "勇者は 先へと すすんだ"));
-    if (bk::GameObject* h = _currentHero.get()) {
-        const bk::Vec3 p0 = h->transform().localPosition;
-        if (bk::Animator* anim = animatorOf(h)) {
-            anim->play("Walk");
-        }
-        float t = 0.0f;
-        do {
-            if (bk::GameObject* hh = _currentHero.get()) {
-                const float k = bk::clamp01(t / stage::kMotionSeconds);
-                hh->transform().localPosition = {bk::lerp(p0.x, stage::kHeroForwardX, k), p0.y,
-                                                 p0.z};
-            }
-            t += bk::Time::deltaTime();
-            co_await bk::nextFrame();
-        } while (t <= stage::kPhaseSeconds);
+    if (_currentHero) {
+        co_await startRoutine(walkThroughGate());
     }
     placeCurtain(curtain, "SceneChange_Start");
     co_await bk::nextFrame();
@@ -146,11 +154,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
             bk::destroy(g);
         }
     }
-    if (HeroBattleStats* h = hero()) {
-        _heroCurrentHP = h->_HP;
-        _heroCurrentPoizon = h->_isPoison;
-        _heroCurrentParalyze = h->_isParalyzed;
-    }
+    keepHeroForNextArea();
     for (bk::GameObject* g : {_currentDungeonBG.get(), _currentHero.get()}) {
         if (g != nullptr) {
             bk::destroyImmediate(g);

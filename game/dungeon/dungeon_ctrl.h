@@ -334,6 +334,21 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void pedlarResolution();
     bk::Routine afterPedlarAnswer();
     bool putIntoBag(bk::GameObject* item);
+    // At the end of a walk: the next wave's encounter, or the area's end sign (the monolith in
+    // the last area), at the arrival point.
+    void placeNextWave(int waves, bk::Vec3 arrive);
+    // One frame of the walk back: the hero from `heroFrom` to `heroTo`, the next wave sliding in
+    // and the used one out, at fraction `k` of the motion.
+    void slideWaves(bk::Vec3 heroFrom, bk::Vec3 heroTo, float k);
+    // Behind the closed curtain: the area's background, label, hero, sign and the curtain go
+    // (the hero's state kept for the next area).
+    void clearAreaBehindCurtain(const bk::Ref<bk::GameObject>& curtain);
+    // Keeps the hero's hit points, poison and paralysis for the hero of the next area.
+    void keepHeroForNextArea();
+    // The gate of a gate area in place of the encounters, open when `gateKey` says so.
+    void placeGate(const std::string& gateKey);
+    // The hero's walk out through the opened gate.
+    bk::Routine walkThroughGate();
     void applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines);
     bool fitsInBag(const bk::GameObject* item) const;
     void showItemPicture(const std::string& sprite);
