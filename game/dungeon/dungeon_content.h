@@ -35,6 +35,7 @@ struct DungeonData {
 
 class DungeonAssets {
   public:
+    // Empty until load; one per process (Instance), never copied.
     DungeonAssets() = default;
     DungeonAssets(const DungeonAssets&) = delete;
     DungeonAssets& operator=(const DungeonAssets&) = delete;

@@ -38,6 +38,7 @@ struct BattleScreen {
 
 class BattleHost {
   public:
+    // Released through the component that implements it.
     virtual ~BattleHost() = default;
 
     // The component the battle's routines belong to (they stop with it).
