@@ -163,6 +163,40 @@ void readCandidates(Reader& r, const bk::Json& area, const std::string& where, c
     }
 }
 
+// One area of a dungeon file: its waves, rank and the tables of what it places.
+void readArea(Reader& r, const bk::Json& area, size_t a, DungeonData& data,
+              const InventoryAssets& items, const DungeonAssets& assets) {
+    auto item = [&items](const std::string& tag) { return items.findTemplate(tag); };
+    auto monsterByName = [&assets](const std::string& name) { return assets.monster(name); };
+    const std::string where = "_areas[" + std::to_string(a) + "]";
+    if (!area.is_object()) {
+        r.problem(where, "is not an object");
+        return;
+    }
+    r.onlyKeys(area, where,
+               {"_waves", "_recommendedRank", "_encounterWeights", "_monsters", "_treasureBox",
+                "_treasureOrCoin", "_coins", "_pedlarStock"});
+    // One wave would be the area's end marker and nothing else: the area would show
+    // no encounter at all.
+    data._area_WaveSetting[a] = r.integer(area, where, "_waves", 2, kMaxWaves);
+    data._recommendedRank[a] = r.integer(area, where, "_recommendedRank", 1, 99);
+    data._encountSelecter.SelectWeight[a] = r.weights(area, where, "_encounterWeights", 5);
+    readCandidates(r, area, where, "_monsters", "_name", a, data._monsterSetting, monsterByName,
+                   "a monster");
+    readCandidates(r, area, where, "_treasureBox", "_item", a, data._treasureBoxSetting, item,
+                   "an item");
+    readCandidates(r, area, where, "_pedlarStock", "_item", a, data._pedlarStock, item, "an item");
+    data._treasureOrCoinSetting.SelectWeight[a] = r.weights(area, where, "_treasureOrCoin", 0);
+    const auto& toc = data._treasureOrCoinSetting.SelectWeight[a];
+    const bool coinsPossible = toc.size() > 1;
+    for (int c : r.integers(area, where, "_coins", 0, 0, kMaxCoins)) {
+        data._treasureOrCoinSetting.Coins[a].push_back(c);
+    }
+    if (coinsPossible && data._treasureOrCoinSetting.Coins[a].empty()) {
+        r.problem(where, "_coins must list the amounts a box can hold");
+    }
+}
+
 }  // namespace
 
 DungeonAssets& DungeonAssets::Instance() {
@@ -202,7 +236,15 @@ bk::GameObject* DungeonAssets::monster(const std::string& name) const {
 
 bool DungeonAssets::load(const std::string& dir, const InventoryAssets& items,
                          std::vector<std::string>& problems) {
-    bool ok = true;
+    bool ok = loadMonsters(dir, items, problems);
+    for (int d = 1; d <= 4; ++d) {
+        ok = loadDungeon(d, dir, items, problems) && ok;
+    }
+    return ok;
+}
+
+bool DungeonAssets::loadMonsters(const std::string& dir, const InventoryAssets& items,
+                                 std::vector<std::string>& problems) {
     Reader mr("monsters.json", problems);
     MonsterContentResources resources;
     resources.item = [&items](const std::string& tag) { return items.findTemplate(tag); };
@@ -242,92 +284,61 @@ bool DungeonAssets::load(const std::string& dir, const InventoryAssets& items,
             monsters_.emplace_back(g);
         }
     }
-    ok = mr.ok() && ok;
+    return mr.ok();
+}
 
-    auto item = [&items](const std::string& tag) { return items.findTemplate(tag); };
-    auto monsterByName = [this](const std::string& name) { return monster(name); };
-    for (int d = 1; d <= 4; ++d) {
-        const std::string file = "dungeons/dungeon" + std::to_string(d) + ".json";
-        Reader r(file, problems);
-        auto root = r.parse(bk::Files::join(dir, file));
-        if (!root) {
-            ok = false;
-            continue;
-        }
-        r.onlyKeys(*root, "",
-                   {"_dungeonNum", "_dungeonName", "_backdrop", "_treasureDX",
-                    "_requiredRankToWarp", "_startPoints", "_areas"});
-        DungeonData data;
-        data._dungeonNum = r.text(*root, "", "_dungeonNum");
-        if (!data._dungeonNum.empty() && data._dungeonNum != std::to_string(d)) {
-            r.problem("_dungeonNum",
-                      "is " + data._dungeonNum + ", the file is dungeon " + std::to_string(d));
-        }
-        data._dungeonNum = std::to_string(d);
-        data._dungeonName = r.text(*root, "", "_dungeonName");
-        data._backdrop = r.text(*root, "", "_backdrop");
-        if (!data._backdrop.empty() && data._backdrop != "forest" && data._backdrop != "cave" &&
-            data._backdrop != "undersea" && data._backdrop != "volcano") {
-            r.problem("_backdrop", "has no look " + data._backdrop);
-        }
-        const std::string dx = r.text(*root, "", "_treasureDX");
-        data._treasureDX = dx.empty() ? nullptr : items.findTemplate(dx);
-        if (!dx.empty() && !data._treasureDX) {
-            r.problem("_treasureDX", dx + " is not an item");
-        }
-        auto ranks = r.integers(*root, "", "_requiredRankToWarp", 2, 1, 99);
-        for (size_t i = 0; i < ranks.size(); ++i) {
-            data._requiredRankToWarp[i] = ranks[i];
-        }
-        auto starts = r.integers(*root, "", "_startPoints", 3, 1, 9);
-        if (starts.size() == 3) {
-            if (starts != std::vector<int>{1, 4, 7}) {
-                r.problem("_startPoints", "must be 1, 4 and 7: the areas after the gates");
-            }
-            for (size_t i = 0; i < 3; ++i) {
-                data._startPoints[i] = starts[i];
-            }
-        }
-        const bk::Json* areas = r.field(*root, "", "_areas");
-        if (areas != nullptr && (!areas->is_array() || areas->size() != encounter::kAreaCount)) {
-            r.problem("_areas", "must hold nine areas");
-            areas = nullptr;
-        }
-        for (size_t a = 0; areas != nullptr && a < areas->size(); ++a) {
-            const bk::Json& area = (*areas)[a];
-            const std::string where = "_areas[" + std::to_string(a) + "]";
-            if (!area.is_object()) {
-                r.problem(where, "is not an object");
-                continue;
-            }
-            r.onlyKeys(area, where,
-                       {"_waves", "_recommendedRank", "_encounterWeights", "_monsters",
-                        "_treasureBox", "_treasureOrCoin", "_coins", "_pedlarStock"});
-            // One wave would be the area's end marker and nothing else: the area would show
-            // no encounter at all.
-            data._area_WaveSetting[a] = r.integer(area, where, "_waves", 2, kMaxWaves);
-            data._recommendedRank[a] = r.integer(area, where, "_recommendedRank", 1, 99);
-            data._encountSelecter.SelectWeight[a] = r.weights(area, where, "_encounterWeights", 5);
-            readCandidates(r, area, where, "_monsters", "_name", a, data._monsterSetting,
-                           monsterByName, "a monster");
-            readCandidates(r, area, where, "_treasureBox", "_item", a, data._treasureBoxSetting,
-                           item, "an item");
-            readCandidates(r, area, where, "_pedlarStock", "_item", a, data._pedlarStock, item,
-                           "an item");
-            data._treasureOrCoinSetting.SelectWeight[a] =
-                r.weights(area, where, "_treasureOrCoin", 0);
-            const auto& toc = data._treasureOrCoinSetting.SelectWeight[a];
-            const bool coinsPossible = toc.size() > 1;
-            for (int c : r.integers(area, where, "_coins", 0, 0, kMaxCoins)) {
-                data._treasureOrCoinSetting.Coins[a].push_back(c);
-            }
-            if (coinsPossible && data._treasureOrCoinSetting.Coins[a].empty()) {
-                r.problem(where, "_coins must list the amounts a box can hold");
-            }
-        }
-        ok = r.ok() && ok;
-        dungeons_[static_cast<size_t>(d - 1)] = std::move(data);
+bool DungeonAssets::loadDungeon(int d, const std::string& dir, const InventoryAssets& items,
+                                std::vector<std::string>& problems) {
+    const std::string file = "dungeons/dungeon" + std::to_string(d) + ".json";
+    Reader r(file, problems);
+    auto root = r.parse(bk::Files::join(dir, file));
+    if (!root) {
+        return false;
     }
+    r.onlyKeys(*root, "",
+               {"_dungeonNum", "_dungeonName", "_backdrop", "_treasureDX", "_requiredRankToWarp",
+                "_startPoints", "_areas"});
+    DungeonData data;
+    data._dungeonNum = r.text(*root, "", "_dungeonNum");
+    if (!data._dungeonNum.empty() && data._dungeonNum != std::to_string(d)) {
+        r.problem("_dungeonNum",
+                  "is " + data._dungeonNum + ", the file is dungeon " + std::to_string(d));
+    }
+    data._dungeonNum = std::to_string(d);
+    data._dungeonName = r.text(*root, "", "_dungeonName");
+    data._backdrop = r.text(*root, "", "_backdrop");
+    if (!data._backdrop.empty() && data._backdrop != "forest" && data._backdrop != "cave" &&
+        data._backdrop != "undersea" && data._backdrop != "volcano") {
+        r.problem("_backdrop", "has no look " + data._backdrop);
+    }
+    const std::string dx = r.text(*root, "", "_treasureDX");
+    data._treasureDX = dx.empty() ? nullptr : items.findTemplate(dx);
+    if (!dx.empty() && !data._treasureDX) {
+        r.problem("_treasureDX", dx + " is not an item");
+    }
+    auto ranks = r.integers(*root, "", "_requiredRankToWarp", 2, 1, 99);
+    for (size_t i = 0; i < ranks.size(); ++i) {
+        data._requiredRankToWarp[i] = ranks[i];
+    }
+    auto starts = r.integers(*root, "", "_startPoints", 3, 1, 9);
+    if (starts.size() == 3) {
+        if (starts != std::vector<int>{1, 4, 7}) {
+            r.problem("_startPoints", "must be 1, 4 and 7: the areas after the gates");
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            data._startPoints[i] = starts[i];
+        }
+    }
+    const bk::Json* areas = r.field(*root, "", "_areas");
+    if (areas != nullptr && (!areas->is_array() || areas->size() != encounter::kAreaCount)) {
+        r.problem("_areas", "must hold nine areas");
+        areas = nullptr;
+    }
+    for (size_t a = 0; areas != nullptr && a < areas->size(); ++a) {
+        readArea(r, (*areas)[a], a, data, items, *this);
+    }
+    const bool ok = r.ok();
+    dungeons_[static_cast<size_t>(d - 1)] = std::move(data);
     return ok;
 }
 

@@ -35,6 +35,7 @@ struct DungeonData {
 
 class DungeonAssets {
   public:
+    // Empty until load; one per process (Instance), never copied.
     DungeonAssets() = default;
     DungeonAssets(const DungeonAssets&) = delete;
     DungeonAssets& operator=(const DungeonAssets&) = delete;
@@ -57,6 +58,12 @@ class DungeonAssets {
     const std::vector<bk::Ref<bk::GameObject>>& monsters() const { return monsters_; }
 
   private:
+    // content/monsters.json, and dungeons/dungeonD.json for dungeon `d`; true when no problem.
+    bool loadMonsters(const std::string& dir, const InventoryAssets& items,
+                      std::vector<std::string>& problems);
+    bool loadDungeon(int d, const std::string& dir, const InventoryAssets& items,
+                     std::vector<std::string>& problems);
+
     std::vector<bk::Ref<bk::GameObject>> monsters_;
     std::array<std::optional<DungeonData>, 4> dungeons_;
 };

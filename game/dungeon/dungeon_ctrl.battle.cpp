@@ -1,8 +1,8 @@
 // The run controller as the battle's host. The turn itself (the hero's action, the monster
-// phase, the monster's attack) is BattleTurn's; here the run answers what the turn asks: who
-// fights, where it is drawn, which effects and sounds it uses, and how control comes back.
-// A battle starts in CheckEncounterCoroutine, which shows the battle buttons and the monster's
-// bar; it ends in enterChoicePhase (a victory) or in WithdrawDungeon (a defeat).
+// phase, the monster's attack) is the battle part's (_battle); here the run answers what the turn
+// asks: who fights, where it is drawn, which effects and sounds it uses, and how control comes
+// back. A battle starts in CheckEncounterCoroutine, which shows the battle buttons and the
+// monster's bar; it ends in enterChoicePhase (a victory) or in WithdrawDungeon (a defeat).
 
 #include "game/dungeon/dungeon_ctrl.h"
 #include "engine/audio/audio_source.h"

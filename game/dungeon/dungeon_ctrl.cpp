@@ -11,6 +11,7 @@
 #include "engine/io/prefs.h"
 #include "engine/ui/event_system.h"
 #include "game/dungeon/battle/monster_stats.h"
+#include "game/dungeon/dungeon_rules.h"
 #include "game/dungeon/dungeon_texts.h"
 #include "game/dungeon/scenery.h"
 #include "game/foundation/bgm_manager.h"
@@ -105,8 +106,8 @@ DungeonCtrl::DungeonCtrl() {
     onMessage("SetBattleUI", &DungeonCtrl::SetBattleUI);
     registerMessage("Attack_Hero", [](bk::Component& c, const bk::MessageArg&) {
         auto& ctrl = static_cast<DungeonCtrl&>(c);
-        if (ctrl.state() == RunState::Battle) {
-            ctrl.Attack_Hero();
+        if (ctrl.accepts(RunInput::Attack)) {
+            ctrl._battle.Attack_Hero();
         }
     });
     registerToolMessages();
@@ -117,6 +118,29 @@ void DungeonCtrl::remapRefs(const bk::RefRemap& remap) {
     remap(_myInventory);
     remap(_stage);
     remap(_smokeEffectTemplate);
+    _battle.rebind(*this);
+}
+
+bool DungeonCtrl::accepts(RunInput input) const {
+    switch (state_) {
+        case RunState::Battle:
+            return input == RunInput::Attack || input == RunInput::OpenTools ||
+                   input == RunInput::OpenEquipment;
+        case RunState::Choice:
+            return input == RunInput::GoNext || input == RunInput::AskHome ||
+                   input == RunInput::GoHome || input == RunInput::OpenTools ||
+                   input == RunInput::OpenEquipment;
+        case RunState::PedlarOffer:
+            return input == RunInput::PedlarAnswer;
+        case RunState::Entry:
+        case RunState::Resolution:
+        case RunState::Walk:
+        case RunState::WarpGate:
+        case RunState::Defeat:
+        case RunState::Leaving:
+            return false;
+    }
+    return false;
 }
 
 void DungeonCtrl::setState(RunState next) {
@@ -201,7 +225,7 @@ void DungeonCtrl::refreshHpDisplay() {
     if (!_playerHPGauge || !_playerHPNum) {
         findDisplayObjects();
     }
-    showHeroHP();
+    _battle.showHeroHP();
 }
 
 bool DungeonCtrl::weaponBagEmpty() const {
@@ -250,7 +274,7 @@ void DungeonCtrl::start() {
     findDisplayObjects();
     _heroCurrentHP = PlayerStats::PLAYER_CURRENT_HP;
     startRoutine(StartDungeon());
-    CheckFrameColorWithHP();
+    _battle.CheckFrameColorWithHP();
 }
 
 void DungeonCtrl::makeHero() {
@@ -288,17 +312,35 @@ void DungeonCtrl::makeBackground() {
     InstBGObject.reset();
 }
 
+bool DungeonCtrl::gateCleared(int gate) const {
+    return bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) != 0;
+}
+
+int DungeonCtrl::gateToPass() {
+    const int a = _currentAreaNum;
+    if (a == 3 || a == 6) {
+        _currentSetNum = dungeon_rules::backgroundSetOf(a);
+    }
+    return dungeon_rules::gateBefore(a, gateCleared(1), gateCleared(2));
+}
+
+bk::Routine DungeonCtrl::heroEnters(float settleSeconds) {
+    if (bk::Animator* anim = animatorOf(_currentHero.get())) {
+        anim->play("Enter");
+    }
+    co_await bk::nextFrame();
+    WaitForAnimation entered(animatorOf(_currentHero.get()), 0);
+    co_await bk::wait(entered);
+    co_await bk::seconds(settleSeconds);
+}
+
 bk::Routine DungeonCtrl::StartDungeon() {
     setState(RunState::Entry);
     const int a = _currentAreaNum;
-    if (a == 3 || a == 6) {
-        const int gate = a == 3 ? 1 : 2;
-        _currentSetNum = gate;
-        if (bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) == 0) {
-            // The gate routine enters this area itself once the gate is passed.
-            co_await startRoutine(ActivateWarpPoint(gate));
-            co_return;
-        }
+    if (const int gate = gateToPass(); gate != 0) {
+        // The gate routine enters this area itself once the gate is passed.
+        co_await startRoutine(ActivateWarpPoint(gate));
+        co_return;
     }
     _isEncountedPriestInArea = false;
     if (bk::GameObject* box = _openedBox.get()) {
@@ -327,13 +369,7 @@ bk::Routine DungeonCtrl::StartDungeon() {
     show(_weaponWindow, true);
     show(_armorWindow, true);
     makeBackground();
-    if (bk::Animator* anim = animatorOf(_currentHero.get())) {
-        anim->play("Enter");
-    }
-    co_await bk::nextFrame();
-    WaitForAnimation entered(animatorOf(_currentHero.get()), 0);
-    co_await bk::wait(entered);
-    co_await bk::seconds(1.35f);
+    co_await startRoutine(heroEnters(stage::kAreaEntrySeconds));
 
     CheckEncounter();
     for (const auto& img : {_dungeonTitle, _dungeonAreaNum}) {
@@ -378,7 +414,7 @@ bk::Routine DungeonCtrl::CheckEncounterCoroutine() {
                    tr("DUNGEONCTRL_MEET_MONSTER_3", "どうする？"));
         show(_battleUI, true);
         show(_MonsterHPBar, true);
-        SetMonsterHPBar();
+        _battle.SetMonsterHPBar();
         if (bk::Prefs::getInt("isFirstBattleStart", 0) == 0) {
             bk::Prefs::setInt("isFirstBattleStart", 1);
             show(_firstBattleTutorial, true);
@@ -424,7 +460,7 @@ void DungeonCtrl::SetChoiceUI() {
 }
 
 void DungeonCtrl::GoToNextWave_Button() {
-    if (state_ != RunState::Choice) {
+    if (!accepts(RunInput::GoNext)) {
         return;
     }
     show(_pedlarConfirm, false);
@@ -435,6 +471,61 @@ void DungeonCtrl::GoToNextWave_Button() {
     startRoutine(GoToNextWave());
 }
 
+void DungeonCtrl::placeNextWave(int waves, bk::Vec3 arrive) {
+    if (_currentWaveNum < waves - 1) {
+        EncounterEvent(false);
+    } else if (_currentAreaNum == 8) {
+        NextSignBoard = place(_monolithTemplate.get());
+        if (NextSignBoard && _isReachedDungeonGoal) {
+            showChild(NextSignBoard, "treasurebox_open", false);
+        }
+    } else {
+        NextSignBoard = place(_endSignTemplate.get());
+    }
+    if (bk::GameObject* sign = NextSignBoard.get()) {
+        sign->transform().localPosition = arrive;
+    }
+}
+
+void DungeonCtrl::slideWaves(bk::Vec3 heroFrom, bk::Vec3 heroTo, float k) {
+    const bk::Vec3 arrive = {stage::kArrivalX, stage::kGroundY, 0.0f};
+    const bk::Vec3 meet = {stage::kMeetX, stage::kGroundY, 0.0f};
+    const bk::Vec3 leave = {stage::kLeaveX, stage::kGroundY, 0.0f};
+    moveTo(_currentHero, heroFrom, heroTo, k);
+    for (const auto& o : {_currentMonster, NextSignBoard, _treasureBox, _encountHuman}) {
+        moveTo(o, arrive, meet, k);
+    }
+    for (const auto& o : {_openedBox, _encountHuman_Finish}) {
+        moveTo(o, meet, leave, k);
+    }
+}
+
+void DungeonCtrl::clearAreaBehindCurtain(const bk::Ref<bk::GameObject>& curtain) {
+    if (bk::GameObject* bg = _currentDungeonBG.get()) {
+        bk::destroyImmediate(bg);
+    }
+    if (bk::Image* label = _areaNumBG.get()) {
+        label->gameObject().setActive(false);
+    }
+    keepHeroForNextArea();
+    if (bk::GameObject* h = _currentHero.get()) {
+        bk::destroyImmediate(h);
+    }
+    for (bk::GameObject* g : {NextSignBoard.get(), curtain.get()}) {
+        if (g != nullptr) {
+            bk::destroy(g);
+        }
+    }
+}
+
+void DungeonCtrl::keepHeroForNextArea() {
+    if (HeroBattleStats* h = hero()) {
+        _heroCurrentHP = h->_HP;
+        _heroCurrentPoizon = h->_isPoison;
+        _heroCurrentParalyze = h->_isParalyzed;
+    }
+}
+
 bk::Routine DungeonCtrl::GoToNextWave() {
     bk::GameObject* heroObject = _currentHero.get();
     if (heroObject == nullptr) {
@@ -442,9 +533,6 @@ bk::Routine DungeonCtrl::GoToNextWave() {
     }
     const bk::Vec3 p0 = heroObject->transform().localPosition;
     const bk::Vec3 forward = {stage::kHeroForwardX, p0.y, p0.z};
-    const bk::Vec3 arrive = {stage::kArrivalX, stage::kGroundY, 0.0f};
-    const bk::Vec3 meet = {stage::kMeetX, stage::kGroundY, 0.0f};
-    const bk::Vec3 leave = {stage::kLeaveX, stage::kGroundY, 0.0f};
     const int waves = _area_WaveSetting[static_cast<size_t>(_currentAreaNum)];
     _currentWaveNum += 1;
     if (bk::Animator* anim = animatorOf(heroObject)) {
@@ -460,31 +548,12 @@ bk::Routine DungeonCtrl::GoToNextWave() {
     } while (t <= stage::kPhaseSeconds);
 
     if (_currentWaveNum < waves) {
-        if (_currentWaveNum < waves - 1) {
-            EncounterEvent(false);
-        } else if (_currentAreaNum == 8) {
-            NextSignBoard = place(_monolithTemplate.get());
-            if (NextSignBoard && _isReachedDungeonGoal) {
-                showChild(NextSignBoard, "treasurebox_open", false);
-            }
-        } else {
-            NextSignBoard = place(_endSignTemplate.get());
-        }
-        if (bk::GameObject* sign = NextSignBoard.get()) {
-            sign->transform().localPosition = arrive;
-        }
+        placeNextWave(waves, {stage::kArrivalX, stage::kGroundY, 0.0f});
         startRoutine(GainGround());
         // Walk back while the next wave slides in and the used one slides out.
         t = 0.0f;
         do {
-            const float k = t / stage::kMotionSeconds;
-            moveTo(_currentHero, forward, p0, k);
-            for (const auto& o : {_currentMonster, NextSignBoard, _treasureBox, _encountHuman}) {
-                moveTo(o, arrive, meet, k);
-            }
-            for (const auto& o : {_openedBox, _encountHuman_Finish}) {
-                moveTo(o, meet, leave, k);
-            }
+            slideWaves(forward, p0, t / stage::kMotionSeconds);
             t += bk::Time::deltaTime();
             co_await bk::nextFrame();
         } while (t <= stage::kPhaseSeconds);
@@ -509,33 +578,10 @@ bk::Routine DungeonCtrl::GoToNextWave() {
     co_await bk::nextFrame();
     WaitForAnimation closed(animatorOf(curtain.get()), 0);
     co_await bk::wait(closed);
-    if (bk::GameObject* bg = _currentDungeonBG.get()) {
-        bk::destroyImmediate(bg);
-    }
-    if (bk::Image* label = _areaNumBG.get()) {
-        label->gameObject().setActive(false);
-    }
-    if (HeroBattleStats* h = hero()) {
-        _heroCurrentHP = h->_HP;
-        _heroCurrentPoizon = h->_isPoison;
-        _heroCurrentParalyze = h->_isParalyzed;
-    }
-    if (bk::GameObject* h = _currentHero.get()) {
-        bk::destroyImmediate(h);
-    }
-    for (bk::GameObject* g : {NextSignBoard.get(), curtain.get()}) {
-        if (g != nullptr) {
-            bk::destroy(g);
-        }
-    }
-    const int a = _currentAreaNum;
-    if (a == 3 || a == 6) {
-        const int gate = a == 3 ? 1 : 2;
-        _currentSetNum = gate;
-        if (bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) == 0) {
-            co_await startRoutine(ActivateWarpPoint(gate));
-            co_return;
-        }
+    clearAreaBehindCurtain(curtain);
+    if (const int gate = gateToPass(); gate != 0) {
+        co_await startRoutine(ActivateWarpPoint(gate));
+        co_return;
     }
     DestroyEncounter();
     co_await startRoutine(StartDungeon());

@@ -373,7 +373,7 @@ bk::Routine DungeonCtrl::afterPedlarAnswer() {
 }
 
 void DungeonCtrl::GetPedlarItem() {
-    if (state_ != RunState::PedlarOffer) {
+    if (!accepts(RunInput::PedlarAnswer)) {
         return;
     }
     showChild(_pedlarConfirm, "Button_No", false);
@@ -413,7 +413,7 @@ void DungeonCtrl::GetPedlarItem() {
 }
 
 void DungeonCtrl::CanclePedlarItem() {
-    if (state_ != RunState::PedlarOffer) {
+    if (!accepts(RunInput::PedlarAnswer)) {
         return;
     }
     showChild(_pedlarConfirm, "Button_No", false);

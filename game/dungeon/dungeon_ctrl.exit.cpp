@@ -59,9 +59,7 @@ void playSound(bk::GameObject* g, const char* path = nullptr) {
 
 }  // namespace
 
-bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
-    setState(RunState::WarpGate);
-    const std::string gateKey = prefKey("_" + std::to_string(WarpPointNum));
+void DungeonCtrl::placeGate(const std::string& gateKey) {
     DestroyEncounter();
     if (bk::Image* label = _areaNumBG.get()) {
         label->gameObject().setActive(false);
@@ -75,17 +73,34 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
             }
         }
     }
+}
+
+bk::Routine DungeonCtrl::walkThroughGate() {
+    bk::GameObject* h = _currentHero.get();
+    const bk::Vec3 p0 = h->transform().localPosition;
+    if (bk::Animator* anim = animatorOf(h)) {
+        anim->play("Walk");
+    }
+    float t = 0.0f;
+    do {
+        if (bk::GameObject* hh = _currentHero.get()) {
+            const float k = bk::clamp01(t / stage::kMotionSeconds);
+            hh->transform().localPosition = {bk::lerp(p0.x, stage::kHeroForwardX, k), p0.y, p0.z};
+        }
+        t += bk::Time::deltaTime();
+        co_await bk::nextFrame();
+    } while (t <= stage::kPhaseSeconds);
+}
+
+bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
+    setState(RunState::WarpGate);
+    const std::string gateKey = prefKey("_" + std::to_string(WarpPointNum));
+    placeGate(gateKey);
     bk::Ref<bk::GameObject> curtain;
     placeCurtain(curtain, "SceneChange_Finish");
     makeHero();
     makeBackground();
-    if (bk::Animator* anim = animatorOf(_currentHero.get())) {
-        anim->play("Enter");
-    }
-    co_await bk::nextFrame();
-    WaitForAnimation entered(animatorOf(_currentHero.get()), 0);
-    co_await bk::wait(entered);
-    co_await bk::seconds(2.0f);
+    co_await startRoutine(heroEnters(stage::kGateEntrySeconds));
 
     if (bk::Prefs::getInt(gateKey, 0) == 0) {
         // The warp point opens on the first visit whatever the rank.
@@ -127,21 +142,8 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
         bk::destroy(c);
     }
     setMessage(tr("DUNGEONCTRL_END_GATE_OPEN", "勇者は 先へと すすんだ"));
-    if (bk::GameObject* h = _currentHero.get()) {
-        const bk::Vec3 p0 = h->transform().localPosition;
-        if (bk::Animator* anim = animatorOf(h)) {
-            anim->play("Walk");
-        }
-        float t = 0.0f;
-        do {
-            if (bk::GameObject* hh = _currentHero.get()) {
-                const float k = bk::clamp01(t / stage::kMotionSeconds);
-                hh->transform().localPosition = {bk::lerp(p0.x, stage::kHeroForwardX, k), p0.y,
-                                                 p0.z};
-            }
-            t += bk::Time::deltaTime();
-            co_await bk::nextFrame();
-        } while (t <= stage::kPhaseSeconds);
+    if (_currentHero) {
+        co_await startRoutine(walkThroughGate());
     }
     placeCurtain(curtain, "SceneChange_Start");
     co_await bk::nextFrame();
@@ -152,11 +154,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
             bk::destroy(g);
         }
     }
-    if (HeroBattleStats* h = hero()) {
-        _heroCurrentHP = h->_HP;
-        _heroCurrentPoizon = h->_isPoison;
-        _heroCurrentParalyze = h->_isParalyzed;
-    }
+    keepHeroForNextArea();
     for (bk::GameObject* g : {_currentDungeonBG.get(), _currentHero.get()}) {
         if (g != nullptr) {
             bk::destroyImmediate(g);
@@ -176,9 +174,8 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
         showChild(_choiceUI, b, false);
     }
     const int waves = _area_WaveSetting[static_cast<size_t>(_currentAreaNum)];
-    const bool gate1 = bk::Prefs::getInt(prefKey("_1_Clear"), 0) != 0;
-    const bool gate2 = bk::Prefs::getInt(prefKey("_2_Clear"), 0) != 0;
-    switch (dungeon_rules::areaEndAt(_currentAreaNum, _currentWaveNum, waves, gate1, gate2)) {
+    switch (dungeon_rules::areaEndAt(_currentAreaNum, _currentWaveNum, waves, gateCleared(1),
+                                     gateCleared(2))) {
         case dungeon_rules::AreaEnd::NotYet:
             return;
         case dungeon_rules::AreaEnd::Goal: {
@@ -243,7 +240,7 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
 }
 
 void DungeonCtrl::ConfirmFinishDungeon() {
-    if (state_ != RunState::Choice) {
+    if (!accepts(RunInput::AskHome)) {
         return;
     }
     show(_pedlarConfirm, false);
@@ -257,7 +254,7 @@ void DungeonCtrl::ConfirmFinishDungeon() {
 }
 
 void DungeonCtrl::FinishDungeon() {
-    if (state_ != RunState::Choice) {
+    if (!accepts(RunInput::GoHome)) {
         return;
     }
     show(_choiceUI, false);

@@ -11,10 +11,22 @@
 //
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
-// the player can do. Every reference to a stage object is a weak handle: "is there a monster"
-// means "is the handle alive". The battle's turn (BattleTurn) is part of this object: its
-// routines run as routines of this component, it hands control back in the choice phase or
-// through the defeat exit.
+// the player can do, and accepts() is the one switch that says which buttons each state takes.
+// The steps of each state:
+//
+//   Entry        StartDungeon (an area's entry), the end of GoToNextWave (leaving an area)
+//   Resolution   CheckEncounterCoroutine, treasureResolution, priestResolution
+//   PedlarOffer  pedlarResolution, answered by GetPedlarItem or CanclePedlarItem
+//   Battle       the battle part's turn, ended by enterChoicePhase or WithdrawDungeon
+//   Choice       enterChoicePhase, ChoisFinishDungeon, the tool and equipment windows
+//   Walk         GoToNextWave
+//   WarpGate     ActivateWarpPoint
+//   Defeat       WithdrawDungeon
+//   Leaving      BackToMansion: the one exit, never left again
+// Every reference to a stage object is a weak handle: "is there a monster"
+// means "is the handle alive". The battle (BattleTurn, with its counters) is a part this object
+// holds: its routines run as routines of this component, it hands control back in the choice
+// phase or through the defeat exit.
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
@@ -51,7 +63,7 @@
 
 class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
                     public IDungeonRunPresence,
-                    public BattleTurn,
+                    public BattleHost,
                     public ToolUseController,
                     public DungeonInventoryHost {
   public:
@@ -67,16 +79,36 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
         Defeat,       // knocked out: nothing
         Leaving,      // fading home: nothing, ever again
     };
+    // The state's name, as the state log writes it ("Entry", "Battle", ...).
     static const char* stateName(RunState s);
+
+    // What the player asks of the run with the buttons.
+    enum class RunInput {
+        Attack,         // "BattleUI/Button_Attack"
+        OpenTools,      // "BattleUI/Button_Tool", "ChooseUI/ToolButton"
+        OpenEquipment,  // "BattleUI/Button_Equip", "ChooseUI/EquipButton"
+        GoNext,         // "ChooseUI/GoNext"
+        AskHome,        // "ChooseUI/BackHome": the confirmation
+        GoHome,         // "ChooseUI/Button_Yes" after it
+        PedlarAnswer,   // "PedlarConfirm/Button_Yes" and "Button_No"
+    };
+    // Whether the run in its present state takes `input`: the one place that says what each
+    // state lets the player do (the battle its three buttons, the choice phase its panel, the
+    // pedlar's offer its answer; every other state nothing).
+    bool accepts(RunInput input) const;
 
     // A wait for routines: holds while the state that was playing on the animator's layer when
     // it was made is still current and has not played once through. It holds a weak handle, so
     // a wait on an effect that has removed itself ends at once.
     class WaitForAnimation : public bk::CustomYield {
       public:
+        // A wait that is over at once (no animator).
         WaitForAnimation() = default;
+        // Waits on the state now playing on `layer` of `animator`.
         WaitForAnimation(bk::Animator* animator, int layer);
+        // Waits on state `stateHash` of `layer` of `animator`.
         void Init(bk::Animator* animator, int layer, int stateHash);
+        // True while that state is still current and has not played once through.
         bool keepWaiting() override;
 
         bk::Ref<bk::Animator> m_animator;
@@ -88,7 +120,9 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // changes it, and it keeps its value for later runs.
     static inline int StartArea = 1;
 
+    // Registers the buttons' messages ("GoToNextWave_Button", "Attack_Hero", the tools' ...).
     DungeonCtrl();
+    // A clone, re-pointed to its own objects (and its battle to itself) by remapRefs.
     DungeonCtrl(const DungeonCtrl& other) = default;
 
     // ---- set by the scene builder ----
@@ -175,47 +209,75 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Ref<bk::RectTransform> BGObject;
     bk::Ref<bk::RectTransform> InstBGObject;
 
-    // ---- battle state (the counters and vaccines are BattleTurn's) ----
+    // ---- battle state (the counters and vaccines are the battle's) ----
     // The tool of the last pressed row and its row position, kept until the next row.
     bk::Ref<bk::GameObject> WaitingItem;
     int WaitingItemIndex = 0;
     // The smoke of the escape tool.
     bk::Ref<bk::GameObject> _smokeEffectTemplate;  // "SmokeEffect"
 
+    // What the run is doing now.
     RunState state() const { return state_; }
     // The dungeon's digit as text: every dungeon preference key is built from it.
     std::string dungeonDigit() const { return std::string(1, _dungeonNum); }
+    // The hero on stage; null between areas.
     HeroBattleStats* hero() const;
+    // The run's battle: its turn routines, counters and vaccines.
+    BattleTurn& battle() { return _battle; }
 
+    // Run start: finds the windows, plays the dungeon's music, takes the start area and the
+    // hero's hit points, and starts the first area's entry with input off.
     void start() override;
+    // Re-points the Refs a clone copied (and the battle's host) to the clone's own objects.
     void remapRefs(const bk::RefRemap& remap) override;
 
     // ---- the spine (dungeon_ctrl.cpp) ----
+    // An area's entry (Entry): its gate first if one stands before it, else the title card,
+    // the hero's entrance and the first wave's encounter.
     bk::Routine StartDungeon();
+    // Starts the resolution of the wave's encounter (Resolution).
     void CheckEncounter();
+    // Meets what the wave holds: a monster starts the battle, a box, the priest or the pedlar
+    // their resolution, an empty wave hands over the choice.
     bk::Routine CheckEncounterCoroutine();
+    // Input on and the choice panel shown (back in the choice state if the choice phase holds).
     void SetChoiceUI();
+    // "ChooseUI/GoNext": in the choice state, the walk to the next wave.
     void GoToNextWave_Button();
+    // The walk (Walk): to the next wave of the area, or out of the area into the next one.
     bk::Routine GoToNextWave();
 
     // ---- encounters (dungeon_ctrl.encounters.cpp) ----
+    // Draws the wave's kind (after the new-player rules) and places it; `IsStartSetting`
+    // places it at the meeting point at once (an area's first wave), else at the arrival point.
     void EncounterEvent(bool IsStartSetting);
+    // Each places its encounter as EncounterEvent says: a monster of the area's table, a box,
+    // the pedlar with his offer for the area, the priest.
     void SetMonster(bool IsStartSetting);
     void SetTreasure(bool IsStartSetting);
     void SetPedlar(bool IsStartSetting);
     void SetPriest(bool IsStartSetting);
     // Puts a found item into its bag (saved at once); true when the bag refused it.
     bool GetItem(bk::GameObject* item) override;
+    // Removes the encounters already met (the opened box, the person who has spoken).
     void DestroyEncounter();
+    // After 2 s the pedlar's panel: the item, its figures and its price.
     bk::Routine PedlarTalks();
     // "Button_Yes" of the pedlar's panel: the whole purchase (coins and bag) happens here.
     void GetPedlarItem();
+    // "Button_No" of the pedlar's panel: nothing bought, the choice comes.
     void CanclePedlarItem();
 
     // ---- gates, goal and leaving (dungeon_ctrl.exit.cpp) ----
+    // Gate 1 or 2 (WarpGate): opens on the first visit; below the rank it asks, the hero goes
+    // home; else the gate is passed (written) and the area behind it is entered.
     bk::Routine ActivateWarpPoint(int WarpPointNum);
+    // The end-of-walk check and the choice panel's buttons: the goal (treasure, home), a gate
+    // ahead, a deeper area, or nothing yet; `IsCancelButton` ("Button_No") asks again.
     void ChoisFinishDungeon(bool IsCancelButton);
+    // "ChooseUI/BackHome" in the choice state: "yes" and "no" in place of the panel.
     void ConfirmFinishDungeon();
+    // "ChooseUI/Button_Yes" in the choice state: home, alive, with the hero's hit points.
     void FinishDungeon();
     // The defeat check the battle makes after its turns.
     void WithdrawDungeon() override;
@@ -223,9 +285,13 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Routine BackToMansion(bool IsAlive);
 
     // ---- scenery (dungeon_ctrl.scenery.cpp) ----
+    // Scrolls the ground, background and environment layers for one walk (placing the next
+    // tiles), ending when the walk's motion ends.
     bk::Routine GainGround();
 
     // ---- the battle's host (dungeon_ctrl.battle.cpp) ----
+    // BattleHost: this component, its hero, the wave's monster, its windows, the effects found
+    // by name, its audio source, the dungeon's jingle and music (see battle_host.h).
     bk::Component& battleOwner() override { return *this; }
     HeroBattleStats* battleHero() override { return hero(); }
     MonsterStats* battleMonster() override;
@@ -257,19 +323,29 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // Equips weapon (armour) bag position `ListNum`, 999 for none. No turn passes.
     void HeroWeaponChange(int ListNum) override;
     void HeroArmorChange(int ListNum) override;
+    // DungeonInventoryHost: this component.
     bk::Component& hostComponent() override { return *this; }
 
-    // What the tools' "UseTool" handlers call, with the tool's row position.
+    // What the tools' "UseTool" handlers call (ToolUseController), with the tool's row
+    // position; each starts the routine below it.
     void startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
                                   bool isMagicAttack) override;
+    // The attack tool: one taken from its row, its line, then the hero's action with it (always
+    // a magic blow, whatever `IsMagicAttack` says).
     bk::Routine AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum, bool IsMagicAttack);
+    // The same, started.
     void ToolAttack(const WeaponStats& ToolStats, int IndexNum);
     void ToolHeal(const HealToolStats& HealStats, int IndexNum) override;
+    // The heal tool: the bottle taken and the hit points to full in one commit, the vaccines'
+    // cures, then (in battle) the monster phase.
     bk::Routine HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine, bool IsParalyzeVaccine,
                          bool IsConfusionVaccine, bk::Ref<bk::GameObject> HealEffect);
     void RepairTool(bool IsWeaponRepair, bk::GameObject* Effect, int IndexNum) override;
+    // The repair tool: the tool taken and the worn weapon (or armour) restored in one commit,
+    // then (in battle) the monster phase.
     bk::Routine EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameObject> Effect, int IndexNum);
     void EscapeTool(int IndexNum) override;
+    // The escape tool: the tool taken, the smoke, and home alive.
     bk::Routine EscapeToolCol(int IndexNum);
 
   private:
@@ -287,6 +363,13 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void placeCurtain(bk::Ref<bk::GameObject>& curtain, const char* state);
     bk::GameObject* uiCanvasRoot() const;
     void makeHero();
+    // The hero's entrance on the stage: "Enter" played once through, then `settleSeconds`.
+    bk::Routine heroEnters(float settleSeconds);
+    // Whether gate 1 or 2 of this dungeon has been passed.
+    bool gateCleared(int gate) const;
+    // The gate (1 or 2) that stands before the current area, 0 for none; at a gate's area it
+    // also picks the area's background set.
+    int gateToPass();
     void makeBackground();
     void refreshHpDisplay();
     void findDisplayObjects();
@@ -297,10 +380,27 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void pedlarResolution();
     bk::Routine afterPedlarAnswer();
     bool putIntoBag(bk::GameObject* item);
+    // At the end of a walk: the next wave's encounter, or the area's end sign (the monolith in
+    // the last area), at the arrival point.
+    void placeNextWave(int waves, bk::Vec3 arrive);
+    // One frame of the walk back: the hero from `heroFrom` to `heroTo`, the next wave sliding in
+    // and the used one out, at fraction `k` of the motion.
+    void slideWaves(bk::Vec3 heroFrom, bk::Vec3 heroTo, float k);
+    // Behind the closed curtain: the area's background, label, hero, sign and the curtain go
+    // (the hero's state kept for the next area).
+    void clearAreaBehindCurtain(const bk::Ref<bk::GameObject>& curtain);
+    // Keeps the hero's hit points, poison and paralysis for the hero of the next area.
+    void keepHeroForNextArea();
+    // The gate of a gate area in place of the encounters, open when `gateKey` says so.
+    void placeGate(const std::string& gateKey);
+    // The hero's walk out through the opened gate.
+    bk::Routine walkThroughGate();
+    void applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines);
     bool fitsInBag(const bk::GameObject* item) const;
     void showItemPicture(const std::string& sprite);
 
     RunState state_ = RunState::Entry;
+    BattleTurn _battle{*this};
 };
 
 // Stage geometry of the walk, in stage units.
@@ -313,4 +413,8 @@ inline constexpr float kGroundY = 0.3f;
 // Motion lasts 1.5 s; each phase of the walk lasts while the elapsed time is <= 2 s.
 inline constexpr float kMotionSeconds = 1.5f;
 inline constexpr float kPhaseSeconds = 2.0f;
+// After the hero's entrance has played: the pause before an area's wave is met, and before a
+// gate opens.
+inline constexpr float kAreaEntrySeconds = 1.35f;
+inline constexpr float kGateEntrySeconds = 2.0f;
 }  // namespace dungeon_stage

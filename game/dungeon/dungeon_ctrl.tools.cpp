@@ -69,7 +69,7 @@ void DungeonCtrl::registerToolMessages() {
 // ---- the windows ----
 
 void DungeonCtrl::SetToolWindow(bool IsOpen) {
-    if (IsOpen && state_ != RunState::Battle && state_ != RunState::Choice) {
+    if (IsOpen && !accepts(RunInput::OpenTools)) {
         return;
     }
     // Rows are rebuilt at every opening, so no row outlives the stack it shows.
@@ -140,7 +140,7 @@ void DungeonCtrl::UseItem() {
 }
 
 void DungeonCtrl::SetEquipUI() {
-    if (state_ != RunState::Battle && state_ != RunState::Choice) {
+    if (!accepts(RunInput::OpenEquipment)) {
         return;
     }
     show(_battleUI, false);
@@ -226,7 +226,8 @@ bk::Routine DungeonCtrl::AttackToolToMonster(const WeaponStats* ToolStats, int I
                                      ToolStats != nullptr ? ToolStats->Name() : std::string()));
     // A tool's blow is always magic. The tool's values are the template's, which outlive the
     // action.
-    startRoutine(AttackHeroToMonster(true, ToolStats, true));
+    startRoutine(_battle.AttackHeroToMonster(BattleTurn::AttackSource::Tool, ToolStats,
+                                             BattleTurn::DamageKind::Magic));
     co_await bk::nextFrame();
 }
 
@@ -236,6 +237,51 @@ void DungeonCtrl::ToolHeal(const HealToolStats& HealStats, int IndexNum) {
     startRoutine(HealHero(IndexNum, HealStats._healPoint, HealStats._isPoisonVaccine,
                           HealStats._isParalyzeVaccine, HealStats._isConfusionVaccine,
                           HealStats._healEffect));
+}
+
+// A vaccine tool's cures and protections, with their lines: the all-vaccine cures all three and
+// protects from all three, a single one its own status.
+void DungeonCtrl::applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines) {
+    using Status = BattleTurn::Status;
+    const bool poison = vaccines[static_cast<size_t>(Status::Poison)];
+    const bool paralysis = vaccines[static_cast<size_t>(Status::Paralysis)];
+    const bool confusion = vaccines[static_cast<size_t>(Status::Confusion)];
+    if (poison && paralysis && confusion) {
+        if (h._isPoison || h._isParalyzed || h._isConfusion) {
+            h._isPoison = false;
+            h._isParalyzed = false;
+            h._isConfusion = false;
+            appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
+        } else {
+            appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
+        }
+        _battle.PoisonVaccine = 1;
+        _battle.ParalyzeVaccine = 1;
+        _battle.ConfusionVaccine = 1;
+    } else {
+        if (poison) {
+            appendMessage(h._isPoison
+                              ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
+                              : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
+            h._isPoison = false;
+            _battle.PoisonVaccine = 1;
+        }
+        if (paralysis) {
+            appendMessage(h._isParalyzed
+                              ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
+                              : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+            h._isParalyzed = false;
+            _battle.ParalyzeVaccine = 1;
+        }
+        if (confusion) {
+            appendMessage(h._isConfusion
+                              ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
+                              : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+            h._isConfusion = false;
+            _battle.ConfusionVaccine = 1;
+        }
+    }
+    h.CheckCondition();
 }
 
 bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine,
@@ -279,46 +325,11 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
         placeUseItemInHand();
         WaitForAnimation used(animatorOf(_currentHero.get()), 0);
         co_await bk::wait(used);
-        showHeroHP();
+        _battle.showHeroHP();
     }
 
     if ((h = hero())) {
-        if (IsPoisonVaccine && IsParalyzeVaccine && IsConfusionVaccine) {
-            if (h->_isPoison || h->_isParalyzed || h->_isConfusion) {
-                h->_isPoison = false;
-                h->_isParalyzed = false;
-                h->_isConfusion = false;
-                appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
-            } else {
-                appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
-            }
-            PoisonVaccine = 1;
-            ParalyzeVaccine = 1;
-            ConfusionVaccine = 1;
-        } else {
-            if (IsPoisonVaccine) {
-                appendMessage(h->_isPoison
-                                  ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
-                                  : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
-                h->_isPoison = false;
-                PoisonVaccine = 1;
-            }
-            if (IsParalyzeVaccine) {
-                appendMessage(h->_isParalyzed
-                                  ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
-                                  : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
-                h->_isParalyzed = false;
-                ParalyzeVaccine = 1;
-            }
-            if (IsConfusionVaccine) {
-                appendMessage(h->_isConfusion
-                                  ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
-                                  : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
-                h->_isConfusion = false;
-                ConfusionVaccine = 1;
-            }
-        }
-        h->CheckCondition();
+        applyVaccines(*h, {IsPoisonVaccine, IsParalyzeVaccine, IsConfusionVaccine});
     }
     bk::EventSystem::setInputEnabled(false);
     co_await bk::nextFrame();
@@ -326,7 +337,7 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     co_await bk::wait(healed);
 
     if (!isChoicePhase) {
-        co_await startRoutine(AfterHeroAction());
+        co_await startRoutine(_battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
 }
@@ -400,7 +411,7 @@ bk::Routine DungeonCtrl::EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameOb
     co_await bk::wait(repaired);
 
     if (!isChoicePhase) {
-        co_await startRoutine(AfterHeroAction());
+        co_await startRoutine(_battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
 }

@@ -28,6 +28,7 @@ enum class Label {
     AreaClearHint,
     Attack
 };
+// The label's text in the current language.
 std::string label(Label which);
 
 }  // namespace dungeon_texts

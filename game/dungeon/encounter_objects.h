@@ -21,9 +21,13 @@ class TreasureBoxDelete : public bk::ComponentT<TreasureBoxDelete> {
     bk::Color _targetColor = bk::Color::white();
     float _time = 0.0f;
 
+    // Aims the fade at transparent black.
     void awake() override;
+    // Takes the picture (its own image when unset) and its colour as the fade's start.
     void start() override;
+    // Once ready, a touch or a press starts the fade (once); the fade removes the box.
     void update() override;
+    // Re-points the picture a clone copied.
     void remapRefs(const bk::RefRemap& remap) override { remap(_mySpriteRenderer); }
 
   private:
@@ -34,6 +38,7 @@ class TreasureBoxDelete : public bk::ComponentT<TreasureBoxDelete> {
 // (an effect on the stage: the stage's root must stay).
 class StageEffectDestroy : public bk::ComponentT<StageEffectDestroy> {
   public:
+    // Starts the wait for the animation, then the removal.
     void start() override;
 
   private:
@@ -46,13 +51,16 @@ class StageEffectDestroy : public bk::ComponentT<StageEffectDestroy> {
 // template's local size; the battle then sets its world position.
 class StageEffect : public bk::ComponentT<StageEffect> {
   public:
+    // A loose effect becomes a child of "Stage" (an effect with a parent stays where it is).
     void awake() override;
 };
 
 // Sends the hero's animator back to "Idle" (the end event of his one-shot states).
 class BackToIdle : public bk::ComponentT<BackToIdle> {
   public:
+    // Registers "ToIdle".
     BackToIdle();
+    // Plays "Idle" on its object's animator.
     void ToIdle();
 };
 

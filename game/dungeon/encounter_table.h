@@ -38,6 +38,7 @@ class EncountSelecter {
     // The drawn kind as a number; 0 for an area outside 0 to 8. A number of 5 or more places
     // nothing.
     int SelectEncounter(int area) const;
+    // encounter::Choose with a fresh draw.
     float Choose(std::span<const float> weights) const { return encounter::Choose(weights); }
 };
 
@@ -49,6 +50,7 @@ class AreaEncountSetting {
 
     // The chosen candidate; null for an area outside 0 to 8 or an empty list.
     bk::GameObject* SelectEncounter(int area) const;
+    // encounter::Choose with a fresh draw.
     float Choose(std::span<const float> weights) const { return encounter::Choose(weights); }
 };
 
@@ -63,5 +65,6 @@ class TorCSetting {
     bool IsTreasure(int area) const;
     // A uniformly drawn amount of the area's list; 0 outside 0 to 8 or for an empty list.
     int GetTreasureCoinValue(int area) const;
+    // encounter::Choose with a fresh draw.
     float Choose(std::span<const float> weights) const { return encounter::Choose(weights); }
 };

@@ -8,6 +8,7 @@
 
 class DungeonInventoryHost {
   public:
+    // Released through the component that implements it.
     virtual ~DungeonInventoryHost() = default;
 
     // The use confirmation opens (true) or closes.

@@ -53,13 +53,16 @@ class SelectTab : public bk::ComponentT<SelectTab> {
     bk::Ref<bk::Image> _weaponButton;
     bk::Ref<bk::Image> _armorButton;
 
+    // Lights the first tab (`isWeapon`) or the second, the other dimmed.
     void SelectButton(bool isWeapon);
+    // Re-points the two tabs a clone copied.
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
 // One row of the tool or material list.
 class ToolItemButton : public bk::ComponentT<ToolItemButton> {
   public:
+    // Registers "SelectTool" and "DeleteSelef".
     ToolItemButton();
 
     bk::Ref<bk::Component> _myDungeonCtrl;  // the run controller (a DungeonInventoryHost)
@@ -72,12 +75,14 @@ class ToolItemButton : public bk::ComponentT<ToolItemButton> {
     void start() override;
     // The row's button: the use confirmation of the run controller.
     void SelectTool();
+    // Removes the row (the list is being rebuilt).
     void DeleteSelef();
 };
 
 // One row of the weapon or armour list.
 class EquipItemButton : public bk::ComponentT<EquipItemButton> {
   public:
+    // Registers "EquipChange", "CheckEquipNode_Weapon", "CheckEquipNode_Armor", "DeleteSelef".
     EquipItemButton();
 
     bk::Ref<bk::Component> _myDungeonCtrl;  // the run controller (a DungeonInventoryHost)
@@ -97,11 +102,16 @@ class EquipItemButton : public bk::ComponentT<EquipItemButton> {
     // The row's button: equips the row's piece, or takes it off when it is the equipped one.
     // No battle turn passes.
     void EquipChange();
+    // A weapon row (an armour row) marks itself "E:" when it is the equipped one.
     void CheckEquipNode_Weapon();
     void CheckEquipNode_Armor();
+    // Shows the element's glyph (none for no element).
     void ElementCheck();
+    // At the end of the frame: scrolls the list so this row is in view.
     bk::Routine SetScroll();
+    // At the end of the frame: the list back to its top.
     bk::Routine SetScrollTopPosition();
+    // Removes the row (the list is being rebuilt).
     void DeleteSelef();
 
   private:
@@ -131,12 +141,14 @@ class PlayerInventory : public bk::ComponentT<PlayerInventory> {
     // The starter weapon template.
     bk::Ref<bk::GameObject> _serviceWeapon;
 
+    // Registers "SetToolBagNode", "SetMaterialBagNode", "SetWeaponBagNode", "SetArmorBagNode".
     PlayerInventory();
 
     // A run opened straight from the command line on a new game: the starting gear is in the
     // bags before the first wave is drawn and before the hero takes up his equipment (this
     // starts before the run controller, whose start draws the first wave).
     void start() override;
+    // Re-points the bag facade and the row containers a clone copied.
     void remapRefs(const bk::RefRemap& remap) override;
 
     // Takes `RemoveNum` from the tool stack at row position `IndexNum` (saved at once).
@@ -145,6 +157,8 @@ class PlayerInventory : public bk::ComponentT<PlayerInventory> {
     // before its stack was used up must not use whatever took its place.
     bool toolStillAt(int index, const bk::GameObject* tool) const;
 
+    // Rebuilds the rows of the tool window (tools or materials tab) or the equipment window
+    // (weapons or armour tab) from the bag as it is now, the tab lit.
     void SetToolBagNode();
     void SetMaterialBagNode();
     void SetWeaponBagNode();

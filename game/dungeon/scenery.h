@@ -41,6 +41,7 @@ class DungeonEnviromentSet : public bk::ComponentT<DungeonEnviromentSet> {
 // A decoration inside an environment tile: hidden, or shown from an area on with a chance.
 class EnviromentCtrl : public bk::ComponentT<EnviromentCtrl> {
   public:
+    // Registers "Setting".
     EnviromentCtrl();
 
     bk::Ref<DungeonCtrl> _myDungeonCtrl;
@@ -48,9 +49,12 @@ class EnviromentCtrl : public bk::ComponentT<EnviromentCtrl> {
     float _activateRate = 0.0f;  // percent: the chance of staying hidden
     int _activateArea = 1;       // the first area, counted from 1, in which it may show
 
+    // Takes its own image.
     void awake() override;
+    // The first roll (Setting).
     void start() override;
     // Re-rolls the decoration: shown when 100 x u >= the rate and the area has come.
     void Setting();
+    // Re-points the image a clone copied.
     void remapRefs(const bk::RefRemap& remap) override { remap(_myImage); }
 };

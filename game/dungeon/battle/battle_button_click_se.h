@@ -7,9 +7,10 @@
 
 class BattleButtonClickSE : public bk::ComponentT<BattleButtonClickSE> {
   public:
+    // Registers "PlayClickSE".
     BattleButtonClickSE();
 
-    bk::AudioClipPtr _clickSE;
+    bk::AudioClipPtr _clickSE;  // the click (null: silent)
 
     // Bound to the button's click.
     void PlayClickSE();

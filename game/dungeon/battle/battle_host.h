@@ -1,11 +1,12 @@
 #pragma once
 // What a battle needs from the run controller that holds it, and nothing more. The run
-// controller derives from BattleTurn (which derives from this) and answers these; the battle's
-// routines then run as routines of the run controller's component.
+// controller implements this and holds a BattleTurn made with itself; the battle's routines then
+// run as routines of the run controller's component.
 //
-//   class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public BattleTurn, ... {
+//   class DungeonCtrl : public bk::ComponentT<DungeonCtrl>, public BattleHost, ... {
 //       bk::Component& battleOwner() override { return *this; }
 //       ...
+//       BattleTurn _battle{*this};
 //   };
 //
 // Pointers returned here are for the current call only: keep a Ref, never the pointer.
@@ -37,6 +38,7 @@ struct BattleScreen {
 
 class BattleHost {
   public:
+    // Released through the component that implements it.
     virtual ~BattleHost() = default;
 
     // The component the battle's routines belong to (they stop with it).

@@ -1,6 +1,8 @@
 #include "game/dungeon/battle/battle_turn.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -28,24 +30,64 @@ std::string tr(std::string_view key, std::string_view fallback) {
     return Localizer::Translate(key, fallback);
 }
 
-// What an attack hits with, copied when the action starts: a tool's temporary copy is gone
-// before the action ends.
-struct AttackValues {
-    int32_t power = 0;
-    battle_rules::ElementType element = battle_rules::ElementType::Normal;
-    StatusAttack statuses;
-    bk::AudioClipPtr sound;
-    bk::Ref<bk::GameObject> effect;
-};
-
-AttackValues valuesOf(const WeaponStats& s) {
-    AttackValues v;
+BattleTurn::AttackValues valuesOf(const WeaponStats& s) {
+    BattleTurn::AttackValues v;
     v.power = s._power;
     v.element = s._elementType;
     v.statuses = s;
     v.sound = s._weaponSE;
     v.effect = s._weaponEffect;
     return v;
+}
+
+// One status an attack may bring: whether the attack carries it, its draw, the effect and the
+// line that announce it on a monster (after the monster's name) or on the hero.
+struct StatusRow {
+    bool StatusAttack::*carried;
+    bool (StatusAttack::*succeeds)() const;
+    const char* effect;
+    std::string_view monsterKey;
+    std::string_view monsterLine;
+    std::string_view heroKey;
+    std::string_view heroLine;
+};
+
+// The statuses in the order an attack brings and the turn announces them (BattleTurn::Status).
+constexpr std::array<StatusRow, BattleTurn::kStatusCount> kStatusRows = {{
+    {&StatusAttack::_isPoisonAttack, &StatusAttack::IsPoisonAttackSuccess, "PoisonEffect",
+     Keys::ATTACK_TEXT_5, " は毒に おかされた！", Keys::ATTACK_TEXT_31, "勇者は毒に おかされた！"},
+    {&StatusAttack::_isParalyzeAttack, &StatusAttack::IsParalyzeAttackSuccess, "ParalyzeEffect",
+     Keys::ATTACK_TEXT_6, " は まひ した！", Keys::ATTACK_TEXT_32, "勇者は まひ した！"},
+    {&StatusAttack::_isConfusionAttack, &StatusAttack::IsConfusionAttackSuccess, "ConfusionEffect",
+     Keys::ATTACK_TEXT_7, " は こんらん した！", Keys::ATTACK_TEXT_33, "勇者は こんらん した！"},
+}};
+
+// A monster has no vaccines.
+constexpr BattleTurn::VaccineCounts kNoVaccines = {0, 0, 0};
+
+// The victim's status flags, in the table's order.
+template <class Combatant>
+std::array<bool*, BattleTurn::kStatusCount> statusFlags(Combatant& c) {
+    return {&c._isPoison, &c._isParalyzed, &c._isConfusion};
+}
+
+// Rolls every status the attack carries on the victim, in the table's order (one draw each,
+// none for a status its vaccine keeps off), and returns those that newly took hold.
+template <class Combatant>
+BattleTurn::StatusSet inflictStatuses(const StatusAttack& attack, Combatant& victim,
+                                      const BattleTurn::VaccineCounts& vaccines) {
+    BattleTurn::StatusSet taken{};
+    const auto flags = statusFlags(victim);
+    for (size_t i = 0; i < kStatusRows.size(); ++i) {
+        const StatusRow& row = kStatusRows[i];
+        const bool had = *flags[i];
+        if (!battle_rules::vaccineProtects(vaccines[i]) && attack.*row.carried &&
+            (attack.*row.succeeds)()) {
+            *flags[i] = true;
+        }
+        taken[i] = !had && *flags[i];
+    }
+    return taken;
 }
 
 bk::Animator* animatorOf(bk::GameObject* g) {
@@ -102,25 +144,25 @@ void colourChildren(const bk::Ref<bk::GameObject>& window, bk::Color c) {
 // ---- displays ----
 
 void BattleTurn::setMessage(const std::string& text) {
-    if (bk::Text* t = battleScreen().messageText.get()) {
+    if (bk::Text* t = host_->battleScreen().messageText.get()) {
         t->setText(text);
     }
 }
 
 void BattleTurn::appendMessage(const std::string& text) {
-    if (bk::Text* t = battleScreen().messageText.get()) {
+    if (bk::Text* t = host_->battleScreen().messageText.get()) {
         t->setText(t->text() + text);
     }
 }
 
 void BattleTurn::showBattleButtons(bool on) {
-    if (bk::GameObject* ui = battleScreen().battleUI.get()) {
+    if (bk::GameObject* ui = host_->battleScreen().battleUI.get()) {
         ui->setActive(on);
     }
 }
 
 void BattleTurn::updateMonsterBar(const MonsterStats& monster) {
-    bk::GameObject* bar = battleScreen().monsterHPBar.get();
+    bk::GameObject* bar = host_->battleScreen().monsterHPBar.get();
     if (bar == nullptr) {
         return;
     }
@@ -131,15 +173,15 @@ void BattleTurn::updateMonsterBar(const MonsterStats& monster) {
 }
 
 void BattleTurn::hideMonsterBar() {
-    if (bk::GameObject* bar = battleScreen().monsterHPBar.get()) {
+    if (bk::GameObject* bar = host_->battleScreen().monsterHPBar.get()) {
         bar->setActive(false);
     }
 }
 
 void BattleTurn::SetMonsterHPBar() {
     bk::Log::info("HPバー配置開始");
-    MonsterStats* monster = battleMonster();
-    bk::GameObject* bar = battleScreen().monsterHPBar.get();
+    MonsterStats* monster = host_->battleMonster();
+    bk::GameObject* bar = host_->battleScreen().monsterHPBar.get();
     if (monster != nullptr && bar != nullptr) {
         const bk::GameObject* anchor = monster->_barPosition.get();
         bar->transform().setPosition(anchor != nullptr ? anchor->transform().position()
@@ -154,7 +196,7 @@ void BattleTurn::CheckFrameColorWithHP() {
     const bool low =
         battle_rules::isHPLow(PlayerStats::PLAYER_CURRENT_HP, PlayerStats::PLAYER_MAX_HP);
     const bk::Color text = low ? bk::Color::red() : bk::Color::white();
-    BattleScreen screen = battleScreen();
+    BattleScreen screen = host_->battleScreen();
     if (!screen.playerHPGauge) {
         if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
             screen.playerHPGauge = keeper->_playerHPGauge;
@@ -172,12 +214,12 @@ void BattleTurn::CheckFrameColorWithHP() {
 }
 
 void BattleTurn::showHeroHP() {
-    HeroBattleStats* hero = battleHero();
+    HeroBattleStats* hero = host_->battleHero();
     if (hero == nullptr) {
         return;
     }
     PlayerStats::PLAYER_CURRENT_HP = hero->_HP;
-    BattleScreen screen = battleScreen();
+    BattleScreen screen = host_->battleScreen();
     if (!screen.playerHPGauge || !screen.playerHPNum) {
         if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
             screen.playerHPGauge = keeper->_playerHPGauge;
@@ -194,7 +236,7 @@ void BattleTurn::showHeroHP() {
 }
 
 void BattleTurn::BattleUIActivate(bool isActive) {
-    bk::GameObject* ui = battleScreen().battleUI.get();
+    bk::GameObject* ui = host_->battleScreen().battleUI.get();
     if (ui == nullptr) {
         return;
     }
@@ -207,73 +249,144 @@ void BattleTurn::BattleUIActivate(bool isActive) {
     }
 }
 
-int32_t BattleTurn::CalDamage(int32_t Attack, int32_t Defense, bool IsMagicAttack) const {
-    return battle_rules::CalDamage(Attack, Defense, IsMagicAttack,
+int32_t BattleTurn::CalDamage(int32_t Attack, int32_t Defense, DamageKind kind) const {
+    return battle_rules::CalDamage(Attack, Defense, kind == DamageKind::Magic,
                                    battle_rules::CalElementRate(_attackElement, _defenceElement));
+}
+
+void BattleTurn::announceStatuses(const StatusSet& taken, Victim victim, bk::Vec3 at,
+                                  const std::string& name) {
+    for (size_t i = 0; i < kStatusRows.size(); ++i) {
+        if (!taken[i]) {
+            continue;
+        }
+        const StatusRow& row = kStatusRows[i];
+        placeEffect(host_->battleEffect(row.effect), at);
+        appendMessage("\n" + (victim == Victim::Monster ? name + tr(row.monsterKey, row.monsterLine)
+                                                        : tr(row.heroKey, row.heroLine)));
+    }
+    if (taken[static_cast<size_t>(Status::Confusion)]) {
+        (victim == Victim::Monster ? _monsterConfusionCount : _heroConfusionCount) =
+            battle_rules::kConfusionTurns;
+    }
 }
 
 // ---- the hero's action ----
 
 void BattleTurn::Attack_Hero() {
-    HeroBattleStats* hero = battleHero();
+    HeroBattleStats* hero = host_->battleHero();
     if (hero == nullptr) {
         return;
     }
-    battleOwner().startRoutine(AttackHeroToMonster(false, hero->weaponStats(), false));
+    host_->battleOwner().startRoutine(
+        AttackHeroToMonster(AttackSource::Weapon, hero->weaponStats(), DamageKind::Physical));
 }
 
-bk::Routine BattleTurn::AttackHeroToMonster(bool IsToolAttack, const WeaponStats* AttackStats,
-                                            bool IsMagicAttack) {
+void BattleTurn::heroHitsHimself(HeroBattleStats& hero, const AttackValues& atk) {
+    playHero(&hero, "Confuse");
+    _attackElement = atk.element;
+    _defenceElement = battle_rules::elementOf(hero._elementType_Defence);
+    const int32_t d = CalDamage(atk.power, hero._defence, DamageKind::Physical);
+    setMessage(formatPlaces(
+        tr(Keys::ATTACK_TEXT_1, "勇者は こんらんして自分をこうげきした！\n{0} のダメージ"),
+        {std::to_string(d)}));
+    placeEffect(host_->battleEffect("ConfusionEffect"), positionOf(&hero));
+    host_->playBattleSound(atk.sound);
+    placeEffect(atk.effect.get(), positionOf(&hero));
+    hero._HP = std::clamp(hero._HP - d, 0, std::max(0, hero._MaxHP));
+    showHeroHP();
+}
+
+bk::GameObject* BattleTurn::heroHitsMonster(MonsterStats& monster, const AttackValues& atk,
+                                            DamageKind kind) {
+    _attackElement = atk.element;
+    _defenceElement = battle_rules::elementOf(monster._elementType_Defence);
+    const float rate = battle_rules::CalElementRate(_attackElement, _defenceElement);
+    const int32_t d = CalDamage(atk.power, monster._defence, kind);
+    const std::string name = monster.Name();
+    const std::string amount = std::to_string(d);
+    std::string message = formatPlaces(tr(Keys::ATTACK_TEXT_1_B, "{0} に"), {name});
+    switch (battle_rules::hitTextFor(rate)) {
+        case battle_rules::HitText::Effective:
+            message += formatPlaces(tr(Keys::ATTACK_TEXT_2, "こうかてきめん！ \n{0} のダメージ"),
+                                    {amount});
+            break;
+        case battle_rules::HitText::Plain:
+            message += "\n" + formatPlaces(tr(Keys::ATTACK_TEXT_3, "{0} のダメージ"), {amount});
+            break;
+        case battle_rules::HitText::Weak:
+            message +=
+                formatPlaces(tr(Keys::ATTACK_TEXT_4, "きめはイマイチ \n{0} のダメージ"), {amount});
+            break;
+    }
+    setMessage(message);
+    host_->playBattleSound(atk.sound);
+    monster._HP -= d;
+    bk::GameObject* hitEffect = placeEffect(atk.effect.get(), positionOf(&monster));
+    updateMonsterBar(monster);
+    const StatusSet taken = inflictStatuses(atk.statuses, monster, kNoVaccines);
+    announceStatuses(taken, Victim::Monster, positionOf(&monster), name);
+    return hitEffect;
+}
+
+bool BattleTurn::heroConfusionWearsOff(HeroBattleStats& hero) {
+    --_heroConfusionCount;
+    if (!battle_rules::confusionEnds(_heroConfusionCount) || !hero._isConfusion) {
+        return false;
+    }
+    hero._isConfusion = false;
+    setMessage(tr(Keys::ATTACK_TEXT_0, "勇者の こんらんがとけた！"));
+    hero.CheckCondition();
+    return true;
+}
+
+void BattleTurn::heroFrozen(HeroBattleStats& hero) {
+    playHero(&hero, "Paralyze");
+    setMessage(tr(Keys::ATTACK_TEXT_0_B, "勇者は マヒしてうごけない！"));
+    ++_heroLastParalyzedNum;
+    placeEffect(host_->battleEffect("ParalyzeEffect"), positionOf(&hero));
+}
+
+void BattleTurn::placeInHand(HeroBattleStats& hero, const bk::GameObject* effect) {
+    bk::Transform* hand = hero.transform().find("HandPosition");
+    placeEffect(effect, hand != nullptr ? hand->position() : positionOf(&hero), &hero.transform());
+}
+
+bk::Routine BattleTurn::AttackHeroToMonster(AttackSource source, const WeaponStats* AttackStats,
+                                            DamageKind kind) {
     if (AttackStats == nullptr) {
         co_return;
     }
     const AttackValues atk = valuesOf(*AttackStats);
-    bk::Ref<HeroBattleStats> hero(battleHero());
+    bk::Ref<HeroBattleStats> hero(host_->battleHero());
     if (!hero) {
         co_return;
     }
+    const bool byWeapon = source == AttackSource::Weapon;
 
     bk::EventSystem::setInputEnabled(false);
     showBattleButtons(false);
-    --_heroConfusionCount;
-    if (battle_rules::confusionEnds(_heroConfusionCount) && hero->_isConfusion) {
-        hero->_isConfusion = false;
-        setMessage(tr(Keys::ATTACK_TEXT_0, "勇者の こんらんがとけた！"));
-        hero->CheckCondition();
+    if (heroConfusionWearsOff(*hero)) {
         co_await bk::seconds(0.7f);
     }
 
     // Lost to paralysis or to his own confused blow: no hit, no wear.
     bool actionGone = false;
-    if (!IsToolAttack && hero && hero->_isParalyzed &&
+    if (byWeapon && hero && hero->_isParalyzed &&
         battle_rules::heroLosesActionToParalysis(_heroLastParalyzedNum, bk::Random::value())) {
-        playHero(hero, "Paralyze");
-        setMessage(tr(Keys::ATTACK_TEXT_0_B, "勇者は マヒしてうごけない！"));
-        ++_heroLastParalyzedNum;
-        placeEffect(battleEffect("ParalyzeEffect"), positionOf(hero.get()));
+        heroFrozen(*hero);
         bk::StatePlayedOnce wait(heroAnimator(hero), 0);
         co_await bk::wait(wait);
         actionGone = true;
     }
-    if (!actionGone && !IsToolAttack && hero && hero->_isConfusion &&
+    if (!actionGone && byWeapon && hero && hero->_isConfusion &&
         battle_rules::heroStrikesHimself(bk::Random::value())) {
-        playHero(hero, "Confuse");
-        _attackElement = atk.element;
-        _defenceElement = battle_rules::elementOf(hero->_elementType_Defence);
-        const int32_t d = CalDamage(atk.power, hero->_defence, false);
-        setMessage(formatPlaces(
-            tr(Keys::ATTACK_TEXT_1, "勇者は こんらんして自分をこうげきした！\n{0} のダメージ"),
-            {std::to_string(d)}));
-        placeEffect(battleEffect("ConfusionEffect"), positionOf(hero.get()));
-        playBattleSound(atk.sound);
-        placeEffect(atk.effect.get(), positionOf(hero.get()));
-        hero->_HP = std::clamp(hero->_HP - d, 0, std::max(0, hero->_MaxHP));
-        showHeroHP();
+        heroHitsHimself(*hero, atk);
         bk::StatePlayedOnce wait(heroAnimator(hero), 0);
         co_await bk::wait(wait);
         if (!hero || hero->_HP < 1) {
             // Knocked out by his own blow: the one defeat exit, and no monster phase.
-            WithdrawDungeon();
+            host_->WithdrawDungeon();
             bk::EventSystem::setInputEnabled(true);
             co_return;
         }
@@ -282,80 +395,22 @@ bk::Routine BattleTurn::AttackHeroToMonster(bool IsToolAttack, const WeaponStats
 
     if (!actionGone && hero) {
         _heroLastParalyzedNum = 1;
-        if (!IsToolAttack) {
+        if (byWeapon) {
             playHero(hero, "Attack");
         } else {
             playHero(hero, "UseItem");
             co_await bk::nextFrame();
             if (hero) {
-                bk::Transform* hand = hero->transform().find("HandPosition");
-                placeEffect(battleEffect("UseItem"),
-                            hand != nullptr ? hand->position() : positionOf(hero.get()),
-                            &hero->transform());
+                placeInHand(*hero, host_->battleEffect("UseItem"));
             }
             co_await bk::nextFrame();
             bk::StatePlayedOnce wait(heroAnimator(hero), 0);
             co_await bk::wait(wait);
         }
 
-        bk::Ref<MonsterStats> monster(battleMonster());
+        bk::Ref<MonsterStats> monster(host_->battleMonster());
         if (monster) {
-            _attackElement = atk.element;
-            _defenceElement = battle_rules::elementOf(monster->_elementType_Defence);
-            const float rate = battle_rules::CalElementRate(_attackElement, _defenceElement);
-            const int32_t d = CalDamage(atk.power, monster->_defence, IsMagicAttack);
-            const std::string name = monster->Name();
-            const std::string amount = std::to_string(d);
-            std::string message = formatPlaces(tr(Keys::ATTACK_TEXT_1_B, "{0} に"), {name});
-            switch (battle_rules::hitTextFor(rate)) {
-                case battle_rules::HitText::Effective:
-                    message += formatPlaces(
-                        tr(Keys::ATTACK_TEXT_2, "こうかてきめん！ \n{0} のダメージ"), {amount});
-                    break;
-                case battle_rules::HitText::Plain:
-                    message +=
-                        "\n" + formatPlaces(tr(Keys::ATTACK_TEXT_3, "{0} のダメージ"), {amount});
-                    break;
-                case battle_rules::HitText::Weak:
-                    message += formatPlaces(
-                        tr(Keys::ATTACK_TEXT_4, "きめはイマイチ \n{0} のダメージ"), {amount});
-                    break;
-            }
-            setMessage(message);
-            playBattleSound(atk.sound);
-            monster->_HP -= d;
-            bk::Ref<bk::GameObject> hitEffect(
-                placeEffect(atk.effect.get(), positionOf(monster.get())));
-            updateMonsterBar(*monster);
-
-            // Statuses on the monster, in the order poison, paralysis, confusion.
-            const bool hadPoison = monster->_isPoison;
-            const bool hadParalysis = monster->_isParalyzed;
-            const bool hadConfusion = monster->_isConfusion;
-            const StatusAttack& st = atk.statuses;
-            if (st._isPoisonAttack && st.IsPoisonAttackSuccess()) {
-                monster->_isPoison = true;
-            }
-            if (st._isParalyzeAttack && st.IsParalyzeAttackSuccess()) {
-                monster->_isParalyzed = true;
-            }
-            if (st._isConfusionAttack && st.IsConfusionAttackSuccess()) {
-                monster->_isConfusion = true;
-            }
-            const bk::Vec3 at = positionOf(monster.get());
-            if (!hadPoison && monster->_isPoison) {
-                placeEffect(battleEffect("PoisonEffect"), at);
-                appendMessage("\n" + name + tr(Keys::ATTACK_TEXT_5, " は毒に おかされた！"));
-            }
-            if (!hadParalysis && monster->_isParalyzed) {
-                placeEffect(battleEffect("ParalyzeEffect"), at);
-                appendMessage("\n" + name + tr(Keys::ATTACK_TEXT_6, " は まひ した！"));
-            }
-            if (!hadConfusion && monster->_isConfusion) {
-                placeEffect(battleEffect("ConfusionEffect"), at);
-                appendMessage("\n" + name + tr(Keys::ATTACK_TEXT_7, " は こんらん した！"));
-                _monsterConfusionCount = battle_rules::kConfusionTurns;
-            }
+            bk::Ref<bk::GameObject> hitEffect(heroHitsMonster(*monster, atk, kind));
             co_await monster->startRoutine("DamageFlash");
             co_await bk::nextFrame();
             bk::StatePlayedOnce effectWait(animatorOf(hitEffect.get()), 0);
@@ -365,14 +420,14 @@ bk::Routine BattleTurn::AttackHeroToMonster(bool IsToolAttack, const WeaponStats
         }
 
         // Only a weapon's own blow wears it.
-        if (!IsToolAttack && hero && hero->ConsumeWeapon()) {
+        if (byWeapon && hero && hero->ConsumeWeapon()) {
             setMessage(tr(Keys::ATTACK_TEXT_8, "ぶきが こわれた！"));
-            placeEffect(battleEffect("WeaponBreakEffect"), positionOf(hero.get()));
+            placeEffect(host_->battleEffect("WeaponBreakEffect"), positionOf(hero.get()));
             co_await bk::seconds(1.75f);
         }
     }
 
-    co_await battleOwner().startRoutine(AfterHeroAction());
+    co_await host_->battleOwner().startRoutine(AfterHeroAction());
     bk::EventSystem::setInputEnabled(true);
 }
 
@@ -392,14 +447,84 @@ bool BattleTurn::recordVictory(const std::string& monsterName, bk::GameObject* i
         return false;
     }
     bk::Prefs::setInt(battle_rules::monsterDropKey(monsterName, dropIndex), 1);
-    return GetItem(item);
+    return host_->GetItem(item);
+}
+
+// The drop of a beaten monster, its record and its lines; the drop's chance is drawn here.
+void BattleTurn::takeSpoils(const bk::Ref<MonsterStats>& monster) {
+    const int32_t roll = battle_rules::dropRollWithDraw(bk::Random::value());
+    bk::GameObject* item = nullptr;
+    int dropIndex = -1;
+    if (monster && battle_rules::dropHappens(roll, monster->SupplyRate) &&
+        !monster->_dropItem.empty()) {
+        dropIndex = battle_rules::chosenIndex(battle_rules::Choose(monster->_dropRate),
+                                              monster->_dropItem.size());
+        item = monster->_dropItem[static_cast<size_t>(dropIndex)].get();
+    }
+    const bool full =
+        recordVictory(monster ? monster->gameObject().name() : std::string(), item, dropIndex);
+    if (item == nullptr) {
+        return;
+    }
+    const BaseItemStats* stats = item->getComponent<BaseItemStats>();
+    appendMessage(formatPlaces(tr(Keys::ATTACK_TEXT_27, "勇者は『{0}』をみつけた！"),
+                               {stats != nullptr ? stats->Name() : item->name()}));
+    if (full) {
+        appendMessage("\n" + tr(Keys::ATTACK_TEXT_28, "しかしもう持てない ") +
+                      tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
+    } else {
+        appendMessage("\n" + tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
+    }
+}
+
+// The victory's last steps: the monster goes, the choice phase comes, the hero's confusion
+// ends, and the first victory shows its tutorial.
+void BattleTurn::closeVictory(const bk::Ref<MonsterStats>& monster,
+                              const bk::Ref<HeroBattleStats>& hero) {
+    if (monster) {
+        bk::destroy(&monster->gameObject());
+    }
+    showBattleButtons(false);
+    host_->enterChoicePhase();
+    if (hero) {
+        hero->_isConfusion = false;
+        hero->CheckCondition();
+    }
+    if (bk::Prefs::getInt("isFirstBattleFinish", 0) == 0) {
+        bk::Prefs::setInt("isFirstBattleFinish", 1);
+        if (bk::GameObject* tutorial = bk::GameObject::find("Canvas_Tutorial")) {
+            if (bk::Transform* t = tutorial->transform().find("Tutorial2")) {
+                t->gameObject().setActive(true);
+            }
+        }
+    }
+}
+
+// The poison's bite on the hero at the end of a monster phase the monster survived.
+void BattleTurn::poisonBitesHero(HeroBattleStats& hero) {
+    const int32_t d = battle_rules::CalPoisonDamage(PlayerStats::PLAYER_MAX_HP);
+    hero._HP = std::clamp(hero._HP - d, 0, std::max(0, hero._MaxHP));
+    showHeroHP();
+    setMessage(
+        formatPlaces(tr(Keys::ATTACK_TEXT_25, "勇者は 毒で {0} ダメージ！"), {std::to_string(d)}));
+    placeEffect(host_->battleEffect("PoisonEffect"), positionOf(&hero));
+    playHero(&hero, "Poison");
+}
+
+// A status damage on the monster (its confused self-blow, its poison): hit points, bar, line
+// and effect.
+void BattleTurn::hurtMonsterByStatus(MonsterStats& monster, int32_t damage, const std::string& line,
+                                     const char* effect) {
+    monster._HP -= damage;
+    updateMonsterBar(monster);
+    setMessage(line);
+    placeEffect(host_->battleEffect(effect), positionOf(&monster));
 }
 
 bk::Routine BattleTurn::AfterHeroAction() {
-    bk::Ref<MonsterStats> monster(battleMonster());
-    bk::Ref<HeroBattleStats> hero(battleHero());
-    bool lostAttack = false;
-    bool struckItself = false;
+    bk::Ref<MonsterStats> monster(host_->battleMonster());
+    bk::Ref<HeroBattleStats> hero(host_->battleHero());
+    bool monsterActs = true;  // false once paralysis or its own confused blow took its attack
 
     if (monster && monster->_HP >= 1) {
         const std::string name = monster->Name();
@@ -411,36 +536,35 @@ bk::Routine BattleTurn::AfterHeroAction() {
         }
         if (monster && monster->_isParalyzed &&
             battle_rules::monsterLosesAttackToParalysis(bk::Random::value())) {
-            lostAttack = true;
+            monsterActs = false;
             setMessage(
                 formatPlaces(tr(Keys::ATTACK_TEXT_22, "{0} は マヒしてうごけない！"), {name}));
             co_await monster->startRoutine("ParalyzeFlash");
         } else if (monster && monster->_isConfusion &&
                    battle_rules::monsterStrikesItself(bk::Random::value())) {
-            struckItself = true;
+            monsterActs = false;
             const int32_t d = battle_rules::monsterSelfStrikeDamage(monster->_MaxHP);
-            monster->_HP -= d;
-            updateMonsterBar(*monster);
-            setMessage(formatPlaces(
-                tr(Keys::ATTACK_TEXT_23, "{0} は こんらんして自分をこうげきした！\n{1} のダメージ"),
-                {name, std::to_string(d)}));
-            placeEffect(battleEffect("ConfusionEffect"), positionOf(monster.get()));
+            hurtMonsterByStatus(*monster, d,
+                                formatPlaces(tr(Keys::ATTACK_TEXT_23,
+                                                "{0} は こんらんして自分をこうげきした！\n{1} "
+                                                "のダメージ"),
+                                             {name, std::to_string(d)}),
+                                "ConfusionEffect");
             co_await monster->startRoutine("ConfuseFlash");
         }
         if (monster && monster->_isPoison) {
             const int32_t d = battle_rules::CalPoisonDamage(PlayerStats::PLAYER_MAX_HP);
-            monster->_HP -= d;
-            updateMonsterBar(*monster);
-            setMessage(formatPlaces(tr(Keys::ATTACK_TEXT_24, "{0} は 毒で{1}ダメージ！"),
-                                    {name, std::to_string(d)}));
-            placeEffect(battleEffect("PoisonEffect"), positionOf(monster.get()));
+            hurtMonsterByStatus(*monster, d,
+                                formatPlaces(tr(Keys::ATTACK_TEXT_24, "{0} は 毒で{1}ダメージ！"),
+                                             {name, std::to_string(d)}),
+                                "PoisonEffect");
             co_await monster->startRoutine("PoisonFlash");
         }
     }
 
     if (monster && monster->_HP < 1) {
         // Victory. Its result is written in one place, recordVictory, once the drop is known.
-        playBattleSound(monster->_destroySE);
+        host_->playBattleSound(monster->_destroySE);
         co_await monster->startRoutine("DestroyFade");
         if (monster) {
             setMessage(monster->Name() + tr(Keys::ATTACK_TEXT_26, " をたおした！") + "\n");
@@ -448,70 +572,27 @@ bk::Routine BattleTurn::AfterHeroAction() {
         hideMonsterBar();
         if (BGMManager* music = BGMManager::InstanceBGMManager()) {
             bk::Ref<BGMManager> keep(music);
-            co_await music->startRoutine(music->PlayJingle(victoryJingle()));
+            co_await music->startRoutine(music->PlayJingle(host_->victoryJingle()));
             if (keep) {
-                keep->PlayBGM(dungeonMusic(), 0.5f, false);
+                keep->PlayBGM(host_->dungeonMusic(), 0.5f, false);
             }
         }
-        const int32_t roll = battle_rules::dropRollWithDraw(bk::Random::value());
-        bk::GameObject* item = nullptr;
-        int dropIndex = -1;
-        if (monster && battle_rules::dropHappens(roll, monster->SupplyRate) &&
-            !monster->_dropItem.empty()) {
-            dropIndex = battle_rules::chosenIndex(battle_rules::Choose(monster->_dropRate),
-                                                  monster->_dropItem.size());
-            item = monster->_dropItem[static_cast<size_t>(dropIndex)].get();
-        }
-        const bool full =
-            recordVictory(monster ? monster->gameObject().name() : std::string(), item, dropIndex);
-        if (item != nullptr) {
-            const BaseItemStats* stats = item->getComponent<BaseItemStats>();
-            appendMessage(formatPlaces(tr(Keys::ATTACK_TEXT_27, "勇者は『{0}』をみつけた！"),
-                                       {stats != nullptr ? stats->Name() : item->name()}));
-            if (full) {
-                appendMessage("\n" + tr(Keys::ATTACK_TEXT_28, "しかしもう持てない ") +
-                              tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
-            } else {
-                appendMessage("\n" + tr(Keys::ATTACK_TEXT_29, "このまますすむ？"));
-            }
-        }
-        if (monster) {
-            bk::destroy(&monster->gameObject());
-        }
-        showBattleButtons(false);
-        enterChoicePhase();
-        if (hero) {
-            hero->_isConfusion = false;
-            hero->CheckCondition();
-        }
-        if (bk::Prefs::getInt("isFirstBattleFinish", 0) == 0) {
-            bk::Prefs::setInt("isFirstBattleFinish", 1);
-            if (bk::GameObject* tutorial = bk::GameObject::find("Canvas_Tutorial")) {
-                if (bk::Transform* t = tutorial->transform().find("Tutorial2")) {
-                    t->gameObject().setActive(true);
-                }
-            }
-        }
+        takeSpoils(monster);
+        closeVictory(monster, hero);
     } else {
         if (hero && hero->_isPoison) {
-            const int32_t d = battle_rules::CalPoisonDamage(PlayerStats::PLAYER_MAX_HP);
-            hero->_HP = std::clamp(hero->_HP - d, 0, std::max(0, hero->_MaxHP));
-            showHeroHP();
-            setMessage(formatPlaces(tr(Keys::ATTACK_TEXT_25, "勇者は 毒で {0} ダメージ！"),
-                                    {std::to_string(d)}));
-            placeEffect(battleEffect("PoisonEffect"), positionOf(hero.get()));
-            playHero(hero, "Poison");
+            poisonBitesHero(*hero);
             co_await bk::nextFrame();
             bk::StatePlayedOnce wait(heroAnimator(hero), 0);
             co_await bk::wait(wait);
         }
         const bool standing = hero && hero->_HP >= 1;
-        if (!lostAttack && !struckItself && standing) {
-            co_await battleOwner().startRoutine(AttackMonsterToHero());
+        if (monsterActs && standing) {
+            co_await host_->battleOwner().startRoutine(AttackMonsterToHero());
         } else if (standing) {
             showBattleButtons(true);
         }
-        WithdrawDungeon();
+        host_->WithdrawDungeon();
     }
 
     --PoisonVaccine;
@@ -522,8 +603,8 @@ bk::Routine BattleTurn::AfterHeroAction() {
 // ---- the monster's attack ----
 
 bk::Routine BattleTurn::AttackMonsterToHero() {
-    bk::Ref<MonsterStats> monster(battleMonster());
-    bk::Ref<HeroBattleStats> hero(battleHero());
+    bk::Ref<MonsterStats> monster(host_->battleMonster());
+    bk::Ref<HeroBattleStats> hero(host_->battleHero());
     // A monster without attacks (or one already gone) lets the turn pass.
     if (!monster || !hero || monster->_actionList.empty()) {
         showBattleButtons(true);
@@ -538,7 +619,7 @@ bk::Routine BattleTurn::AttackMonsterToHero() {
         co_return;
     }
     _attackElement = battle_rules::elementOf(action->_elementType_Attack);
-    const int32_t d = CalDamage(action->_power, hero->_defence, false);
+    const int32_t d = CalDamage(action->_power, hero->_defence, DamageKind::Physical);
 
     setMessage(
         formatPlaces(tr(Keys::ATTACK_TEXT_30, "{0} の {1}\n勇者に {2} のダメージ！"),
@@ -548,45 +629,19 @@ bk::Routine BattleTurn::AttackMonsterToHero() {
     showHeroHP();
 
     // Statuses on the hero, unless a vaccine keeps them off.
-    const bool hadPoison = hero->_isPoison;
-    const bool hadParalysis = hero->_isParalyzed;
-    const bool hadConfusion = hero->_isConfusion;
-    if (!battle_rules::vaccineProtects(PoisonVaccine) && action->_isPoisonAttack &&
-        action->IsPoisonAttackSuccess()) {
-        hero->_isPoison = true;
-    }
-    if (!battle_rules::vaccineProtects(ParalyzeVaccine) && action->_isParalyzeAttack &&
-        action->IsParalyzeAttackSuccess()) {
-        hero->_isParalyzed = true;
-    }
-    if (!battle_rules::vaccineProtects(ConfusionVaccine) && action->_isConfusionAttack &&
-        action->IsConfusionAttackSuccess()) {
-        hero->_isConfusion = true;
-    }
-    const bk::Vec3 at = positionOf(hero.get());
-    if (!hadPoison && hero->_isPoison) {
-        placeEffect(battleEffect("PoisonEffect"), at);
-        appendMessage("\n" + tr(Keys::ATTACK_TEXT_31, "勇者は毒に おかされた！"));
-    }
-    if (!hadParalysis && hero->_isParalyzed) {
-        placeEffect(battleEffect("ParalyzeEffect"), at);
-        appendMessage("\n" + tr(Keys::ATTACK_TEXT_32, "勇者は まひ した！"));
-    }
-    if (!hadConfusion && hero->_isConfusion) {
-        placeEffect(battleEffect("ConfusionEffect"), at);
-        appendMessage("\n" + tr(Keys::ATTACK_TEXT_33, "勇者は こんらん した！"));
-        _heroConfusionCount = battle_rules::kConfusionTurns;
-    }
+    const StatusSet taken =
+        inflictStatuses(*action, *hero, {PoisonVaccine, ParalyzeVaccine, ConfusionVaccine});
+    announceStatuses(taken, Victim::Hero, positionOf(hero.get()), std::string());
     hero->CheckCondition();
 
     playHero(hero, "Damage");
-    playBattleSound(action->_attackSE);
+    host_->playBattleSound(action->_attackSE);
     co_await monster->startRoutine("AttackMove");
     co_await bk::seconds(0.45f);
 
     if (hero && hero->ConsumeArmor()) {
         setMessage(tr(Keys::ATTACK_TEXT_34, "ぼうぐが こわれた！"));
-        placeEffect(battleEffect("ArmorBreakEffect"), positionOf(hero.get()));
+        placeEffect(host_->battleEffect("ArmorBreakEffect"), positionOf(hero.get()));
         co_await bk::seconds(1.75f);
     }
     showBattleButtons(true);

@@ -58,6 +58,7 @@ class HeroBattleStats : public bk::ComponentT<HeroBattleStats> {
     // First update: the maximum from the status keeper, the equipment the preferences name
     // (absent reads 0), the status icons.
     void start() override;
+    // Re-points the hand and the weapon copy a clone copied.
     void remapRefs(const bk::RefRemap& remap) override;
 
     // Equips weapon-bag position `ListNum` (or the default weapon), shows it in the window and

@@ -30,6 +30,7 @@ class MonsterBattleAction : public bk::ComponentT<MonsterBattleAction>, public S
     std::string _attackEffectName;
     std::string _attackSEName;
 
+    // The attack's text key, as the content gives it.
     const std::string& LanguageNameTag() const { return _languageNameTag; }
     // The translated name (the tag itself is the key), `ActionName` when there is none. An
     // empty tag logs "error {0} has no languageNameTag" with the attack object's name.

@@ -293,6 +293,92 @@ const std::vector<std::string>& MonsterStats::jsonKeys() {
     return keys;
 }
 
+namespace {
+
+// One attack of a monster's "_actionList" (entry `i`), as a child of the monster; null (with a
+// problem) when the entry is not an object.
+MonsterBattleAction* readAttack(bk::GameObject& monster, const bk::Json& a, size_t i,
+                                const MonsterContentResources& resources,
+                                std::vector<std::string>& problems, const std::string& where) {
+    FieldReader ar(problems, where + " _actionList[" + std::to_string(i) + "]");
+    if (!a.is_object()) {
+        ar.problem("must be an object");
+        return nullptr;
+    }
+    const std::string tag = ar.text(a, "_languageNameTag", true);
+    bk::GameObject* child = bk::GameObject::create(tag.empty() ? "Attack" + std::to_string(i) : tag,
+                                                   &monster.transform());
+    auto* act = child->addComponent<MonsterBattleAction>();
+    act->_languageNameTag = tag;
+    act->ActionName = ar.text(a, "ActionName", false);
+    act->_elementType_Attack =
+        ar.element<MonsterBattleAction::ElementType>(a, "_elementType_Attack");
+    act->_power = ar.integer(a, "_power", 0, 0, kMaxValue);
+    act->_isPoisonAttack = ar.flag(a, "_isPoisonAttack");
+    act->_poisonEffectRate = ar.integer(a, "_poisonEffectRate", 0, 0, 100);
+    act->_isParalyzeAttack = ar.flag(a, "_isParalyzeAttack");
+    act->_paralyzeEffectRate = ar.integer(a, "_paralyzeEffectRate", 0, 0, 100);
+    act->_isConfusionAttack = ar.flag(a, "_isConfusionAttack");
+    act->_confusionEffectRate = ar.integer(a, "_confusionEffectRate", 0, 0, 100);
+    act->_attackEffectName = ar.text(a, "_attackEffect", false);
+    act->_attackSEName = ar.text(a, "_attackSE", false);
+    if (!act->_attackEffectName.empty() && resources.effect) {
+        act->_attackEffect = resources.effect(act->_attackEffectName);
+        if (!act->_attackEffect) {
+            ar.problem("_attackEffect " + act->_attackEffectName + " is no effect");
+        }
+    }
+    if (!act->_attackSEName.empty() && resources.sound) {
+        act->_attackSE = resources.sound(act->_attackSEName);
+    }
+    static const std::vector<std::string> kAttackKeys = {
+        "ActionName",         "_languageNameTag",     "_elementType_Attack", "_power",
+        "_isPoisonAttack",    "_poisonEffectRate",    "_isParalyzeAttack",   "_paralyzeEffectRate",
+        "_isConfusionAttack", "_confusionEffectRate", "_attackEffect",       "_attackSE"};
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        if (std::find(kAttackKeys.begin(), kAttackKeys.end(), it.key()) == kAttackKeys.end()) {
+            ar.problem("unknown field " + it.key());
+        }
+    }
+    return act;
+}
+
+// "_dropItem" and "_dropRate": both kept only when every drop resolves and each has a weight.
+void readDrops(FieldReader& r, const bk::Json& obj, const MonsterContentResources& resources,
+               MonsterStats& stats) {
+    MonsterStats* s = &stats;
+    bool dropsResolve = true;
+    if (const bk::Json* drops = r.array(obj, "_dropItem")) {
+        for (const bk::Json& d : *drops) {
+            if (!d.is_string()) {
+                r.problem("_dropItem holds something that is not an item tag");
+                dropsResolve = false;
+                continue;
+            }
+            const std::string tag = d.get<std::string>();
+            bk::GameObject* item = resources.item ? resources.item(tag) : nullptr;
+            if (item == nullptr) {
+                r.problem("_dropItem " + tag + " is not an item");
+                dropsResolve = false;
+                continue;
+            }
+            s->_dropItem.emplace_back(item);
+        }
+    }
+    s->_dropRate = r.weights(obj, "_dropRate");
+    if (dropsResolve && s->_dropRate.size() != s->_dropItem.size()) {
+        r.problem("_dropRate must give one weight per drop (" +
+                  std::to_string(s->_dropItem.size()) + ")");
+        dropsResolve = false;
+    }
+    if (!dropsResolve) {
+        s->_dropItem.clear();
+        s->_dropRate.clear();
+    }
+}
+
+}  // namespace
+
 MonsterStats* MonsterStats::readJson(bk::GameObject& monster, const bk::Json& obj,
                                      const MonsterContentResources& resources,
                                      std::vector<std::string>& problems, const std::string& where) {
@@ -330,52 +416,10 @@ MonsterStats* MonsterStats::readJson(bk::GameObject& monster, const bk::Json& ob
 
     if (const bk::Json* attacks = r.array(obj, "_actionList")) {
         for (size_t i = 0; i < attacks->size(); ++i) {
-            const bk::Json& a = (*attacks)[i];
-            FieldReader ar(problems, where + " _actionList[" + std::to_string(i) + "]");
-            if (!a.is_object()) {
-                ar.problem("must be an object");
-                continue;
+            if (MonsterBattleAction* act =
+                    readAttack(monster, (*attacks)[i], i, resources, problems, where)) {
+                s->_actionList.emplace_back(act);
             }
-            const std::string tag = ar.text(a, "_languageNameTag", true);
-            bk::GameObject* child = bk::GameObject::create(
-                tag.empty() ? "Attack" + std::to_string(i) : tag, &monster.transform());
-            auto* act = child->addComponent<MonsterBattleAction>();
-            act->_languageNameTag = tag;
-            act->ActionName = ar.text(a, "ActionName", false);
-            act->_elementType_Attack =
-                ar.element<MonsterBattleAction::ElementType>(a, "_elementType_Attack");
-            act->_power = ar.integer(a, "_power", 0, 0, kMaxValue);
-            act->_isPoisonAttack = ar.flag(a, "_isPoisonAttack");
-            act->_poisonEffectRate = ar.integer(a, "_poisonEffectRate", 0, 0, 100);
-            act->_isParalyzeAttack = ar.flag(a, "_isParalyzeAttack");
-            act->_paralyzeEffectRate = ar.integer(a, "_paralyzeEffectRate", 0, 0, 100);
-            act->_isConfusionAttack = ar.flag(a, "_isConfusionAttack");
-            act->_confusionEffectRate = ar.integer(a, "_confusionEffectRate", 0, 0, 100);
-            act->_attackEffectName = ar.text(a, "_attackEffect", false);
-            act->_attackSEName = ar.text(a, "_attackSE", false);
-            if (!act->_attackEffectName.empty() && resources.effect) {
-                act->_attackEffect = resources.effect(act->_attackEffectName);
-                if (!act->_attackEffect) {
-                    ar.problem("_attackEffect " + act->_attackEffectName + " is no effect");
-                }
-            }
-            if (!act->_attackSEName.empty() && resources.sound) {
-                act->_attackSE = resources.sound(act->_attackSEName);
-            }
-            static const std::vector<std::string> kAttackKeys = {
-                "ActionName",          "_languageNameTag",
-                "_elementType_Attack", "_power",
-                "_isPoisonAttack",     "_poisonEffectRate",
-                "_isParalyzeAttack",   "_paralyzeEffectRate",
-                "_isConfusionAttack",  "_confusionEffectRate",
-                "_attackEffect",       "_attackSE"};
-            for (auto it = a.begin(); it != a.end(); ++it) {
-                if (std::find(kAttackKeys.begin(), kAttackKeys.end(), it.key()) ==
-                    kAttackKeys.end()) {
-                    ar.problem("unknown field " + it.key());
-                }
-            }
-            s->_actionList.emplace_back(act);
         }
     }
     s->_actionRate = r.weights(obj, "_actionRate");
@@ -385,33 +429,6 @@ MonsterStats* MonsterStats::readJson(bk::GameObject& monster, const bk::Json& ob
         s->_actionRate.assign(s->_actionList.size(), 1.0f);
     }
 
-    bool dropsResolve = true;
-    if (const bk::Json* drops = r.array(obj, "_dropItem")) {
-        for (const bk::Json& d : *drops) {
-            if (!d.is_string()) {
-                r.problem("_dropItem holds something that is not an item tag");
-                dropsResolve = false;
-                continue;
-            }
-            const std::string tag = d.get<std::string>();
-            bk::GameObject* item = resources.item ? resources.item(tag) : nullptr;
-            if (item == nullptr) {
-                r.problem("_dropItem " + tag + " is not an item");
-                dropsResolve = false;
-                continue;
-            }
-            s->_dropItem.emplace_back(item);
-        }
-    }
-    s->_dropRate = r.weights(obj, "_dropRate");
-    if (dropsResolve && s->_dropRate.size() != s->_dropItem.size()) {
-        r.problem("_dropRate must give one weight per drop (" +
-                  std::to_string(s->_dropItem.size()) + ")");
-        dropsResolve = false;
-    }
-    if (!dropsResolve) {
-        s->_dropItem.clear();
-        s->_dropRate.clear();
-    }
+    readDrops(r, obj, resources, *s);
     return s;
 }

@@ -37,16 +37,19 @@
 
 // What a monster's content names, looked up by the loader; any of them may be empty.
 struct MonsterContentResources {
-    std::function<bk::GameObject*(const std::string&)> item;  // drop tag -> item template
-    std::function<bk::AudioClipPtr(const std::string&)> sound;
-    std::function<bk::GameObject*(const std::string&)> effect;
+    std::function<bk::GameObject*(const std::string&)> item;    // drop tag -> item template
+    std::function<bk::AudioClipPtr(const std::string&)> sound;  // sound name -> clip
+    std::function<bk::GameObject*(const std::string&)> effect;  // effect name -> template
 };
 
 class MonsterStats : public bk::ComponentT<MonsterStats> {
   public:
     using ElementType = ::ElementType;
 
+    // Registers the routines the battle starts by name: "DamageFlash", "PoisonFlash",
+    // "ParalyzeFlash", "ConfuseFlash", "AttackMove", "DestroyFade".
     MonsterStats();
+    // A clone (the battle's monster is a copy of its template); remapRefs re-points it.
     MonsterStats(const MonsterStats& other) = default;
 
     std::string _name;

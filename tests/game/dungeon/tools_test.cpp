@@ -212,7 +212,7 @@ TEST_F(ToolsRun, ARowWhoseStackWasUsedUpUsesNothing) {
     ctrl->UseItem();
     world.step();
     EXPECT_EQ(count("T02_PoisonVaccine"), 3);
-    EXPECT_EQ(ctrl->PoisonVaccine, 0);
+    EXPECT_EQ(ctrl->battle().PoisonVaccine, 0);
     const auto after = rows<ToolItemButton>(inv->_toolContent);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0]->_tool.get(), item("T02_PoisonVaccine"));
@@ -257,7 +257,8 @@ TEST_F(ToolsRun, HealToolsHealToFullCureWhatTheyNameAndSetTheirVaccines) {
         h->_isPoison = c.poisoned;
         h->_isParalyzed = c.paralysed;
         h->_isConfusion = c.confused;
-        ctrl->PoisonVaccine = ctrl->ParalyzeVaccine = ctrl->ConfusionVaccine = 0;
+        ctrl->battle().PoisonVaccine = ctrl->battle().ParalyzeVaccine =
+            ctrl->battle().ConfusionVaccine = 0;
         addTool(c.tool, 1);
         ctrl->SetToolWindow(true);
         world.step();
@@ -268,9 +269,9 @@ TEST_F(ToolsRun, HealToolsHealToFullCureWhatTheyNameAndSetTheirVaccines) {
         EXPECT_EQ(h->_isPoison, c.poisonAfter);
         EXPECT_EQ(h->_isParalyzed, c.paralysedAfter);
         EXPECT_EQ(h->_isConfusion, c.confusedAfter);
-        EXPECT_EQ(ctrl->PoisonVaccine, c.poisonVaccine);
-        EXPECT_EQ(ctrl->ParalyzeVaccine, c.paralyzeVaccine);
-        EXPECT_EQ(ctrl->ConfusionVaccine, c.confusionVaccine);
+        EXPECT_EQ(ctrl->battle().PoisonVaccine, c.poisonVaccine);
+        EXPECT_EQ(ctrl->battle().ParalyzeVaccine, c.paralyzeVaccine);
+        EXPECT_EQ(ctrl->battle().ConfusionVaccine, c.confusionVaccine);
         EXPECT_EQ(count(c.tool), 0);
         // Between the waves no monster phase follows: the choice is the hero's again.
         EXPECT_EQ(ctrl->state(), RunState::Choice);

@@ -30,8 +30,12 @@ namespace battle_test {
 
 // The run controller as the battle sees it: every answer is a field the test sets, every call
 // back is counted.
-class TestBattleHost : public bk::ComponentT<TestBattleHost>, public BattleTurn {
+class TestBattleHost : public bk::ComponentT<TestBattleHost>, public BattleHost {
   public:
+    BattleTurn turn{*this};
+    BattleTurn& battle() { return turn; }
+    void remapRefs(const bk::RefRemap&) override { turn.rebind(*this); }
+
     bk::Ref<HeroBattleStats> hero;
     bk::Ref<MonsterStats> monster;
     BattleScreen screen;

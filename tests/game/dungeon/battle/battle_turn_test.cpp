@@ -25,13 +25,13 @@ class BattleTurns : public BattleStage {
         monster = makeMonster("Slime", monsterHp, monsterPower);
         host = makeHost(hero, monster);
         world.step();  // the hero's first update equips what the preferences name
-        host->SetMonsterHPBar();
+        host->battle().SetMonsterHPBar();
         bk::EventSystem::setInputEnabled(true);
     }
 
     // One press of the attack button, then time enough for the whole turn.
     void attack() {
-        host->Attack_Hero();
+        host->battle().Attack_Hero();
         EXPECT_FALSE(bk::EventSystem::inputEnabled()) << "input is off while the turn runs";
         world.advance(4.0);
     }
@@ -64,7 +64,7 @@ TEST_F(BattleTurns, AVictoryCountsTheEnemyDropsAndHandsBackTheChoice) {
     EXPECT_EQ(hero->_HP, 30) << "a fallen monster does not strike back";
     EXPECT_EQ(bk::Prefs::getInt("isFirstBattleFinish", 0), 1);
     EXPECT_TRUE(tutorial->activeSelf()) << "the first victory's tutorial";
-    EXPECT_EQ(host->PoisonVaccine, -1);
+    EXPECT_EQ(host->battle().PoisonVaccine, -1);
 }
 
 TEST_F(BattleTurns, ADropIntoAFullBagSaysSoAndStillMarksTheBook) {
@@ -111,14 +111,14 @@ TEST_F(BattleTurns, ADefeatLeadsToExactlyOneExit) {
 TEST_F(BattleTurns, AKnockOutByHisOwnConfusedBlowExitsOnceWithoutAMonsterPhase) {
     stage(1, 500, 60);
     hero->_isConfusion = true;
-    host->_heroConfusionCount = 4;
+    host->battle()._heroConfusionCount = 4;
     bk::Random::script({0.0f, 0.5f});  // he strikes himself; the damage's spread
-    host->Attack_Hero();
+    host->battle().Attack_Hero();
     world.advance(4.0);
     EXPECT_EQ(hero->_HP, 0);
     EXPECT_EQ(host->defeatExits, 1);
     EXPECT_EQ(host->defeatChecks, 1) << "no monster phase followed";
-    EXPECT_EQ(host->PoisonVaccine, 0);
+    EXPECT_EQ(host->battle().PoisonVaccine, 0);
     EXPECT_EQ(monster->_HP, 500);
     EXPECT_TRUE(bk::EventSystem::inputEnabled());
 }
@@ -144,7 +144,7 @@ TEST_F(BattleTurns, ParalysisTakesActionsWithFallingOddsAndWearsNothing) {
             bk::Random::script({t.paralysisDraw, 0.5f, 0.0f, 0.5f});
         }
         attack();
-        EXPECT_EQ(host->_heroLastParalyzedNum, t.divisorAfter) << t.paralysisDraw;
+        EXPECT_EQ(host->battle()._heroLastParalyzedNum, t.divisorAfter) << t.paralysisDraw;
         if (t.lost) {
             EXPECT_EQ(monster->_HP, hp) << "a lost action does not hit";
             EXPECT_EQ(weapons->getBag()[0].Durable(), durable) << "nor wear the weapon";
@@ -161,12 +161,12 @@ TEST_F(BattleTurns, ParalysisTakesActionsWithFallingOddsAndWearsNothing) {
 TEST_F(BattleTurns, HeroConfusionHoldsThroughThreeActionsAndEndsAtTheFourth) {
     stage(30, 5000, 1);
     hero->_isConfusion = true;
-    host->_heroConfusionCount = 4;
+    host->battle()._heroConfusionCount = 4;
     for (int action = 1; action <= 3; ++action) {
         attack();
         EXPECT_TRUE(hero->_isConfusion) << "action " << action;
     }
-    host->Attack_Hero();
+    host->battle().Attack_Hero();
     EXPECT_FALSE(hero->_isConfusion);
     EXPECT_NE(messageText().find(Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_0", "")),
               std::string::npos);
@@ -178,10 +178,10 @@ TEST_F(BattleTurns, AVaccineKeepsPoisonOffForOneMonsterAttackOnly) {
     MonsterBattleAction* bite = monster->_actionList[0].get();
     bite->_isPoisonAttack = true;
     bite->_poisonEffectRate = 100;
-    host->PoisonVaccine = 1;  // taken in the choice phase before this battle
+    host->battle().PoisonVaccine = 1;  // taken in the choice phase before this battle
     attack();
     EXPECT_FALSE(hero->_isPoison);
-    EXPECT_EQ(host->PoisonVaccine, 0);
+    EXPECT_EQ(host->battle().PoisonVaccine, 0);
     attack();
     EXPECT_TRUE(hero->_isPoison);
     EXPECT_NE(messageText().find(Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_31", "")),
@@ -209,7 +209,7 @@ TEST_F(BattleTurns, AConfusedMonsterStrikesItselfForASixteenth) {
     stage(30, 64, 50);
     monster->_defence = 1000;  // the hero's blows do 1
     monster->_isConfusion = true;
-    host->_monsterConfusionCount = 4;
+    host->battle()._monsterConfusionCount = 4;
     bk::Random::script({0.5f, 0.5f});  // the hero's spread; the monster's self-strike
     attack();
     EXPECT_EQ(monster->_HP, 64 - 1 - 4);
@@ -231,7 +231,7 @@ TEST_F(BattleTurns, TheBarAndTheFrameFollowTheHitPoints) {
     stage(30, 80, 21);
     EXPECT_EQ(barScale(), 1.0f);
     PlayerStats::PLAYER_CURRENT_HP = 30;
-    host->CheckFrameColorWithHP();
+    host->battle().CheckFrameColorWithHP();
     EXPECT_EQ(gauge->color, (bk::Color{0, 1, 0, 1}));
     // The fist hits 4 (80 -> 76); the bite 21 (30 -> 9, exactly 30 %: red).
     bk::Random::script({0.5f, 0.0f, 0.5f});
@@ -258,7 +258,7 @@ TEST_F(BattleActions, AnAttackToolHitsAsMagicAfterItsCopyIsGoneAndNeverWearsTheW
     monster->_defence = 40;  // magic: R(30 - 10) = 20; a weapon blow would do R(30 - 20) = 10
     hero->_isParalyzed = true;
     hero->_isConfusion = true;
-    host->_heroConfusionCount = 4;
+    host->battle()._heroConfusionCount = 4;
     // The temporary copy that received "UseTool" goes before the action ends.
     bk::GameObject* copy = bk::GameObject::create("ToolCopy");
     auto* tool = copy->addComponent<AttackToolStats>();
@@ -266,13 +266,14 @@ TEST_F(BattleActions, AnAttackToolHitsAsMagicAfterItsCopyIsGoneAndNeverWearsTheW
     tool->_elementType = WeaponStats::ElementType::WATER;
     monster->_elementType_Defence = MonsterStats::ElementType::FIRE;  // water beats fire
     bk::Random::script({0.5f, 0.0f, 0.5f});  // the hit's spread; the monster's bite
-    host->battleOwner().startRoutine(host->AttackHeroToMonster(true, tool, true));
+    host->battleOwner().startRoutine(host->battle().AttackHeroToMonster(
+        BattleTurn::AttackSource::Tool, tool, BattleTurn::DamageKind::Magic));
     bk::destroy(copy);
     world.advance(4.0);
     EXPECT_EQ(monster->_HP, 500 - 40) << "20 doubled; no paralysis or confusion test";
     EXPECT_EQ(weapons->getBag()[0].Durable(), 10);
-    EXPECT_EQ(host->_heroConfusionCount, 3) << "a tool attack counts as an action";
-    EXPECT_EQ(host->_heroLastParalyzedNum, 1);
+    EXPECT_EQ(host->battle()._heroConfusionCount, 3) << "a tool attack counts as an action";
+    EXPECT_EQ(host->battle()._heroLastParalyzedNum, 1);
     EXPECT_NE(std::find(host->effectsAsked.begin(), host->effectsAsked.end(), "UseItem"),
               host->effectsAsked.end());
     EXPECT_EQ(hero->transform().find("Fx") != nullptr, true) << "the UseItem copy is the hero's";
@@ -287,13 +288,13 @@ TEST_F(BattleActions, AWeaponThatPoisonsAnnouncesItOnceAndThePoisonBitesEachPhas
     const std::string poisoned = Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_5", "");
     // Each turn: the blow's spread, the poison's chance, the bite's choice and spread.
     bk::Random::script({0.5f, 0.0f, 0.0f, 0.5f});
-    host->Attack_Hero();
+    host->battle().Attack_Hero();
     EXPECT_NE(messageText().find("Slime" + poisoned), std::string::npos) << messageText();
     world.advance(4.0);
     EXPECT_TRUE(monster->_isPoison);
     EXPECT_EQ(monster->_HP, 500 - 40 - 3) << "the blow, then the poison's 3 in its phase";
     bk::Random::script({0.5f, 0.0f, 0.0f, 0.5f});
-    host->Attack_Hero();
+    host->battle().Attack_Hero();
     EXPECT_EQ(messageText().find(poisoned), std::string::npos) << "a second poisoning is no news";
     world.advance(4.0);
     EXPECT_EQ(monster->_HP, 500 - 2 * (40 + 3));
@@ -303,7 +304,7 @@ TEST_F(BattleActions, BreakingWeaponAndArmourSaySoAndFallBackToTheDefaults) {
     addWeapon(1);
     addArmor(1);
     stage(30, 500, 1);
-    host->Attack_Hero();
+    host->battle().Attack_Hero();
     world.advance(1.0);
     EXPECT_EQ(messageText(), Localizer::Translate("DUNGEONCTRL_ATTACK_TEXT_8", ""));
     world.advance(4.0);
@@ -385,9 +386,9 @@ TEST_F(BattleButtons, ClicksSoundThroughTheRunControllerAndImagesCanBeSwitched) 
     const int before = host->sounds;
     button->sendMessage("PlayClickSE");
     EXPECT_EQ(host->sounds, before + 1);
-    host->BattleUIActivate(false);
+    host->battle().BattleUIActivate(false);
     EXPECT_FALSE(image->enabled());
-    host->BattleUIActivate(true);
+    host->battle().BattleUIActivate(true);
     EXPECT_TRUE(image->enabled());
 }
 
