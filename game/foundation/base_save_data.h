@@ -51,8 +51,10 @@
 // screenful, not 100,000 lines.
 class SaveRepairLog {
   public:
+    // How many repairs get a line of their own; the rest are only counted.
     static constexpr int kLinesTold = 8;
 
+    // The log of one load of the store file `fileName` (the name that starts each line).
     explicit SaveRepairLog(std::string fileName) : fileName_(std::move(fileName)) {}
     ~SaveRepairLog();
     SaveRepairLog(const SaveRepairLog&) = delete;
@@ -62,6 +64,7 @@ class SaveRepairLog {
     void repaired(const std::string& what);
     // `n` repairs of one kind, told in one line.
     void repairedMany(int n, const std::string& what);
+    // Every repair so far, told or only counted.
     int count() const { return count_; }
     // Tells the count of those not told one by one (once; the destructor does it otherwise).
     void close();
@@ -74,6 +77,8 @@ class SaveRepairLog {
     bool closed_ = false;
 };
 
+// What every store is to its callers whatever its records: saved, emptied, reloaded, named;
+// the data wipe goes through the stores as these.
 class BaseSaveData {
   public:
     virtual ~BaseSaveData();
@@ -87,6 +92,7 @@ class BaseSaveData {
     virtual void saveJson() = 0;
     // Overwrites the list from the cached text; an empty text changes nothing.
     virtual void reloadJson() = 0;
+    // The file's name without ".json"; the cached text (the JSON last loaded, saved or set).
     virtual std::string getFileName() const = 0;
     virtual std::string getJSONText() const = 0;
     virtual void setJSONText(const std::string& text) = 0;
@@ -100,6 +106,8 @@ class BaseSaveData {
     bool Save();
     // Empties the cache and the list; the file stays until the next Save.
     void Delete();
+    // Overwrites the list from the cached text: records with a field missing or mistyped are
+    // dropped, but none is repaired against the content and nothing is saved.
     void Reload();
 
   protected:
@@ -115,7 +123,8 @@ class BaseSaveData {
     // the fields past it are let go as they are read.
     static constexpr size_t kMaxFieldsRead = 64;
 
-    // Reads `text` as {"<listKey>":[objects]}. False when it is not of that form. A missing
+    // Reads `text` as {"<listKey>":[objects]}. False when it is not of that form (text nested
+    // deeper than bk::kMaxJsonDepth is refused before it is parsed). A missing
     // key gives *present = false. Records past kMaxRecordsRead (and fields past
     // kMaxFieldsRead) are counted in `beyond`.
     static bool parseList(const std::string& text, const char* listKey, bk::Json& array,
@@ -136,11 +145,15 @@ class BaseSaveData {
     static void registerReset(bool& registered, void (*reset)());
 };
 
+// The store pattern above for `Self`, a store of `Record`s: its one instance, its cached text,
+// and the load, repair and save rules every store shares.
 template <class Self, class Record>
 class SaveDataStore : public BaseSaveData {
   public:
+    // The record type, for code written over any store.
     using RecordType = Record;
 
+    // The one store, loaded (and repaired) at the first call; the same object until resetClass.
     static Self& Instance() {
         if (!_instance) {
             loadJson();
@@ -230,6 +243,7 @@ class SaveDataStore : public BaseSaveData {
         _jsonText.clear();
         _droppedAtLoad = 0;
     }
+    // Whether the store has been loaded since the process start or the last reset.
     static bool hasInstance() { return _instance != nullptr; }
 
     // The records of a store text, as a load would give them (for tests and fuzzing); nullopt

@@ -3,6 +3,7 @@
 
 #include "game/foundation/item_kind.h"
 
+// The shared constants and stored enumerations under one name (ConstData::ROOM_KIND, ...).
 class ConstData {
   public:
     // The top rank; a room slot's width and the first slot's place on a storey; slots per storey; a

@@ -6,6 +6,7 @@
 // The item and monster content spells the values in capitals ("NORMAL"), the battle in words
 // (`Normal`); both spellings are the same four values.
 
+// The element of a piece, the hero, a monster or an attack; stored as its integer.
 enum class ElementType : int {
     Normal = 0,
     Fire = 1,

@@ -10,10 +10,13 @@
 
 namespace mansion_floors {
 
+// A new game's floors, and the fewest the stored count is ever brought to.
 inline constexpr int kFirstFloors = 1;
 // The shipped catalogue's reach: the first floor and its nine storeys.
 inline constexpr int kDefaultMaxFloors = 10;
 
+// The most floors the mansion may have: kFirstFloors plus the catalogue's storeys, else
+// kDefaultMaxFloors (again so after an engine reset).
 int maxFloors();
 // The catalogue offers `storeys` storeys: a mansion reaches kFirstFloors + storeys floors.
 void setCatalogueStoreys(int storeys);

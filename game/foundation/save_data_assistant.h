@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+// The stores' way to the disk: the path of a store's file and its reading, bounded in size.
 class SaveDataAssistant {
   public:
     // "<data folder>/<fileName>.json"; logs the path on every call.
     static std::string GetSaveFilePath(const std::string& fileName);
     // A cached text that is not empty is given back unchanged; otherwise the whole file, or an
-    // empty text when there is no file. Reading never creates a file.
+    // empty text when there is no file. A save a kill interrupted is finished first, so the
+    // text is that of a whole commit. Reading never creates a file.
     static std::string GetJson(const std::string& cachedText, const std::string& fileName);
 
     // The largest save file read: far above what any store writes (the fullest, a few dozen

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+// The status values of one attack, copied whole from weapon, tool or monster to the battle.
 struct StatusAttack {
+    // For poison, paralysis and confusion in turn: whether the attack brings it, and its chance
+    // in percent.
     bool _isPoisonAttack = false;
     int32_t _poisonEffectRate = 0;
     bool _isParalyzeAttack = false;

@@ -22,8 +22,11 @@
 class WeaponStats;
 class ArmorStats;
 
+// What every bag is: its kind, its master list and the lookups of templates; the entries and
+// their changes are the bag kinds' own.
 class BagList {
   public:
+    // The bag kinds, as the whole game names them.
     using ITEM_KIND = ::ITEM_KIND;
 
     // Empty base of the entries.
@@ -124,6 +127,7 @@ class PieceBagList : public EquipmentBagList {
     int searchDurableItemIndex(const bk::GameObject* object, int durable) const override;
 };
 
+// The weapon bag and the armour bag.
 class WeaponBagList : public PieceBagList<WeaponStats, ITEM_KIND::WEAPON> {};
 class ArmorBagList : public PieceBagList<ArmorStats, ITEM_KIND::ARMOR> {};
 

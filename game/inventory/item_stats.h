@@ -77,6 +77,7 @@ class BaseShopItemStats : public bk::ComponentT<BaseShopItemStats, BaseItemStats
 // tests) come from StatusAttack.
 class WeaponStats : public bk::ComponentT<WeaponStats, BaseShopItemStats>, public StatusAttack {
   public:
+    // The one element type, under this class's name.
     using ElementType = ::ElementType;
 
     // Set by the content: durability, element and power, each status's chance in percent, and the
@@ -111,6 +112,7 @@ class AttackToolStats : public bk::ComponentT<AttackToolStats, WeaponStats> {
 // A piece of armour.
 class ArmorStats : public bk::ComponentT<ArmorStats, BaseShopItemStats> {
   public:
+    // The one element type, under this class's name.
     using ElementType = ::ElementType;
 
     // Set by the content: durability, element and defence.

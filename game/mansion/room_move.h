@@ -69,6 +69,7 @@ class MoveTouchArea : public bk::ComponentT<MoveTouchArea> {
 class MansionMoveAccessor : public bk::ComponentT<MansionMoveAccessor> {
   public:
     MansionMoveAccessor();
+    // The move overlay the room is handed to; set by the floor builder.
     bk::Ref<MoveTouchArea> _touchArea;
     void TouchArea(MoveTouchArea* a) { _touchArea = a; }
     // Also the message "sendRoomObject" (the room object as its argument), which the room sends.

@@ -31,7 +31,10 @@
 #include "game/foundation/base_save_data.h"
 #include "game/foundation/const_data.h"
 
+// One standing room, as the file stores it; reached as RoomSaveData::RoomData.
 struct RoomSaveDataRecord {
+    // The stored fields: the floor (1-based), the leftmost slot (1..6), the level, the kind, and
+    // for houses the game-clock second the next rent is due.
     int _floor = 0;
     int _number = 0;
     int _level = 0;
@@ -39,9 +42,11 @@ struct RoomSaveDataRecord {
     int _updateTime = 0;
 
     RoomSaveDataRecord() = default;
+    // A record of those values as given; nothing is checked.
     RoomSaveDataRecord(int floor, int number, int level, ConstData::ROOM_KIND kind, int time)
         : _floor(floor), _number(number), _level(level), _kind(kind), _updateTime(time) {}
 
+    // Plain read and write of the fields; the setters check nothing and do not save.
     int Floor() const { return _floor; }
     void Floor(int v) { _floor = v; }
     int Number() const { return _number; }
@@ -53,18 +58,23 @@ struct RoomSaveDataRecord {
     int UpdateTime() const { return _updateTime; }
     void UpdateTime(int v) { _updateTime = v; }
 
+    // Writes the fields under their own names, in declaration order.
     void writeJson(bk::Json& j) const;
     // False when a field is missing or of the wrong type (the record is then dropped).
     bool readJson(const bk::Json& j);
 };
 
+// The room store, reached through RoomSaveData::Instance(); loads, repairs and saves as above.
 class RoomSaveData : public SaveDataStore<RoomSaveData, RoomSaveDataRecord> {
   public:
+    // The record's name inside the store.
     using RoomData = RoomSaveDataRecord;
 
+    // The file's name (without ".json") and the key of its list.
     static constexpr const char* FILE_NAME = "RoomSaveData";
     static constexpr const char* LIST_KEY = "_roomList";
 
+    // The rooms in file order; records() is the same list, for the store base.
     std::vector<RoomData> _roomList;
     std::vector<RoomData>& records() { return _roomList; }
 
@@ -74,8 +84,10 @@ class RoomSaveData : public SaveDataStore<RoomSaveData, RoomSaveDataRecord> {
     std::vector<RoomData*> getRoomDatas(int floor);
     // The first record at that floor and slot, or null.
     RoomData* searchRoomData(int floor, int number);
+    // How many records the store holds.
     int getRoomCount() const { return static_cast<int>(_roomList.size()); }
 
+    // Reloads from the cached text and logs the text and the count.
     void reloadJson() override;
     // The load's repairs above (called by the store base as the file is read).
     void repairAtLoad(SaveRepairLog& log);

@@ -9,6 +9,7 @@
 
 class BaseMansionRoom;
 
+// The room factory as the level-up sees it.
 class MansionRoomWiring {
   public:
     virtual ~MansionRoomWiring() = default;

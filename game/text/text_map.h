@@ -21,6 +21,7 @@ struct TextKeyEqual {
 // A map from key to text that holds views: the literals it points at must outlive it.
 class TextMap {
   public:
+    // The map held: views of keys to views of texts, keyed as the constructor asks.
     using Map = std::unordered_map<std::string_view, std::string_view, TextKeyHash, TextKeyEqual>;
 
     // `ignoreCase` folds ASCII case in keys.
