@@ -1833,14 +1833,6 @@ void Player::mansion() {
     if (closeMenuBoard()) {
         return;
     }
-    // Hurt without bottles to spare while the purse has grown since the last shop trip (a tool
-    // shop built after it, rent come in): the shops first. A hero back at 20 % with 2,700
-    // coins and a tool shop waited 17 minutes for the hit points, shopping only at 80 %.
-    if (hp() * 10 < hpMax() * 6 && bottlesHeld() < 2 && !healedAtHome_ &&
-        coins() > shopCoins_ + kWaitShopCoins) {
-        begin(Task::Shops);
-        return;
-    }
     // Hurt, with bottles to spare (one stays for the run): a bottle rather than the wait.
     if (hp() * 10 < hpMax() * 6 && bottlesHeld() >= 2 && !healedAtHome_) {
         begin(Task::Heal);
