@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/content_pacing.h"
 #include "app/host.h"
 #include "app/install_paths.h"
 #include "app/options.h"
@@ -28,6 +29,9 @@ int checkContentAndReport() {
         problems.push_back(std::move(p));
     }
     for (auto& p : pellorks::checkServiceSettings(dir)) {
+        problems.push_back(std::move(p));
+    }
+    for (auto& p : app::checkRankAffordability(dir)) {
         problems.push_back(std::move(p));
     }
     if (problems.empty()) {

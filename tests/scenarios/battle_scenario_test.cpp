@@ -58,11 +58,12 @@ TEST(BattleScenario, AWonFightPutsTheDropInTheBagAndCountsTheEnemy) {
     ASSERT_EQ(app::run(scripted(won, shots, "DungeonScene1", 4, "battle_won.txt")), 0);
     readPrefs(won);
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_ACHIEVE_ENEMY_NUM), 1);
-    EXPECT_EQ(bk::Prefs::getInt("Yowamushi_Drop1"), 1);  // its wood
+    EXPECT_EQ(bk::Prefs::getInt("Yowamushi_Drop2"), 1);  // its stone
     EXPECT_FALSE(bk::Prefs::hasKey("Yowamushi_Drop0"));
+    EXPECT_FALSE(bk::Prefs::hasKey("Yowamushi_Drop1"));
     EXPECT_EQ(bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN), 100);
     EXPECT_EQ(readJson(won / "ToolItemSaveData.json").dump(),
-              R"({"_toolList":[{"_index":2,"_num":1,"_kind":1}]})");
+              R"({"_toolList":[{"_index":1,"_num":1,"_kind":1}]})");
 
     for (const char* shot : {"battle_hit", "battle_won"}) {
         EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;

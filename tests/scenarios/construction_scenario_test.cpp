@@ -65,12 +65,12 @@ TEST(ConstructionScenario, AStoreyAddsTheSecondFloorAndTakesItsCoinsAndMaterials
     const bk::Json ints = run.prefs();
     EXPECT_EQ(ints["TovaniDatakeyIntMansionFloor"], 2);
     EXPECT_EQ(ints["TovaniDatakeyIntMansionEntranceLevel"], 1);
-    EXPECT_EQ(ints["TovaniDatakeyIntPlayerCoin"], 650);
+    EXPECT_EQ(ints["TovaniDatakeyIntPlayerCoin"], 840);
     EXPECT_NE(run.read("BuildSaveData.json").find(R"({"_rank":4,"_index":0,"_build":true})"),
               std::string::npos)
         << run.read("BuildSaveData.json");
-    // Two wood left; the stone is used up.
-    EXPECT_NE(run.read("ToolItemSaveData.json").find(R"({"_index":2,"_num":2,"_kind":1})"),
+    // Three wood left; the stone is used up.
+    EXPECT_NE(run.read("ToolItemSaveData.json").find(R"({"_index":2,"_num":3,"_kind":1})"),
               std::string::npos)
         << run.read("ToolItemSaveData.json");
     EXPECT_EQ(run.read("ToolItemSaveData.json").find(R"("_index":1,)"), std::string::npos);

@@ -124,10 +124,32 @@ TEST(DungeonScenario, AWeaponlessHeroWearsTheClubHeFindsFromTheNextArea) {
               R"({"_index":0,"_durable":19,"_kind":0}]})");
 }
 
+// A new game's hero (rank 1, 100 coins, the starting club and clothes still to be handed out)
+// already down to `hp` of his 30 hit points, the heal timer looked at just now.
+bool writeHurtNewHero(const fs::path& data, int hp) {
+    fs::create_directories(data);
+    bk::Prefs::reset();
+    bk::Prefs::setPath((data / "prefs.json").string());
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_GAME_VERSION, 100);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_MANSION_FLOOR, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_START_EQUIPMENT, 0);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_RANK, 1);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_HP, hp);
+    bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, 100);
+    bk::Prefs::setInt(PrefKey::LAST_UNIT_TIME, static_cast<int32_t>(bk::DeviceClock::utcNow()));
+    bk::Prefs::setInt(PrefKey::LAST_HEAL_COUNT, 30);
+    const bool flushed = bk::Prefs::flush();
+    bk::Prefs::reset();
+    return flushed;
+}
+
 TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo) {
     ScenarioRun run;
     const fs::path& data = run.data;
     const fs::path& shots = run.shots;
+    // The first areas are gentle on the starting clothes: a fresh hero would walk through them,
+    // so this one sets out with 14 of his 30 hit points.
+    ASSERT_TRUE(writeHurtNewHero(data, 14));
     ASSERT_EQ(run.play("dungeon_run.txt", "DungeonScene1", 19), 0);
 
     for (const char* shot : {"dungeon_monster", "dungeon_first_victory", "dungeon_second_victory",
@@ -155,11 +177,11 @@ TEST(DungeonScenario, ANewHeroFightsHisWayThroughAreaOneOfNutsAndFallsInAreaTwo)
     EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -1), 0);
     EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, -1), 0);
 
-    // The bags: the club worn by its ten blows (20 -> 10), the clothes by the eight hits taken
-    // (20 -> 12), and the coward bug's wood (material 2).
+    // The bags: the club worn by its ten blows (40 -> 30), the clothes by the eight hits taken
+    // (40 -> 32), and the coward bug's wood (material 2).
     const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
-    EXPECT_EQ(equipment.dump(), R"({"_equipmentList":[{"_index":0,"_durable":10,"_kind":0},)"
-                                R"({"_index":0,"_durable":12,"_kind":1}]})");
+    EXPECT_EQ(equipment.dump(), R"({"_equipmentList":[{"_index":0,"_durable":30,"_kind":0},)"
+                                R"({"_index":0,"_durable":32,"_kind":1}]})");
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
     EXPECT_EQ(tools.dump(), R"({"_toolList":[{"_index":2,"_num":1,"_kind":1}]})");
 }
@@ -197,7 +219,7 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
 
     // The bags: the sword worn by its two blows (36 -> 34), the mail untouched, the bought
     // strong clothes (armour 1, full durability 38); the first monster's drop (wood, 2) and the
-    // two boxes' materials (wood, 2, and nut oil, 21).
+    // two boxes' materials (wood, 2, and strange flower, 25).
     const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
     EXPECT_EQ(equipment.dump(),
               R"({"_equipmentList":[{"_index":7,"_durable":34,"_kind":0},)"
@@ -205,7 +227,7 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
     EXPECT_EQ(
         tools.dump(),
-        R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":21,"_num":1,"_kind":1}]})");
+        R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":25,"_num":1,"_kind":1}]})");
 }
 
 // The same hero, hurt (20 of 35 hit points), meets in three areas of Nuts the pedlar, a box and

@@ -69,7 +69,7 @@ TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
     // On disk: the coins, and every house re-armed from the second it was collected.
     auto prefs = bk::parseJson(run.read("prefs.json"));
     ASSERT_TRUE(prefs.has_value());
-    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 2090);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 2150);
     const std::string rooms = run.read("RoomSaveData.json");
     const int64_t collected = T + 3725;
     for (const std::string& r :
@@ -112,12 +112,12 @@ TEST(MansionScenario, RoomsLevelUpAndMoveAndTheMenusOpenAndClose) {
                                                  room(1, 2, 2, 1, 0) + "," + room(2, 3, 1, 3, 0) +
                                                  "," + room(2, 1, 1, 0, T + 900) + "," +
                                                  room(1, 5, 1, 5, 0) + "]}");
-    // 3 iron left (the level-up takes 2), the wood and the bottle used up.
+    // 4 iron and 2 wood left (the level-up takes one of each), the bottle used up.
     EXPECT_EQ(run.read("ToolItemSaveData.json"),
-              R"({"_toolList":[{"_index":4,"_num":3,"_kind":1}]})");
+              R"({"_toolList":[{"_index":4,"_num":4,"_kind":1},{"_index":2,"_num":2,"_kind":1}]})");
     auto prefs = bk::parseJson(run.read("prefs.json"));
     ASSERT_TRUE(prefs.has_value());
-    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 700);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 750);
     EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerHp"], 40);
     EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntSound"], 1);
     for (const char* shot : {"rooms_levelup_dialog", "rooms_levelup_dust", "rooms_levelup_done",
@@ -140,9 +140,9 @@ TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
     run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," +
                                        room(1, 2, 1, 0, T + 500) + "," + room(1, 3, 1, 0, T + 500) +
                                        "]}");
-    // 6 wood (material 2) and 3 stone (material 1): three level-ups of 2 and 1.
+    // 3 wood (material 2) and 3 stone (material 1): three level-ups of 1 and 1.
     run.write("ToolItemSaveData.json",
-              R"({"_toolList":[{"_index":2,"_num":6,"_kind":1},{"_index":1,"_num":3,"_kind":1}]})");
+              R"({"_toolList":[{"_index":2,"_num":3,"_kind":1},{"_index":1,"_num":3,"_kind":1}]})");
     run.write("prefs.json", heroAtRank(6, 55, 2));
     ASSERT_EQ(run.play("mission_house_levels.txt", "MansionScene"), 0);
     const std::string missions = run.read("MissionSaveData.json");

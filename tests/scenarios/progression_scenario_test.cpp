@@ -103,7 +103,7 @@ TEST(ProgressionScenario, TheFirstMinutesStampTheMissionsRankUpAndPayOnePresentO
     }
     EXPECT_EQ(run.json("ToolItemSaveData.json").dump(),
               R"({"_toolList":[{"_index":2,"_num":3,"_kind":1},{"_index":4,"_num":3,"_kind":0}]})");
-    EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerCoin", 0), 980);  // less the house, plus rent
+    EXPECT_EQ(prefs.value("TovaniDatakeyIntPlayerCoin", 0), 1010);  // less the house, plus rent
     EXPECT_NE(run.json("RoomSaveData.json").dump().find(R"({"_floor":1,"_number":4,"_level":1,)"),
               std::string::npos);
 }

@@ -66,8 +66,8 @@ TEST(ShopsScenario, BuySellRepairAndCraftWithTheCoinsCheckedAtEachStep) {
     // What the round left on disk: the repaired club and the armour, the new knife (weapon 10),
     // every piece of wood used up, the knife worn, 825 coins and one craft.
     EXPECT_EQ(bk::Files::readText(r.dataDir + "/EquipmentSaveData.json"),
-              "{\"_equipmentList\":[{\"_index\":0,\"_durable\":20,\"_kind\":0},"
-              "{\"_index\":0,\"_durable\":10,\"_kind\":1},"
+              "{\"_equipmentList\":[{\"_index\":0,\"_durable\":40,\"_kind\":0},"
+              "{\"_index\":0,\"_durable\":20,\"_kind\":1},"
               "{\"_index\":10,\"_durable\":39,\"_kind\":0}]}");
     EXPECT_EQ(bk::Files::readText(r.dataDir + "/ToolItemSaveData.json"), "{\"_toolList\":[]}");
     bk::Prefs::reset();

@@ -55,8 +55,8 @@ TEST(ToolsScenario, AHealBottleALeafBallAWeaponChangeAndASmokeBombReachTheDisk) 
     EXPECT_EQ(prefs["EquipWeaponInventoryNum"], 1);
     EXPECT_EQ(prefs["EquipArmorInventoryNum"], 0);
     EXPECT_EQ(prefs["TovaniDatakeyIntPlayerCoin"], 100);
-    // Healed to 30, one hit of the bug (2), no monster phase after the bomb.
-    EXPECT_EQ(prefs["TovaniDatakeyIntPlayerHp"], 28);
+    // Healed to 30, one hit of the bug (1), no monster phase after the bomb.
+    EXPECT_EQ(prefs["TovaniDatakeyIntPlayerHp"], 29);
     EXPECT_EQ(prefs["TovaniDatakeyIntAchieveEnemyNum"], 1);
 
     for (const char* shot :
@@ -81,23 +81,23 @@ TEST(JourneyScenario, FromTheMansionIntoNutsWithToolsAndHomeToTheMonsterBook) {
     ASSERT_EQ(run.play("dungeon_journey.txt", "MansionScene", 12), 0);
 
     // One bottle and one leaf ball left, the bomb's record gone with its last piece, the woods
-    // untouched, and the soy beans' green bean found.
+    // untouched, and the soy beans' stone found.
     EXPECT_EQ(run.read("ToolItemSaveData.json"),
               R"({"_toolList":[{"_index":7,"_num":1,"_kind":0},{"_index":0,"_num":1,"_kind":0},)"
-              R"({"_index":3,"_num":4,"_kind":1},{"_index":16,"_num":1,"_kind":1}]})");
+              R"({"_index":3,"_num":4,"_kind":1},{"_index":1,"_num":1,"_kind":1}]})");
     // Tools do not wear the weapon; the clothes took one hit.
     EXPECT_EQ(run.read("EquipmentSaveData.json"),
               R"({"_equipmentList":[{"_index":0,"_durable":12,"_kind":0},)"
               R"({"_index":1,"_durable":24,"_kind":0},{"_index":0,"_durable":19,"_kind":1}]})");
     const bk::Json prefs = run.prefs();
     EXPECT_EQ(prefs["EquipWeaponInventoryNum"], 1);
-    EXPECT_EQ(prefs["TovaniDatakeyIntPlayerHp"], 28);
+    EXPECT_EQ(prefs["TovaniDatakeyIntPlayerHp"], 29);
     EXPECT_EQ(prefs["TovaniDatakeyIntPlayerCoin"], 100);
     EXPECT_EQ(prefs["TovaniDatakeyIntAchieveEnemyNum"], 1);
-    // The book: met, its first drop found, its page opened; the second drop never seen.
+    // The book: met, its second drop found, its page opened; the first drop never seen.
     EXPECT_EQ(prefs.value("SoySoyBeans", 0), 1);
-    EXPECT_EQ(prefs.value("SoySoyBeans_Drop0", 0), 1);
-    EXPECT_FALSE(prefs.contains("SoySoyBeans_Drop1"));
+    EXPECT_EQ(prefs.value("SoySoyBeans_Drop1", 0), 1);
+    EXPECT_FALSE(prefs.contains("SoySoyBeans_Drop0"));
     EXPECT_EQ(prefs.value("SoySoyBeans_BookOpen", 0), 1);
 
     for (const char* shot : {"journey_tools_window", "journey_tools_heal", "journey_equip_changed",

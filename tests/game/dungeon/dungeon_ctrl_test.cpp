@@ -323,7 +323,7 @@ TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEq
     EXPECT_EQ(hero->_equipWeapon->name(), "Weapon00");
     EXPECT_EQ(hero->_equipArmorInventoryNum, 0);
     EXPECT_EQ(hero->_equipArmor->name(), "A01_BoroNoHuku");
-    EXPECT_EQ(hero->_defence, 2);
+    EXPECT_EQ(hero->_defence, 3);
     EXPECT_EQ(hero->_MaxHP, 30);
     EXPECT_EQ(hero->_HP, 20);
 }

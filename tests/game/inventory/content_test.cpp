@@ -87,8 +87,8 @@ TEST(Content, ShippedContentLoadsInItsFixedOrder) {
     g->setActive(true);
     world.step();
     EXPECT_EQ(bk::Files::readText(bk::Files::dataDir() + "/EquipmentSaveData.json").value_or(""),
-              R"({"_equipmentList":[{"_index":0,"_durable":20,"_kind":0},)"
-              R"({"_index":0,"_durable":20,"_kind":1}]})");
+              R"({"_equipmentList":[{"_index":0,"_durable":40,"_kind":0},)"
+              R"({"_index":0,"_durable":40,"_kind":1}]})");
 }
 
 // A copy of the shipped content with one change made to it.
