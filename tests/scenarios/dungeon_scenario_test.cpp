@@ -104,10 +104,10 @@ TEST(DungeonScenario, AClubThatBreaksInAreaOneIsReplacedFromABoxAndWornInAreaTwo
     EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -1), 0);
     EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, -1), 0);
     // The broken club's record is gone; the clothes took two hits (20 -> 18) and the found
-    // club, appended after them, one blow (20 -> 19).
+    // club, appended after them at its full 40, one blow (40 -> 39).
     EXPECT_EQ(readJson(run.data / "EquipmentSaveData.json").dump(),
               R"({"_equipmentList":[{"_index":0,"_durable":18,"_kind":1},)"
-              R"({"_index":0,"_durable":19,"_kind":0}]})");
+              R"({"_index":0,"_durable":39,"_kind":0}]})");
 }
 
 // A hero without a weapon keeps the stored position 0 while he fights bare-handed, so the club
@@ -121,7 +121,7 @@ TEST(DungeonScenario, AWeaponlessHeroWearsTheClubHeFindsFromTheNextArea) {
     EXPECT_EQ(bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, -1), 0);
     EXPECT_EQ(readJson(run.data / "EquipmentSaveData.json").dump(),
               R"({"_equipmentList":[{"_index":0,"_durable":19,"_kind":1},)"
-              R"({"_index":0,"_durable":19,"_kind":0}]})");
+              R"({"_index":0,"_durable":39,"_kind":0}]})");
 }
 
 // A new game's hero (rank 1, 100 coins, the starting club and clothes still to be handed out)

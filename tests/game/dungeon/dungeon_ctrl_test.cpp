@@ -392,16 +392,16 @@ std::string spriteAt(bk::GameObject* parent, const std::string& path) {
 }  // namespace
 
 TEST_F(DungeonRun, TheWornPiecesAreInSightTheWholeRunAndCoverNothing) {
-    enter(100);  // a new game's club and clothes, both at 20
+    enter(100);  // a new game's club and clothes, both at 40
     bk::GameObject* weapon = ctrl->_weaponWindow.get();
     bk::GameObject* armour = ctrl->_armorWindow.get();
     ASSERT_TRUE(weapon != nullptr && armour != nullptr);
     EXPECT_TRUE(weapon->activeInHierarchy());
     EXPECT_TRUE(armour->activeInHierarchy());
     EXPECT_EQ(textAt(weapon, "Text"), "尖刺棒");
-    EXPECT_EQ(textAt(weapon, "Num"), "：20");
+    EXPECT_EQ(textAt(weapon, "Num"), "：40");
     EXPECT_EQ(textAt(armour, "Text"), "破布衣");
-    EXPECT_EQ(textAt(armour, "Num"), "：20");
+    EXPECT_EQ(textAt(armour, "Num"), "：40");
     // The frame and the warning have pictures of their own.
     EXPECT_EQ(spriteAt(weapon, "Frame"), "ui_equip_frame");
     EXPECT_EQ(spriteAt(weapon, "NearBreak"), "ui_near_break");
