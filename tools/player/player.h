@@ -20,6 +20,8 @@
 
 #include "engine/core/game_object.h"
 
+class DungeonCtrl;
+
 namespace player {
 
 struct Config {
@@ -86,6 +88,9 @@ class Player {
     bool stepMissions();
     bool stepAchievements();
     bool stepBuild();
+    void placeBuild();
+    void buildMaterials(const std::string& material);
+    void buildListRow(const std::string& list);
     bool stepLevelUp();
     int affordableBuildRow();
     int affordableLevelUp();
@@ -95,6 +100,9 @@ class Player {
     bool placeRoom();
     bool stepDungeon();
     bool stepShops();
+    void shopWindow(int kind, const std::string& w);
+    bk::GameObject* shopPick(int kind, const std::string& w, int* price);
+    bool enterNextShop();
     bool stepHeal();
     int bottlesHeld() const;
     // The worn weapon or armour broke on this run and the bag holds another of its kind.
@@ -107,6 +115,8 @@ class Player {
     bool stepCraft();
     bool planCraft(int roomLevel);
     bool compositionWindow();
+    bool compositionNotice();
+    bk::GameObject* compositionRow();
     bool enterRoom(const std::array<int, 3>& room);
     bool passEnterPopup(bool wanted);
     int chosenDungeon() const;
@@ -119,6 +129,14 @@ class Player {
 
     // ---- the dungeon ----
     void dungeon();
+    void startRun();
+    bool runStalled(const DungeonCtrl& ctrl);
+    bool passRunTutorial();
+    void noteBrokenPiece();
+    void battle();
+    void choice(const DungeonCtrl& ctrl);
+    bool turnsHome(const DungeonCtrl& ctrl) const;
+    void leaving(const std::string& message);
     void endRun(const std::string& result);
     bool toolHeld(int index) const;
     void wantTool(int index, const std::string& button);
@@ -168,6 +186,12 @@ class Player {
         Heal
     };
     Task task_ = Task::None;
+    void beginTask(Task t);
+    bool taskOverBudget();
+    bool stepTask();
+    bool finishedAtHome();
+    bool beginDueTask();
+    void setOut();
     bool purseWaited_ = false;   // waited at home for a goal run's purse
     bool healedAtHome_ = false;  // one bottle at home between two runs
     int taskStep_ = 0;

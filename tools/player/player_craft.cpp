@@ -622,11 +622,8 @@ bool Player::stepCraft() {
     return false;
 }
 
-// In the composition window: the kind's tab, the recipe's row (found by name, the list
-// dragged up when the row lies under the window's edge), the dialog once its material panel
-// has decided, and the notice.
-bool Player::compositionWindow() {
-    const std::string panel = kComposition + "/Dialog/Panel";
+// The composition room's notices: the piece made, or a bag too full for it. True when one was up.
+bool Player::compositionNotice() {
     if (pressable(kComposition + "/Complete/Panel/OkButton")) {
         record("craft", craft_.detail);
         craftedKinds_[static_cast<size_t>(craft_.kind)] = true;
@@ -643,6 +640,31 @@ bool Player::compositionWindow() {
         craftedKinds_[static_cast<size_t>(craft_.kind)] = true;
         tap(kComposition + "/FullWindow/Panel/OkButton", 3);
         windowStep_ = 8;
+        return true;
+    }
+    return false;
+}
+
+// The row of the composition list that shows the recipe chosen (null when none does).
+bk::GameObject* Player::compositionRow() {
+    bk::GameObject* content = live(kComposition + "/Frame/List/Content");
+    for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
+        bk::GameObject& r = content->transform().child(i)->gameObject();
+        bk::Transform* name = r.transform().find("NameText");
+        const bk::Text* t = name ? textOf(name->gameObject()) : nullptr;
+        if (r.activeInHierarchy() && !r.destroyed() && t != nullptr && t->text() == craft_.name) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+// In the composition window: the kind's tab, the recipe's row (found by name, the list
+// dragged up when the row lies under the window's edge), the dialog once its material panel
+// has decided, and the notice.
+bool Player::compositionWindow() {
+    const std::string panel = kComposition + "/Dialog/Panel";
+    if (compositionNotice()) {
         return true;
     }
     if (live(panel) != nullptr) {
@@ -669,18 +691,7 @@ bool Player::compositionWindow() {
             tap(kComposition + "/Frame/Tabs/" + (craft_.kind == 0 ? "TabWeapon" : "TabArmor"), 3);
             return true;
         case 1: {
-            bk::GameObject* content = live(kComposition + "/Frame/List/Content");
-            bk::GameObject* row = nullptr;
-            for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
-                bk::GameObject& r = content->transform().child(i)->gameObject();
-                bk::Transform* name = r.transform().find("NameText");
-                const bk::Text* t = name ? textOf(name->gameObject()) : nullptr;
-                if (r.activeInHierarchy() && !r.destroyed() && t != nullptr &&
-                    t->text() == craft_.name) {
-                    row = &r;
-                    break;
-                }
-            }
+            bk::GameObject* row = compositionRow();
             if (row == nullptr) {
                 break;
             }
