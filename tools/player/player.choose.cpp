@@ -9,7 +9,7 @@
 
 namespace player {
 
-// The dungeon whose first area the rank reaches, the deepest of them.
+// The start points a dungeon's runs step back from its deepest, for the rank they were taken at.
 int Player::stepBackAt(int dungeon) const {
     const auto d = static_cast<size_t>(std::clamp(dungeon, 1, 4) - 1);
     return stepBackRank_[d] == rank() ? stepBack_[d] : 0;

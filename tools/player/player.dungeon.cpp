@@ -132,17 +132,9 @@ bool Player::equip(const std::string& opener) {
     return true;
 }
 
+// A run is over: reported, and what it teaches the next choices kept.
 void Player::endRun(const std::string& result) {
-    record("run_end", result);
-    if (csv_ != nullptr) {
-        // The run line the win-rate figures read.
-        std::fprintf(csv_, "%.1f,%lld,%.1f,%d,%d,%d,%d,run,%d,%d,%d,%d,%s,\n",
-                     static_cast<double>(waited_) + actingSeconds(),
-                     static_cast<long long>(waited_), actingSeconds(), rank(), coins(), hp(),
-                     hpMax(), runDungeon_, runStart_, runArea_, runRank_, result.c_str());
-    }
-    runs_.push_back(std::to_string(runDungeon_) + "," + std::to_string(runStart_) + "," +
-                    std::to_string(runRank_) + "," + std::to_string(runArea_) + "," + result);
+    reportRun(result);
     ++runsEnded_;
     runOver_ = bk::SceneManager::activeSceneName() != "MansionScene";
     // Only a defeat is a run without progress: a run that ends at a gate its rank cannot pass

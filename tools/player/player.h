@@ -61,7 +61,22 @@ class Player {
     int64_t waitedSeconds() const { return waited_; }
 
   private:
-    // ---- looking ----
+    // What the mansion is busy with; the others wait their turn. New tasks go last (the stop
+    // report names them in this order).
+    enum class Task {
+        None,
+        Missions,
+        Achievements,
+        Build,
+        LevelUp,
+        Shops,
+        Dungeon,
+        Repair,
+        Craft,
+        Heal
+    };
+
+    // ---- looking (player.look.cpp) ----
     static bk::GameObject* live(const std::string& path);
     static bool pressable(const std::string& path);
     static std::string textAt(const std::string& path);
@@ -69,46 +84,72 @@ class Player {
     static std::string pathOf(const bk::GameObject& g);
     static std::string materialRows(const std::string& panel);
     std::string pressableButtons() const;
+    bool materialsSuffice(const std::string& panel, int coins) const;
 
-    // ---- acting ----
+    // ---- acting (player.act.cpp) ----
     bool tap(const std::string& path, int waitFrames = 2);
     bool tapObject(bk::GameObject& g, int waitFrames = 2);
     // Drags the list so that the row is inside its frame; false when it already is.
     bool scrollIntoView(bk::GameObject& row, const std::string& listPath, float margin = 40.0f);
-    int stepBackAt(int dungeon) const;
     bool tapRoom(int floor, int number, int waitFrames);
     void noteTap(const std::string& path);
     void idle(int frames) { pause_ = frames; }
     void waitClock(int64_t seconds, const char* why);
 
-    // ---- the mansion ----
-    void mansion();
-    bool dismissModals();
-    bool collectRent();
-    bool stepMissions();
-    bool stepAchievements();
-    bool stepBuild();
-    void placeBuild();
-    void buildMaterials(const std::string& material);
-    void buildListRow(const std::string& list);
-    bool stepLevelUp();
-    int affordableBuildRow();
-    int affordableLevelUp();
-    bool openMenuBoard();
-    bool closeMenuBoard();
-    bool materialsSuffice(const std::string& panel, int coins) const;
-    bool placeRoom();
-    bool stepDungeon();
-    bool stepShops();
-    void shopWindow(int kind, const std::string& w);
-    bk::GameObject* shopPick(int kind, const std::string& w, int* price);
-    bool enterNextShop();
-    bool stepHeal();
+    // ---- reading the saved game (player.read.cpp) ----
+    int rank() const;
+    int coins() const;
+    int hp() const;
+    int hpMax() const;
+    bool goalReached(int dungeon) const;
+    std::string snapshot() const;
+    int64_t secondsToNextRent() const;
     int bottlesHeld() const;
+    bool toolHeld(int index) const;
     // The worn weapon or armour broke on this run and the bag holds another of its kind.
     std::array<bool, 2> wornPieces(std::array<int, 2>* heldOut) const;
     bool bareHanded() const;
     bool brokeWithSpare() const;
+
+    // ---- reporting (player.report.cpp) ----
+    void record(const std::string& event, const std::string& detail = "");
+    void stop(const std::string& reason, bool success);
+    void reportRun(const std::string& result);
+
+    // ---- the mansion (player.mansion.cpp) ----
+    void mansion();
+    bool taskOverBudget();
+    bool stepTask();
+    bool finishedAtHome();
+    void beginTask(Task t);
+    bool beginDueTask();
+    void setOut();
+    void waitAtHome();
+    bool dismissModals();
+    bool collectRent();
+    bool openMenuBoard();
+    bool closeMenuBoard();
+    bool stepMissions();
+    bool stepAchievements();
+    bool stepHeal();
+
+    // ---- building and levelling up (player.build.cpp) ----
+    int affordableBuildRow();
+    bool stepBuild();
+    void placeBuild();
+    void buildMaterials(const std::string& material);
+    void buildListRow(const std::string& list);
+    bool placeRoom();
+    int affordableLevelUp();
+    bool stepLevelUp();
+
+    // ---- the shops (player.shops.cpp) ----
+    bool stepShops();
+    void shopWindow(int kind, const std::string& w);
+    bk::GameObject* shopPick(int kind, const std::string& w, int* price);
+    bool enterNextShop();
+
+    // ---- the smith and the composition room (player_craft.cpp) ----
     bool stepRepair();
     void planRepairs();
     bool smithWindow();
@@ -119,15 +160,18 @@ class Player {
     bk::GameObject* compositionRow();
     bool enterRoom(const std::array<int, 3>& room);
     bool passEnterPopup(bool wanted);
-    int chosenDungeon() const;
+
+    // ---- choosing the run (player.choose.cpp) ----
+    int stepBackAt(int dungeon) const;
     int goalDue() const;
     int lastAreasDue() const;
     bool readyForDeep() const;
     int goalPurse() const;
+    int chosenDungeon() const;
+    bool stepDungeon();
     void select();
-    void waitAtHome();
 
-    // ---- the dungeon ----
+    // ---- the run (player.dungeon.cpp) ----
     void dungeon();
     void startRun();
     bool runStalled(const DungeonCtrl& ctrl);
@@ -138,23 +182,9 @@ class Player {
     bool turnsHome(const DungeonCtrl& ctrl) const;
     void leaving(const std::string& message);
     void endRun(const std::string& result);
-    bool toolHeld(int index) const;
     void wantTool(int index, const std::string& button);
     bool useTool();
     bool equip(const std::string& opener);
-
-    // ---- reading the saved game ----
-    int rank() const;
-    int coins() const;
-    int hp() const;
-    int hpMax() const;
-    bool goalReached(int dungeon) const;
-    std::string snapshot() const;
-    int64_t secondsToNextRent() const;
-
-    // ---- report ----
-    void record(const std::string& event, const std::string& detail = "");
-    void stop(const std::string& reason, bool success);
 
     Config config_;
     bool trace_ = false;  // BK_PLAYER_TRACE: every tap to stderr
@@ -171,27 +201,7 @@ class Player {
     int lastRank_ = 0;
     int64_t lastSampleFrame_ = -1'000'000;
 
-    // What the mansion is busy with; the others wait their turn. New tasks go last (the stop
-    // report names them in this order).
-    enum class Task {
-        None,
-        Missions,
-        Achievements,
-        Build,
-        LevelUp,
-        Shops,
-        Dungeon,
-        Repair,
-        Craft,
-        Heal
-    };
-    Task task_ = Task::None;
-    void beginTask(Task t);
-    bool taskOverBudget();
-    bool stepTask();
-    bool finishedAtHome();
-    bool beginDueTask();
-    void setOut();
+    Task task_ = Task::None;     // what the mansion is busy with
     bool purseWaited_ = false;   // waited at home for a goal run's purse
     bool healedAtHome_ = false;  // one bottle at home between two runs
     int taskStep_ = 0;

@@ -45,4 +45,17 @@ void Player::stop(const std::string& reason, bool success) {
     std::fflush(csv_);
 }
 
+// A run's end: its event, the run line the win-rate figures read, and its line in runs().
+void Player::reportRun(const std::string& result) {
+    record("run_end", result);
+    if (csv_ != nullptr) {
+        std::fprintf(csv_, "%.1f,%lld,%.1f,%d,%d,%d,%d,run,%d,%d,%d,%d,%s,\n",
+                     static_cast<double>(waited_) + actingSeconds(),
+                     static_cast<long long>(waited_), actingSeconds(), rank(), coins(), hp(),
+                     hpMax(), runDungeon_, runStart_, runArea_, runRank_, result.c_str());
+    }
+    runs_.push_back(std::to_string(runDungeon_) + "," + std::to_string(runStart_) + "," +
+                    std::to_string(runRank_) + "," + std::to_string(runArea_) + "," + result);
+}
+
 }  // namespace player
