@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,6 +37,10 @@ struct Config {
     int trialStart = 2;    // the trial's start point: 0, 1 or 2 (areas 1, 4 and 7)
     std::string shotDir;   // a screenshot of the screen it got stuck on ("" for none)
 };
+
+// Writes the saves of a trial into `data`: a hero of that rank, dressed for that dungeon (1-4)
+// from the shops and the composition room such a hero has; false when they cannot be written.
+bool writeTrialSaves(const std::filesystem::path& data, int dungeon, int rank);
 
 // What the player says at its end.
 struct Outcome {
