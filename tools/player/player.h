@@ -154,7 +154,7 @@ class Player {
     bk::GameObject* shopPick(int kind, const std::string& w, int* price);
     bool enterNextShop();
 
-    // ---- the smith and the composition room (player_craft.cpp) ----
+    // ---- the smith and the composition room (player.craft.cpp) ----
     bool stepRepair();
     void planRepairs();
     bool smithWindow();
