@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+
+class DungeonCtrl;
 
 namespace player {
 
@@ -34,6 +37,10 @@ struct Config {
     int trialStart = 2;    // the trial's start point: 0, 1 or 2 (areas 1, 4 and 7)
     std::string shotDir;   // a screenshot of the screen it got stuck on ("" for none)
 };
+
+// Writes the saves of a trial into `data`: a hero of that rank, dressed for that dungeon (1-4)
+// from the shops and the composition room such a hero has; false when they cannot be written.
+bool writeTrialSaves(const std::filesystem::path& data, int dungeon, int rank);
 
 // What the player says at its end.
 struct Outcome {
@@ -59,7 +66,22 @@ class Player {
     int64_t waitedSeconds() const { return waited_; }
 
   private:
-    // ---- looking ----
+    // What the mansion is busy with; the others wait their turn. New tasks go last (the stop
+    // report names them in this order).
+    enum class Task {
+        None,
+        Missions,
+        Achievements,
+        Build,
+        LevelUp,
+        Shops,
+        Dungeon,
+        Repair,
+        Craft,
+        Heal
+    };
+
+    // ---- looking (player.look.cpp) ----
     static bk::GameObject* live(const std::string& path);
     static bool pressable(const std::string& path);
     static std::string textAt(const std::string& path);
@@ -67,65 +89,19 @@ class Player {
     static std::string pathOf(const bk::GameObject& g);
     static std::string materialRows(const std::string& panel);
     std::string pressableButtons() const;
+    bool materialsSuffice(const std::string& panel, int coins) const;
 
-    // ---- acting ----
+    // ---- acting (player.act.cpp) ----
     bool tap(const std::string& path, int waitFrames = 2);
     bool tapObject(bk::GameObject& g, int waitFrames = 2);
     // Drags the list so that the row is inside its frame; false when it already is.
     bool scrollIntoView(bk::GameObject& row, const std::string& listPath, float margin = 40.0f);
-    int stepBackAt(int dungeon) const;
     bool tapRoom(int floor, int number, int waitFrames);
     void noteTap(const std::string& path);
     void idle(int frames) { pause_ = frames; }
     void waitClock(int64_t seconds, const char* why);
 
-    // ---- the mansion ----
-    void mansion();
-    bool dismissModals();
-    bool collectRent();
-    bool stepMissions();
-    bool stepAchievements();
-    bool stepBuild();
-    bool stepLevelUp();
-    int affordableBuildRow();
-    int affordableLevelUp();
-    bool openMenuBoard();
-    bool closeMenuBoard();
-    bool materialsSuffice(const std::string& panel, int coins) const;
-    bool placeRoom();
-    bool stepDungeon();
-    bool stepShops();
-    bool stepHeal();
-    int bottlesHeld() const;
-    // The worn weapon or armour broke on this run and the bag holds another of its kind.
-    std::array<bool, 2> wornPieces(std::array<int, 2>* heldOut) const;
-    bool bareHanded() const;
-    bool brokeWithSpare() const;
-    bool stepRepair();
-    void planRepairs();
-    bool smithWindow();
-    bool stepCraft();
-    bool planCraft(int roomLevel);
-    bool compositionWindow();
-    bool enterRoom(const std::array<int, 3>& room);
-    bool passEnterPopup(bool wanted);
-    int chosenDungeon() const;
-    int goalDue() const;
-    int lastAreasDue() const;
-    bool readyForDeep() const;
-    int goalPurse() const;
-    void select();
-    void waitAtHome();
-
-    // ---- the dungeon ----
-    void dungeon();
-    void endRun(const std::string& result);
-    bool toolHeld(int index) const;
-    void wantTool(int index, const std::string& button);
-    bool useTool();
-    bool equip(const std::string& opener);
-
-    // ---- reading the saved game ----
+    // ---- reading the saved game (player.read.cpp) ----
     int rank() const;
     int coins() const;
     int hp() const;
@@ -133,10 +109,87 @@ class Player {
     bool goalReached(int dungeon) const;
     std::string snapshot() const;
     int64_t secondsToNextRent() const;
+    int bottlesHeld() const;
+    bool toolHeld(int index) const;
+    // The worn weapon or armour broke on this run and the bag holds another of its kind.
+    std::array<bool, 2> wornPieces(std::array<int, 2>* heldOut) const;
+    bool bareHanded() const;
+    bool brokeWithSpare() const;
 
-    // ---- report ----
+    // ---- reporting (player.report.cpp) ----
     void record(const std::string& event, const std::string& detail = "");
     void stop(const std::string& reason, bool success);
+    void reportRun(const std::string& result);
+
+    // ---- the mansion (player.mansion.cpp) ----
+    void mansion();
+    bool taskOverBudget();
+    bool stepTask();
+    bool finishedAtHome();
+    void beginTask(Task t);
+    bool beginDueTask();
+    void setOut();
+    void waitAtHome();
+    bool dismissModals();
+    bool collectRent();
+    bool openMenuBoard();
+    bool closeMenuBoard();
+    bool stepMissions();
+    bool stepAchievements();
+    bool stepHeal();
+
+    // ---- building and levelling up (player.build.cpp) ----
+    int affordableBuildRow();
+    bool stepBuild();
+    void placeBuild();
+    void buildMaterials(const std::string& material);
+    void buildListRow(const std::string& list);
+    bool placeRoom();
+    int affordableLevelUp();
+    bool stepLevelUp();
+
+    // ---- the shops (player.shops.cpp) ----
+    bool stepShops();
+    void shopWindow(int kind, const std::string& w);
+    bk::GameObject* shopPick(int kind, const std::string& w, int* price);
+    bool enterNextShop();
+
+    // ---- the smith and the composition room (player.craft.cpp) ----
+    bool stepRepair();
+    void planRepairs();
+    bool smithWindow();
+    bool stepCraft();
+    bool planCraft(int roomLevel);
+    bool compositionWindow();
+    bool compositionNotice();
+    bk::GameObject* compositionRow();
+    bool enterRoom(const std::array<int, 3>& room);
+    bool passEnterPopup(bool wanted);
+
+    // ---- choosing the run (player.choose.cpp) ----
+    int stepBackAt(int dungeon) const;
+    int goalDue() const;
+    int lastAreasDue() const;
+    bool readyForDeep() const;
+    int goalPurse() const;
+    int chosenDungeon() const;
+    bool stepDungeon();
+    void select();
+
+    // ---- the run (player.dungeon.cpp) ----
+    void dungeon();
+    void startRun();
+    bool runStalled(const DungeonCtrl& ctrl);
+    bool passRunTutorial();
+    void noteBrokenPiece();
+    void battle();
+    void choice(const DungeonCtrl& ctrl);
+    bool turnsHome(const DungeonCtrl& ctrl) const;
+    void leaving(const std::string& message);
+    void endRun(const std::string& result);
+    void wantTool(int index, const std::string& button);
+    bool useTool();
+    bool equip(const std::string& opener);
 
     Config config_;
     bool trace_ = false;  // BK_PLAYER_TRACE: every tap to stderr
@@ -153,21 +206,7 @@ class Player {
     int lastRank_ = 0;
     int64_t lastSampleFrame_ = -1'000'000;
 
-    // What the mansion is busy with; the others wait their turn. New tasks go last (the stop
-    // report names them in this order).
-    enum class Task {
-        None,
-        Missions,
-        Achievements,
-        Build,
-        LevelUp,
-        Shops,
-        Dungeon,
-        Repair,
-        Craft,
-        Heal
-    };
-    Task task_ = Task::None;
+    Task task_ = Task::None;     // what the mansion is busy with
     bool purseWaited_ = false;   // waited at home for a goal run's purse
     bool healedAtHome_ = false;  // one bottle at home between two runs
     int taskStep_ = 0;

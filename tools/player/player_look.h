@@ -2,6 +2,7 @@
 // What the player's tasks share for looking at the game: the saved files and the content it
 // reads to decide, and the small readers of screen objects. Reading only: nothing here writes.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +18,17 @@ namespace player {
 inline constexpr const char* kBoard = "MenuCanvas/MenuBoard/Panel/";
 inline constexpr const char* kBuilding = "MansionCanvas/MansionStage/Building/MansionFloor";
 
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kSlots = 6;
+inline constexpr int kHealBottle = 0;  // positions in the tool list
+inline constexpr int kEscapeBomb = 1;
+inline constexpr int kBottlesForDeep = 3;  // heal bottles a run past a knock-out or to a goal takes
+inline constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
+// The durability below which a shop piece is too fragile to buy: about a run's blows.
+inline constexpr int kSturdy = 20;
+// Coins beyond half as much again as the last shop trip left that send the hero shopping again.
+inline constexpr int kWaitShopCoins = 200;
+
 std::optional<bk::Json> readJsonFile(const std::filesystem::path& path);
 // A file of the data folder, parsed (nullopt when absent or unreadable).
 std::optional<bk::Json> savedFile(const char* name);
@@ -31,6 +43,51 @@ struct Catalogue {
     std::map<std::string, int> kind;      // room kind name -> kind number
 };
 const Catalogue& catalogue();
+
+// The first start point of each dungeon's three (areas 1, 4, 7) and what each area asks.
+struct DungeonFacts {
+    std::array<int, 9> recommended{};
+    std::array<int, 2> warpRank{};
+    // The materials its boxes and monsters give, each with the chance a wave gives it.
+    std::array<std::map<std::string, double>, 9> finds;
+};
+const std::array<DungeonFacts, 4>& dungeonFacts();
+
+// What the rank's open missions hold back: the materials an open build or collect mission
+// needs, and the room kinds an open level-up mission asks for. A player keeps the wood for the
+// floor the rank asks for rather than spending it on a level-up nobody asked for.
+struct MissionNeeds {
+    std::set<std::string> materials;
+    std::map<std::string, int> counts;  // how many of each, over the open missions
+    std::set<int> levelUpKinds;
+};
+MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved);
+// The level-up that raises a room of that kind from that level (null at the top or for an
+// unknown kind), as the room catalogue writes it ("_money", "_materialList").
+const bk::Json* levelUpFrom(int kind, int level);
+// The deepest dungeon whose first area the rank reaches.
+int deepestOpen(int rank);
+bool goalReachedIn(int dungeon);
+// The materials the rank's open missions need more of than the bags hold, and (withCrafts)
+// those of the element-matched pieces the composition room could make.
+std::set<std::string> shortMaterials(int rank, bool withCrafts = true);
+// The chance, summed over the areas' waves from `first` to `last` (0-based), that they give
+// one of the wanted materials.
+double areasGive(const DungeonFacts& f, int first, int last, const std::set<std::string>& wanted);
+// Whether a dungeon's last two areas give one of `wanted` that no dungeon's first seven give.
+bool onlyLastAreasGive(int dungeon, const std::set<std::string>& wanted);
+// What a day's run looks for: the short materials, less those only a dungeon's last areas give.
+std::set<std::string> dayWants(int rank, bool withCrafts = true);
+// What a day's run goes for: the missions' materials first, the crafts' once those are in.
+std::set<std::string> runWants(int rank);
+// The lowest floor's first free run of `width` slots: {floor (from 1), slot (from 1)}.
+std::optional<std::pair<int, int>> freeSlot(int width);
+// A room kind's width in slots, as the building draws it.
+int widthOf(int kind);
+// The catalogue entries built so far, by (rank entry, position).
+std::set<std::pair<int, int>> builtEntries();
+// Whether a build of the rank's own entry, not yet built, waits on coins alone.
+bool buildWaitsOnCoins(int rank, int purse);
 
 // Material position -> count held, from the tool and material bag's file.
 std::map<int, int> heldMaterials();
