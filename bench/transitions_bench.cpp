@@ -11,7 +11,11 @@
 // fade frame of at most 10x bare, no single frame over 16.7 ms, a steady screen at most 8x bare.
 // The machine may be busy with other work: pin it to a core (taskset -c N) and repeat.
 //
-// BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it comes.
+// BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it comes, with the sprites it uploaded as
+// textures, the copies it resampled and the texts it rendered.
+//
+// BK_BENCH_SPRITE_HASHES=1 prints, after the tour, a hash of every sprite's pixels by name: two
+// builds that print the same lines painted the same art (a check for a faster painter).
 //
 // BK_BENCH_SESSION_SECONDS=300 plays the tour over and over for that many seconds of game time
 // instead, and prints after each tour the resident memory (now and at its peak) and the sizes of
@@ -36,6 +40,7 @@
 #include "engine/core/scene.h"
 #include "engine/testing/tap.h"
 #include "engine/testing/test_world.h"
+#include "engine/world/sprite.h"
 #include "game/foundation/fade_manager.h"
 #include "game/scenes/registry.h"
 
@@ -85,12 +90,20 @@ struct Tour {
     // A measured frame of the current change.
     void step() {
         const bool wasFading = fading();
+        const bk::RenderStats before = bk::Backend::renderStats();
+        const int textsBefore = bk::Backend::textRenderCount();
         const double ms = frame();
         changes.back().frames.push_back(ms);
         if (trace() && ms > 16.7) {
-            std::fprintf(stderr, "%s: frame %zu took %.1f ms (in %s)\n",
+            const bk::RenderStats after = bk::Backend::renderStats();
+            std::fprintf(stderr,
+                         "%s: frame %zu took %.1f ms (in %s; %d uploads, %d resamples, %d "
+                         "texts)\n",
                          changes.back().name.c_str(), changes.back().frames.size(), ms,
-                         bk::SceneManager::activeSceneName().c_str());
+                         bk::SceneManager::activeSceneName().c_str(),
+                         after.spriteUploads - before.spriteUploads,
+                         after.resamples - before.resamples,
+                         bk::Backend::textRenderCount() - textsBefore);
         }
         if (wasFading || fading()) {
             changes.back().fade.push_back(ms);
@@ -285,6 +298,18 @@ void BM_Transitions(benchmark::State& state) {
             state.SkipWithError("the tour did not get through");
         }
         printTable(tour.changes, bare);
+        if (std::getenv("BK_BENCH_SPRITE_HASHES") != nullptr) {
+            auto names = bk::Sprites::names();
+            std::sort(names.begin(), names.end());
+            for (const auto& n : names) {
+                uint64_t h = 1469598103934665603ull;
+                for (uint8_t b : bk::Sprites::get(n)->pixels) {
+                    h = (h ^ b) * 1099511628211ull;
+                }
+                std::fprintf(stderr, "hash %s %016llx\n", n.c_str(),
+                             static_cast<unsigned long long>(h));
+            }
+        }
         bk::Backend::close();
     }
 }

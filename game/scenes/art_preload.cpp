@@ -84,6 +84,19 @@ void ArtPreloader::awake() {
     // The content the mansion's build reads, each file set in a frame of its own.
     add([] { InventoryAssets::Instance(); }, mansion);
     add([] { ProgressionAssets::Instance(); }, mansion);
+    // The sounds: the mansion's build takes its effects and its two tunes, the dungeons' their
+    // own tunes.
+    add(
+        [this, mansion] {
+            for (const std::string& name : art::effectNames()) {
+                add([name] { art::sound(name); }, mansion);
+            }
+            for (const std::string& name : art::musicNames()) {
+                add([name] { art::sound(name); },
+                    name == "mansion" || name == "shop" ? mansion : kDungeons);
+            }
+        },
+        mansion);
     add(
         [this, mansion] {
             for (const RoomKindInfo& kind : RoomCatalogue::Instance().kinds()) {
@@ -131,15 +144,6 @@ void ArtPreloader::awake() {
             }
         },
         kDungeons);
-    add(
-        [this] {
-            for (const auto* names : {&art::musicNames(), &art::effectNames()}) {
-                for (const std::string& name : *names) {
-                    add([name] { art::sound(name); }, {});
-                }
-            }
-        },
-        {});
     bk::SceneManager::setBuildGate(&ArtPreloader::ready);
 }
 
