@@ -242,7 +242,19 @@ void Painter::polygon(const std::vector<bk::Vec2>& design, bk::Color c) {
         if (crossings[0].empty() && crossings[1].empty()) {
             continue;  // no sample of the row is inside
         }
-        for (int px = x0; px < x1; ++px) {
+        // A sample left of every crossing or right of them all is outside (a closed outline
+        // crosses a line an even number of times): only the pixels between can be touched.
+        float lo = maxX;
+        float hi = minX;
+        for (const auto& row : crossings) {
+            for (float cx : row) {
+                lo = std::min(lo, cx);
+                hi = std::max(hi, cx);
+            }
+        }
+        const int from = std::max(x0, static_cast<int>(std::floor(lo)) - 1);
+        const int to = std::min(x1, static_cast<int>(std::ceil(hi)) + 1);
+        for (int px = from; px < to; ++px) {
             int hits = 0;
             for (int k = 0; k < 4; ++k) {
                 const float sx = static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(k % 2);
