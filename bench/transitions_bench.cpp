@@ -11,7 +11,11 @@
 // fade frame of at most 10x bare, no single frame over 16.7 ms, a steady screen at most 8x bare.
 // The machine may be busy with other work: pin it to a core (taskset -c N) and repeat.
 //
-// BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it comes.
+// BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it comes, with the sprites it uploaded as
+// textures, the copies it resampled and the texts it rendered.
+//
+// BK_BENCH_SPRITE_HASHES=1 prints, after the tour, a hash of every sprite's pixels by name: two
+// builds that print the same lines painted the same art (a check for a faster painter).
 //
 // BK_BENCH_SESSION_SECONDS=300 plays the tour over and over for that many seconds of game time
 // instead, and prints after each tour the resident memory (now and at its peak) and the sizes of
@@ -19,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +41,7 @@
 #include "engine/core/scene.h"
 #include "engine/testing/tap.h"
 #include "engine/testing/test_world.h"
+#include "engine/world/sprite.h"
 #include "game/foundation/fade_manager.h"
 #include "game/scenes/registry.h"
 
@@ -59,6 +65,7 @@ struct Change {
     std::vector<double> frames;
     std::vector<double> fade;
     std::vector<double> steady;
+    std::vector<double> cpu;  // the thread's CPU time of each of `frames`
 };
 
 // BK_BENCH_TRACE=1 lists every frame over 16.7 ms as it happens.
@@ -72,10 +79,21 @@ struct Tour {
     std::vector<Change> changes;
     bool ok = true;
 
+    double lastCpu = 0.0;  // the last frame's CPU time, ms
+
+    // The CPU time this thread has used, ms: on a busy machine it leaves out the time the frame
+    // waited for a core, which the wall clock counts.
+    static double cpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    }
     double frame() {
+        const double c0 = cpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         bk::Engine::frame(TestWorld::kFrame);
         const auto t1 = std::chrono::steady_clock::now();
+        lastCpu = cpuMs() - c0;
         return std::chrono::duration<double, std::milli>(t1 - t0).count();
     }
     static bool fading() {
@@ -85,18 +103,27 @@ struct Tour {
     // A measured frame of the current change.
     void step() {
         const bool wasFading = fading();
+        const bk::RenderStats before = bk::Backend::renderStats();
+        const int textsBefore = bk::Backend::textRenderCount();
         const double ms = frame();
         changes.back().frames.push_back(ms);
-        if (trace() && ms > 16.7) {
-            std::fprintf(stderr, "%s: frame %zu took %.1f ms (in %s)\n",
-                         changes.back().name.c_str(), changes.back().frames.size(), ms,
-                         bk::SceneManager::activeSceneName().c_str());
+        changes.back().cpu.push_back(lastCpu);
+        if (trace() && (ms > 16.7 || lastCpu > 16.7)) {
+            const bk::RenderStats after = bk::Backend::renderStats();
+            std::fprintf(stderr,
+                         "%s: frame %zu took %.1f ms, %.1f ms of CPU (in %s; %d uploads, %d "
+                         "resamples, %d texts)\n",
+                         changes.back().name.c_str(), changes.back().frames.size(), ms, lastCpu,
+                         bk::SceneManager::activeSceneName().c_str(),
+                         after.spriteUploads - before.spriteUploads,
+                         after.resamples - before.resamples,
+                         bk::Backend::textRenderCount() - textsBefore);
         }
         if (wasFading || fading()) {
             changes.back().fade.push_back(ms);
         }
     }
-    void begin(const std::string& name) { changes.push_back({name, {}, {}, {}}); }
+    void begin(const std::string& name) { changes.push_back({name, {}, {}, {}, {}}); }
     void tap(const std::string& path) {
         if (!bk::testkit::queueTap(path)) {
             std::fprintf(stderr, "transitions_bench: nothing to tap at %s\n", path.c_str());
@@ -240,19 +267,22 @@ long peakKb() {
 void printTable(const std::vector<Change>& changes, double bare) {
     auto x = [bare](double ms) { return bare > 0.0 ? ms / bare : 0.0; };
     std::printf("\nbare frame: %.3f ms (median)\n", bare);
-    std::printf("%-26s %6s %9s %7s %9s %7s %9s %7s\n", "change", "frames", "fade ms", "x bare",
-                "longest", "x bare", "steady", "x bare");
+    std::printf("%-26s %6s %9s %7s %9s %7s %9s %9s %7s\n", "change", "frames", "fade ms", "x bare",
+                "longest", "x bare", "cpu top", "steady", "x bare");
     double worstFade = 0.0;
     double longest = 0.0;
     double worstSteady = 0.0;
+    double longestCpu = 0.0;
     std::vector<double> allFade;
     for (const Change& c : changes) {
         const double fade = medianOf(c.fade);
         const double top =
             c.frames.empty() ? 0.0 : *std::max_element(c.frames.begin(), c.frames.end());
+        const double topCpu = c.cpu.empty() ? 0.0 : *std::max_element(c.cpu.begin(), c.cpu.end());
         const double steady = medianOf(c.steady);
-        std::printf("%-26s %6zu %9.3f %7.1f %9.3f %7.1f %9.3f %7.1f\n", c.name.c_str(),
-                    c.frames.size(), fade, x(fade), top, x(top), steady, x(steady));
+        std::printf("%-26s %6zu %9.3f %7.1f %9.3f %7.1f %9.3f %9.3f %7.1f\n", c.name.c_str(),
+                    c.frames.size(), fade, x(fade), top, x(top), topCpu, steady, x(steady));
+        longestCpu = std::max(longestCpu, topCpu);
         worstFade = std::max(worstFade, fade);
         longest = std::max(longest, top);
         worstSteady = std::max(worstSteady, steady);
@@ -264,6 +294,7 @@ void printTable(const std::vector<Change>& changes, double bare) {
         "longest single frame %.3f ms (%.1fx bare); heaviest steady screen %.3f ms "
         "(%.1fx bare)\n",
         longest, x(longest), worstSteady, x(worstSteady));
+    std::printf("longest single frame by the thread's CPU time %.3f ms\n", longestCpu);
 }
 
 void BM_Transitions(benchmark::State& state) {
@@ -285,6 +316,18 @@ void BM_Transitions(benchmark::State& state) {
             state.SkipWithError("the tour did not get through");
         }
         printTable(tour.changes, bare);
+        if (std::getenv("BK_BENCH_SPRITE_HASHES") != nullptr) {
+            auto names = bk::Sprites::names();
+            std::sort(names.begin(), names.end());
+            for (const auto& n : names) {
+                uint64_t h = 1469598103934665603ull;
+                for (uint8_t b : bk::Sprites::get(n)->pixels) {
+                    h = (h ^ b) * 1099511628211ull;
+                }
+                std::fprintf(stderr, "hash %s %016llx\n", n.c_str(),
+                             static_cast<unsigned long long>(h));
+            }
+        }
         bk::Backend::close();
     }
 }

@@ -14,6 +14,7 @@ constexpr int64_t kMinOpaqueArea = 2048;
 constexpr size_t kMaxPieces = 24;
 // Resampled copies not drawn for this many frames are let go.
 constexpr int64_t kKeepScaledFrames = 60;
+constexpr int64_t kResampledPixelsPerFrame = 640 * 1136;
 // More changed rectangles than this in one frame: the box round them all is drawn again. A tall
 // mansion moves many small things at once (clouds, coin labels, chimney smoke), each cheap alone.
 constexpr size_t kMaxDamage = 24;
@@ -104,10 +105,16 @@ SdlRenderer::ScaledTexture* SdlRenderer::scaledFor(const SpritePtr& sprite, Pixe
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    if (missedBefore_.count(key) == 0) {
+    // A copy is made when its size is asked for in a second frame running, and no more than a
+    // screenful of copies a frame: a scene's first frames spread its copies over a few frames
+    // (the others are drawn scaled meanwhile) instead of making them all in one.
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (missedBefore_.count(key) == 0 ||
+        (resampledPixels_ > 0 && resampledPixels_ + pixels > kResampledPixelsPerFrame)) {
         missedNow_.insert(key);
         return nullptr;
     }
+    resampledPixels_ += pixels;
     // Art with a painter is painted afresh at this size; other art is resampled.
     std::vector<uint32_t> argb;
     const bool whole = src == PixelRect{0, 0, sprite->width, sprite->height};
@@ -807,6 +814,7 @@ void SdlRenderer::drawComplex(const DrawCommand& c, int height) {
 void SdlRenderer::endFrame() {
     text_.endFrame();
     ++frame_;
+    resampledPixels_ = 0;
     missedBefore_ = std::move(missedNow_);
     missedNow_.clear();
     for (auto it = sprites_.begin(); it != sprites_.end();) {

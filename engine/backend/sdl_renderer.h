@@ -174,6 +174,7 @@ class SdlRenderer {
     int64_t redrawn_ = 0;
     bool lost_ = false;
     int64_t frame_ = 0;
+    int64_t resampledPixels_ = 0;  // this frame's
     int uploads_ = 0;
     int resamples_ = 0;
     int repaints_ = 0;

@@ -174,6 +174,29 @@ std::unique_ptr<Scene> SceneManager::buildStaged(const std::string& name) {
     return s;
 }
 
+void SceneManager::buildLater(std::function<void()> step) {
+    Scene* s = world().building;
+    if (s == nullptr) {
+        step();  // not inside a build: nothing to leave it to
+        return;
+    }
+    s->laterSteps_.push_back(std::move(step));
+}
+
+bool SceneManager::runLaterStep(Scene& s) {
+    if (s.laterSteps_.empty()) {
+        return false;
+    }
+    std::function<void()> step = std::move(s.laterSteps_.front());
+    s.laterSteps_.erase(s.laterSteps_.begin());
+    auto& w = world();
+    Scene* outer = w.building;
+    w.building = &s;
+    step();
+    w.building = outer;
+    return true;
+}
+
 bool SceneManager::loadScene(const std::string& name) {
     if (entryByName(name) == nullptr) {
         Log::error("Scene '" + name +
@@ -202,6 +225,8 @@ bool SceneManager::loadSceneNow(const std::string& name) {
         return false;
     }
     auto s = buildStaged(e->name);
+    while (runLaterStep(*s)) {
+    }
     s->goLive();
     activate(std::move(s));
     return true;
@@ -234,15 +259,19 @@ void SceneManager::processLoads() {
             int frames = std::max(1, w.loadFrames);
             op->progress_ = std::min(
                 0.9f, 0.9f * static_cast<float>(op->framesLoaded_) / static_cast<float>(frames));
-            const bool ready =
-                op->framesLoaded_ >= frames && (!w.buildGate || w.buildGate(op->scene_));
-            if (op->framesLoaded_ >= frames && !ready) {
-                op->progress_ = std::min(op->progress_, 0.89f);
+            // A frame's work is the build or one of its later steps, when the gate lets it.
+            if (!w.buildGate || w.buildGate(op->scene_)) {
+                if (!op->staged_) {
+                    op->staged_ = buildStaged(op->scene_);
+                } else {
+                    runLaterStep(*op->staged_);
+                }
             }
-            if (ready) {
-                op->staged_ = buildStaged(op->scene_);
+            if (op->staged_ && op->staged_->laterSteps_.empty() && op->framesLoaded_ >= frames) {
                 op->built_ = true;
                 op->progress_ = 0.9f;
+            } else if (op->framesLoaded_ >= frames) {
+                op->progress_ = std::min(op->progress_, 0.89f);
             }
         } else if (op->allowSceneActivation) {
             w.asyncLoad.reset();

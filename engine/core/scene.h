@@ -34,6 +34,7 @@ class Scene {
     bool live_ = false;
     std::uint64_t serial_ = nextSerial();  // never reused, unlike the scene's address
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::function<void()>> laterSteps_;  // its build's parts left to later frames
     static std::uint64_t nextSerial();
     // The scene starts to update and draw: its objects become active in the hierarchy.
     void goLive();
@@ -94,6 +95,13 @@ class SceneManager {
     // its progress holds below 0.9. Cleared by reset().
     static void setBuildGate(std::function<bool(const std::string& scene)> ready);
 
+    // Inside a builder: leaves `step` (more of the scene being built) to a later frame. A
+    // background load runs one step a frame, in the order they were left, once the gate lets
+    // it, and reaches 0.9 only when none is left; loadSceneNow runs them all at once. A
+    // background load starts its build in its first frame the gate lets it, so that its steps
+    // fit in the frames it takes anyway.
+    static void buildLater(std::function<void()> step);
+
     // Frame loop: advance background loads and activate a due scene.
     static void processLoads();
     static void reset();
@@ -102,6 +110,8 @@ class SceneManager {
 
   private:
     static std::unique_ptr<Scene> buildStaged(const std::string& name);
+    // Runs the next step left by the build of `s`; false when none was left.
+    static bool runLaterStep(Scene& s);
 };
 
 }  // namespace bk

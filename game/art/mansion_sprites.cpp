@@ -640,7 +640,7 @@ void toggleFace(Painter& p, Color face, Color edge, const std::string& word) {
     p.outlinedText(word, 80 - Painter::textWidth(word, 4.0f) / 2, 14, 4.0f, Color::white(), edge);
 }
 
-// The yard behind the building, the sun, the storeys' pieces, the entrance, the roof and its flag.
+// The yard behind the building, the sun and the storeys' pieces.
 void registerYardAndStoreys() {
     // The lower part of the screen only: above it the camera's sky colour shows, the same blue
     // as the gradient's top row.
@@ -666,9 +666,19 @@ void registerYardAndStoreys() {
     once("mansion_floor_slab", 555, 8, slab);
     once("mansion_floor_pilaster", 4, 96, pilaster);
     once("mansion_floor_vacant", 89, 96, [](Painter& p) { vacantFlat(p, 0, 89, 0, 96); });
+}
+
+// The entrance of each of its four levels.
+void registerEntrances() {
     for (int level = 1; level <= 4; ++level) {
         once("mansion_entrance_" + std::to_string(level), 600, 130,
              [level](Painter& p) { entrance(p, level); });
+    }
+}
+
+// The roof of each of its four levels and the flag on it.
+void registerRooftops() {
+    for (int level = 1; level <= 4; ++level) {
         once("mansion_rooftop_" + std::to_string(level), 600, 150,
              [level](Painter& p) { rooftop(p, level); });
     }
@@ -937,14 +947,18 @@ std::string roomSprite(ConstData::ROOM_KIND kind, int level, int width) {
     return name;
 }
 
+const std::vector<void (*)()>& mansionSpriteParts() {
+    static const std::vector<void (*)()> parts = {
+        registerYardAndStoreys,       registerEntrances,   registerRooftops,
+        registerRentAndPopups,        registerRoomButtons, registerCloudsAndBuildWork,
+        registerMenuButtonAndToggles, registerMoveFrames,  registerMenuBoard};
+    return parts;
+}
+
 void registerMansionSprites() {
-    registerYardAndStoreys();
-    registerRentAndPopups();
-    registerRoomButtons();
-    registerCloudsAndBuildWork();
-    registerMenuButtonAndToggles();
-    registerMoveFrames();
-    registerMenuBoard();
+    for (void (*part)() : mansionSpriteParts()) {
+        part();
+    }
 }
 
 }  // namespace art

@@ -25,12 +25,16 @@
 //   "mansion_effect_smoke", "mansion_effect_sparkle", "mansion_oldman"   building work
 
 #include <string>
+#include <vector>
 
 #include "game/foundation/const_data.h"
 
 namespace art {
 
 void registerMansionSprites();
+// The same registrations in the parts registerMansionSprites makes them in, for making them a
+// frame apart (each part paints its sprites once, however often it is called).
+const std::vector<void (*)()>& mansionSpriteParts();
 // The facade of a room of that kind and level; width is in slots (1 to 3).
 std::string roomSpriteName(ConstData::ROOM_KIND kind, int level);
 // Draws (once) the facade of that kind, level and width and gives its name.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace art {
@@ -66,6 +67,25 @@ void Painter::blend(int x, int y, bk::Color c, float cover) {
         return;
     }
     auto* p = &s_.pixels[static_cast<size_t>((y * s_.width + x) * 4)];
+    if (a >= 1.0f) {
+        // Opaque paint covers what was there: the mix below gives the colour itself, exactly.
+        p[0] = static_cast<uint8_t>(bk::clamp01(c.r) * 255.0f + 0.5f);
+        p[1] = static_cast<uint8_t>(bk::clamp01(c.g) * 255.0f + 0.5f);
+        p[2] = static_cast<uint8_t>(bk::clamp01(c.b) * 255.0f + 0.5f);
+        p[3] = 255;
+        return;
+    }
+    std::array<uint32_t, 6> in{};
+    std::memcpy(&in[0], &c.r, sizeof(float));
+    std::memcpy(&in[1], &c.g, sizeof(float));
+    std::memcpy(&in[2], &c.b, sizeof(float));
+    std::memcpy(&in[3], &a, sizeof(float));
+    std::memcpy(&in[4], &cover, sizeof(float));
+    std::memcpy(&in[5], p, 4);
+    if (haveLast_ && in == lastIn_) {
+        std::memcpy(p, lastOut_.data(), 4);
+        return;
+    }
     const float da = static_cast<float>(p[3]) / 255.0f;
     const float outA = a + da * (1.0f - a);
     auto mix = [&](uint8_t dst, float src) {
@@ -77,6 +97,9 @@ void Painter::blend(int x, int y, bk::Color c, float cover) {
     p[1] = mix(p[1], c.g);
     p[2] = mix(p[2], c.b);
     p[3] = static_cast<uint8_t>(bk::clamp01(outA) * 255.0f + 0.5f);
+    lastIn_ = in;
+    std::memcpy(lastOut_.data(), p, 4);
+    haveLast_ = true;
 }
 
 void Painter::fill(bk::Color c) {
@@ -184,28 +207,58 @@ void Painter::polygon(const std::vector<bk::Vec2>& design, bk::Color c) {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    auto inside = [&](float x, float y) {
-        bool in = false;
+    // Four samples a pixel, on two sample rows: a sample is inside when it lies left of an odd
+    // number of the row's edge crossings (the even-odd rule). The crossings are worked out once
+    // a sample row, not once a sample.
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int x1 = std::min(s_.width, static_cast<int>(std::ceil(maxX)));
+    const int y1 = std::min(s_.height, static_cast<int>(std::ceil(maxY)));
+    std::vector<float> crossings[2];
+    auto crossingsAt = [&](float y, std::vector<float>& out) {
+        out.clear();
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const auto& a = pts[i];
             const auto& b = pts[j];
-            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) {
+            if ((a.y > y) != (b.y > y)) {
+                out.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+            }
+        }
+    };
+    auto inside = [](float x, const std::vector<float>& row) {
+        bool in = false;
+        for (float cx : row) {
+            if (x < cx) {
                 in = !in;
             }
         }
         return in;
     };
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int x1 = std::min(s_.width, static_cast<int>(std::ceil(maxX)));
-    const int y1 = std::min(s_.height, static_cast<int>(std::ceil(maxY)));
     for (int py = y0; py < y1; ++py) {
-        for (int px = x0; px < x1; ++px) {
+        for (int k = 0; k < 2; ++k) {
+            crossingsAt(static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(k),
+                        crossings[k]);
+        }
+        if (crossings[0].empty() && crossings[1].empty()) {
+            continue;  // no sample of the row is inside
+        }
+        // A sample left of every crossing or right of them all is outside (a closed outline
+        // crosses a line an even number of times): only the pixels between can be touched.
+        float lo = maxX;
+        float hi = minX;
+        for (const auto& row : crossings) {
+            for (float cx : row) {
+                lo = std::min(lo, cx);
+                hi = std::max(hi, cx);
+            }
+        }
+        const int from = std::max(x0, static_cast<int>(std::floor(lo)) - 1);
+        const int to = std::min(x1, static_cast<int>(std::ceil(hi)) + 1);
+        for (int px = from; px < to; ++px) {
             int hits = 0;
             for (int k = 0; k < 4; ++k) {
                 const float sx = static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(k % 2);
-                const float sy = static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(k / 2);
-                hits += inside(sx, sy) ? 1 : 0;
+                hits += inside(sx, crossings[k / 2]) ? 1 : 0;
             }
             blend(px, py, c, static_cast<float>(hits) / 4.0f);
         }

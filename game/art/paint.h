@@ -9,6 +9,8 @@
 // at a size other than its own.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -89,6 +91,11 @@ class Painter {
     float designH_;
     float sx_ = 1.0f;
     float sy_ = 1.0f;
+    // The last partial blend, by its inputs' bits (colour, cover, the pixel under it) and the
+    // pixel it gave: a fill over an even ground mixes the same pixel over and over.
+    std::array<uint32_t, 6> lastIn_{};
+    std::array<uint8_t, 4> lastOut_{};
+    bool haveLast_ = false;
 };
 
 // A blank sprite of that size, painted by `draw`, registered under `name`.

@@ -211,33 +211,36 @@ std::string shopOwnerName(const std::string& shop) {
 
 namespace {
 
-// The shopkeepers' portraits and the bag's satchel.
-void registerKeepers() {
+// The shopkeepers' portraits and the bag's satchel, two a part.
+void registerWeaponAndArmorKeepers() {
     once("shop_owner_weapon", 180, 180,
          [](Painter& p) { keeper(p, pal::roof, Color::rgb8(120, 120, 140), true, false); });
     once("shop_owner_armor", 180, 180,
          [](Painter& p) { keeper(p, Color::rgb8(64, 110, 190), pal::wood, false, false); });
+}
+
+void registerToolAndCompositionKeepers() {
     once("shop_owner_tool", 180, 180,
          [](Painter& p) { keeper(p, pal::green, Color::rgb8(236, 150, 170), false, true); });
     once("shop_owner_composition", 180, 180,
          [](Painter& p) { keeper(p, Color::rgb8(130, 80, 170), pal::night, true, true); });
+}
+
+void registerPawnAndSmithKeepers() {
     once("shop_owner_pawn", 180, 180,
          [](Painter& p) { keeper(p, pal::goldDark, Color::rgb8(90, 70, 60), false, true); });
     once("shop_owner_smith", 180, 180,
          [](Painter& p) { keeper(p, Color::rgb8(70, 70, 70), pal::orangeDark, true, false); });
+}
+
+void registerFreeKeeperAndSatchel() {
     once("shop_owner_free", 180, 180,
          [](Painter& p) { keeper(p, pal::grey, pal::grey, false, false); });
     once("shop_owner_bag", 180, 180, [](Painter& p) { satchel(p); });
 }
 
-// The window and dialog frames, rows, tabs, the counter and the equipped mark.
-void registerFrames() {
-    once("shop_bubble", 360, 180, [](Painter& p) {
-        p.polygon({{0, 90}, {34, 70}, {34, 110}}, pal::woodDark);
-        p.roundRect(24, 0, 336, 180, 34, pal::woodDark);
-        p.polygon({{6, 90}, {36, 75}, {36, 105}}, pal::cream);
-        p.roundRect(29, 5, 326, 170, 30, pal::cream);
-    });
+// The shop's window.
+void registerWindow() {
     once("shop_window", 600, 1000, [](Painter& p) {
         p.roundRect(6, 12, 594, 988, 40, withAlpha(Color::black(), 0.3f));
         p.panel(0, 0, 594, 988, 40, 10, pal::woodDark, Color::rgb8(122, 80, 50));
@@ -246,11 +249,25 @@ void registerFrames() {
             p.rect(30, y, 534, 2, withAlpha(pal::wood, 0.12f));
         }
     });
+}
+
+// The keeper's speech bubble and the dialog frame.
+void registerBubbleAndDialog() {
+    once("shop_bubble", 360, 180, [](Painter& p) {
+        p.polygon({{0, 90}, {34, 70}, {34, 110}}, pal::woodDark);
+        p.roundRect(24, 0, 336, 180, 34, pal::woodDark);
+        p.polygon({{6, 90}, {36, 75}, {36, 105}}, pal::cream);
+        p.roundRect(29, 5, 326, 170, 30, pal::cream);
+    });
     once("shop_dialog", 540, 660, [](Painter& p) {
         p.roundRect(6, 10, 534, 650, 36, withAlpha(Color::black(), 0.35f));
         p.panel(0, 0, 534, 650, 36, 9, pal::woodDark, pal::parchment);
         p.roundRect(18, 16, 498, 30, 15, withAlpha(Color::white(), 0.4f));
     });
+}
+
+// The plates, rows, tabs, the counter and the equipped mark.
+void registerRowsAndTabs() {
     once("shop_plate", 300, 72, [](Painter& p) {
         p.roundRect(0, 0, 300, 72, 20, pal::woodDark);
         p.roundRect(4, 4, 292, 64, 17, Color::rgb8(62, 44, 36));
@@ -300,9 +317,21 @@ void registerFrames() {
 
 }  // namespace
 
+const std::vector<void (*)()>& shopSpriteParts() {
+    static const std::vector<void (*)()> parts = {registerWeaponAndArmorKeepers,
+                                                  registerToolAndCompositionKeepers,
+                                                  registerPawnAndSmithKeepers,
+                                                  registerFreeKeeperAndSatchel,
+                                                  registerWindow,
+                                                  registerBubbleAndDialog,
+                                                  registerRowsAndTabs};
+    return parts;
+}
+
 void registerShopSprites() {
-    registerKeepers();
-    registerFrames();
+    for (void (*part)() : shopSpriteParts()) {
+        part();
+    }
 }
 
 }  // namespace art

@@ -19,6 +19,7 @@
 // is drawn only when some row needs it and is shared by every item of the same look.
 
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -133,6 +134,9 @@ struct ItemIcon {
 };
 
 void registerShopSprites();
+// The same registrations in the parts registerShopSprites makes them in, for making them a
+// frame apart (each part paints its sprites once, however often it is called).
+const std::vector<void (*)()>& shopSpriteParts();
 // The icon's sprite name, drawn and registered on the first call for that look (64 x 64).
 std::string itemIconSprite(ItemIcon icon);
 const char* iconShapeName(IconShape shape);

@@ -17,6 +17,7 @@
 #include "game/dungeon/dungeon_content.h"
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
+#include "game/progression/progression_content.h"
 #include "game/shops/shop_icons.h"
 
 namespace scenes {
@@ -77,7 +78,25 @@ void ArtPreloader::awake() {
     // by a piece of their own, so that reading their content waits for a frame of its own too.
     add([] { art::registerUiSprites(); }, everywhere);
     add([] { art::registerHubSprites(); }, everywhere);
-    add([] { art::registerMansionSprites(); }, mansion);
+    for (void (*part)() : art::mansionSpriteParts()) {
+        add(part, mansion);
+    }
+    // The content the mansion's build reads, each file set in a frame of its own.
+    add([] { InventoryAssets::Instance(); }, mansion);
+    add([] { ProgressionAssets::Instance(); }, mansion);
+    // The sounds: the mansion's build takes its effects and its two tunes, the dungeons' their
+    // own tunes.
+    add(
+        [this, mansion] {
+            for (const std::string& name : art::effectNames()) {
+                add([name] { art::sound(name); }, mansion);
+            }
+            for (const std::string& name : art::musicNames()) {
+                add([name] { art::sound(name); },
+                    name == "mansion" || name == "shop" ? mansion : kDungeons);
+            }
+        },
+        mansion);
     add(
         [this, mansion] {
             for (const RoomKindInfo& kind : RoomCatalogue::Instance().kinds()) {
@@ -88,7 +107,9 @@ void ArtPreloader::awake() {
             }
         },
         mansion);
-    add([] { art::registerShopSprites(); }, mansion);
+    for (void (*part)() : art::shopSpriteParts()) {
+        add(part, mansion);
+    }
     add([] { art::registerCreditSprites(); },
         {"DungeonSelect", "MonsterBook_SelectDungeon", "CreditScene"});
     add([] { art::registerDungeonSelectSprites(); },
@@ -123,15 +144,6 @@ void ArtPreloader::awake() {
             }
         },
         kDungeons);
-    add(
-        [this] {
-            for (const auto* names : {&art::musicNames(), &art::effectNames()}) {
-                for (const std::string& name : *names) {
-                    add([name] { art::sound(name); }, {});
-                }
-            }
-        },
-        {});
     bk::SceneManager::setBuildGate(&ArtPreloader::ready);
 }
 

@@ -139,8 +139,12 @@ void buildMansionScene(bk::Scene& /*scene*/) {
             }
         }
     }
-    buildProgressionWindows();
-    bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
+    // The progression windows paint their art on the first build: in a frame of their own in a
+    // background load. The fader comes after them, as the last of the scene's roots.
+    bk::SceneManager::buildLater([] {
+        buildProgressionWindows();
+        bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
+    });
 }
 
 }  // namespace scenes

@@ -606,3 +606,26 @@ TEST(WindowShape, PictureKeepsItsShapeWithBarsAndThePointerIsMappedThroughIt) {
         Backend::close();
     }
 }
+
+TEST_F(RendererTest, AScenesFirstResampledCopiesAreSpreadOverItsFirstFrames) {
+    // Three sprites shown full screen at another size: three screenfuls of copies to make. A
+    // frame makes a screenful at most, and the picture is the same once they are all made.
+    for (int i = 0; i < 3; ++i) {
+        auto s = Sprites::make("layer" + std::to_string(i), 4, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                s->setPixel(x, y, Color::rgb8(40 * (i + 1), 0, 0, i == 0 ? 255 : 128));
+            }
+        }
+        image("Layer" + std::to_string(i), Sprites::add(s), {0, 0}, {640, 1136});
+    }
+    std::vector<int> made;
+    int last = Backend::renderStats().resamples;
+    for (int frame = 0; frame < 6; ++frame) {
+        world.step(1);
+        const int now = Backend::renderStats().resamples;
+        made.push_back(now - last);
+        last = now;
+    }
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 1, 1, 0, 0}));
+}
