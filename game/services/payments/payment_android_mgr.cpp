@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "game/services/event_bus.h"
-#include "game/services/payments/payment_mgr.h"
+#include "game/services/payments/payment_shared.h"
 #include "game/services/payments/store_replies.h"
 
 namespace pellorks {
@@ -138,7 +138,7 @@ void PellorkPaymentAndroidMgr::AddProducts(const GameStoreProduct& product) {
 }
 
 ProductMap& PellorkPaymentAndroidMgr::GetProductDictionary() {
-    return PellorkPaymentMgr::Instance()->ProductDictionary;
+    return PaymentShared::frontProducts();
 }
 
 void PellorkPaymentAndroidMgr::SetEnvironment() {
@@ -190,8 +190,8 @@ void PellorkPaymentAndroidMgr::endWithFailure(const std::string& message) {
 
 void PellorkPaymentAndroidMgr::handOver(const std::string& productId, bool success,
                                         const std::string& text) {
-    if (PellorkPaymentMgr::unclaimedPurchase) {
-        PellorkPaymentMgr::unclaimedPurchase(productId, success, text);
+    if (PaymentShared::unclaimedPurchase) {
+        PaymentShared::unclaimedPurchase(productId, success, text);
     } else {
         bk::Log::warning("PellorkPaymentAndroidMgr: nobody holds the order of " + productId);
     }
@@ -258,7 +258,7 @@ void PellorkPaymentAndroidMgr::OnProcessPurchaseCallback(const std::string& text
         ProductMap& products = GetProductDictionary();
         if (auto p = products.find(r->productId); p != products.end()) {
             const bool consumable = p->second.Consumable;
-            if (PellorkPaymentMgr::PriceDict.contains(r->productId)) {
+            if (PaymentShared::PriceDict.contains(r->productId)) {
                 OnRecordPurchaseSuccsee(r->orderId, r->productId);
             }
             bk::Log::warning((consumable ? "consumableDelegate" : "nonconsumableDelegate") + text);
@@ -327,7 +327,7 @@ void PellorkPaymentAndroidMgr::OnPriceGetCallback(const std::string& text) {
     if (store_replies::looksLikeJson(text)) {
         std::string error;
         if (auto table = store_replies::readStringTable(text, &error)) {
-            PellorkPaymentMgr::PriceDict = std::move(*table);
+            PaymentShared::PriceDict = std::move(*table);
         } else if (!error.empty()) {
             bk::Log::error(error);
         } else {

@@ -14,7 +14,7 @@
 //    callbacks cleared);
 //  - a result naming another product, or one that comes while nothing is open (a late
 //    answer, or one the store delivers again at the next start), is not the open purchase's:
-//    it goes to PellorkPaymentMgr::unclaimedPurchase, whose owner knows the orders the player
+//    it goes to PaymentShared::unclaimedPurchase, whose owner knows the orders the player
 //    made and held on disk, and the open purchase waits on;
 //  - a purchase left unanswered ends with kNoAnswer kNoAnswerSeconds after it was sent, or
 //    kResumeGraceSeconds after the game comes back from the background, whichever is first

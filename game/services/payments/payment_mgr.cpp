@@ -99,4 +99,8 @@ std::string PellorkPaymentMgr::GetLocalPrice(const std::string& productId) const
     return price != nullptr ? *price : "0";
 }
 
+ProductMap& PaymentShared::frontProducts() {
+    return PellorkPaymentMgr::Instance()->ProductDictionary;
+}
+
 }  // namespace pellorks

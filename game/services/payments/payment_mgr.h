@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "game/services/framework_utils.h"
 #include "game/services/payments/game_store.h"
+#include "game/services/payments/payment_shared.h"
 #include "game/services/singleton_mono.h"
 
 namespace pellorks {
@@ -23,16 +24,10 @@ class PellorkPaymentMgr
   public:
     static constexpr float kPurchaseDelay = 0.5f;
 
-    // The prices by product id, as texts; replaced whole by each price answer of the store.
-    static inline StringTable PriceDict;
-
-    // A store's purchase result that no open purchase claims (late, repeated, for another
-    // product, or delivered again at the next start): success or not, with the whole answer.
-    // Set once by whoever holds the orders the player made; unset, such a result is logged.
-    using UnclaimedPurchase =
-        std::function<void(const std::string& productId, bool success, const std::string& text)>;
-    static inline UnclaimedPurchase unclaimedPurchase;
-
+    // The price table and the holder of unclaimed results, shared with the platforms.
+    static inline StringTable& PriceDict = PaymentShared::PriceDict;
+    using UnclaimedPurchase = PaymentShared::UnclaimedPurchase;
+    static inline UnclaimedPurchase& unclaimedPurchase = PaymentShared::unclaimedPurchase;
     ProductMap ProductDictionary;
 
     // Once: picks and starts the platform manager.

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/services/payments/fake_store_dialog.h"
-#include "game/services/payments/payment_mgr.h"
+#include "game/services/payments/payment_shared.h"
 #include "game/services/service_resources.h"
 
 namespace pellorks {
@@ -40,7 +40,7 @@ void PellorkPaymentPCStubMgr::AddProducts(const GameStoreProduct& product) {
 }
 
 ProductMap& PellorkPaymentPCStubMgr::GetProductDictionary() {
-    return PellorkPaymentMgr::Instance()->ProductDictionary;
+    return PaymentShared::frontProducts();
 }
 
 void PellorkPaymentPCStubMgr::BuyConsumable(const GameStorePurchaserOptions& options) {
