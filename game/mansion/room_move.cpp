@@ -218,6 +218,45 @@ void MansionMoveCancelButton::remapRefs(const bk::RefRemap& remap) {
 
 // ---- confirm ----
 
+namespace {
+
+// swapFloorParent: the rooms trade floors, each keeping its place on screen until placed, and
+// are named after their new slots, as the builder names them: two rooms of one floor never
+// share a name.
+void swapFloorParent(MoveTouchArea& area, bk::GameObject& target, BaseMansionRoom& t,
+                     const std::vector<BaseMansionRoom*>& others) {
+    bk::GameObject* targetObj = &target;
+    std::vector<float> heights;
+    for (BaseMansionRoom* r : others) {
+        heights.push_back(r->gameObject().transform().localPosition.y);
+    }
+    const float targetHeight = targetObj->transform().localPosition.y;
+    bk::Transform* oldFloor = targetObj->transform().parent();
+    bk::GameObject* first = area.ChangeRoomList().front().get();
+    bk::Transform* newFloor = nullptr;
+    if (isRoom(first)) {
+        newFloor = first->transform().parent();
+        for (BaseMansionRoom* r : others) {
+            r->gameObject().transform().setParent(oldFloor, true);
+        }
+    } else if (first != nullptr) {
+        newFloor = &first->transform();
+    }
+    if (newFloor != nullptr) {
+        targetObj->transform().setParent(newFloor, true);
+    }
+    targetObj->transform().localPosition = movedPosition(t, targetHeight);
+    for (size_t i = 0; i < others.size(); ++i) {
+        others[i]->gameObject().transform().localPosition = movedPosition(*others[i], heights[i]);
+    }
+    targetObj->setName("Room" + std::to_string(t.Number()));
+    for (BaseMansionRoom* r : others) {
+        r->gameObject().setName("Room" + std::to_string(r->Number()));
+    }
+}
+
+}  // namespace
+
 MansionMoveOKButton::MansionMoveOKButton() {
     onMessage("clickMoveOKButton", &MansionMoveOKButton::clickMoveOKButton);
 }
@@ -270,36 +309,7 @@ void MansionMoveOKButton::clickMoveOKButton() {
     tRecord->Number(wNum);
     store.Save();
 
-    std::vector<float> heights;
-    for (BaseMansionRoom* r : others) {
-        heights.push_back(r->gameObject().transform().localPosition.y);
-    }
-    const float targetHeight = targetObj->transform().localPosition.y;
-    // swapFloorParent: the rooms trade floors, each keeping its place on screen until placed.
-    bk::Transform* oldFloor = targetObj->transform().parent();
-    bk::GameObject* first = area->ChangeRoomList().front().get();
-    bk::Transform* newFloor = nullptr;
-    if (isRoom(first)) {
-        newFloor = first->transform().parent();
-        for (BaseMansionRoom* r : others) {
-            r->gameObject().transform().setParent(oldFloor, true);
-        }
-    } else if (first != nullptr) {
-        newFloor = &first->transform();
-    }
-    if (newFloor != nullptr) {
-        targetObj->transform().setParent(newFloor, true);
-    }
-    targetObj->transform().localPosition = movedPosition(*t, targetHeight);
-    for (size_t i = 0; i < others.size(); ++i) {
-        others[i]->gameObject().transform().localPosition = movedPosition(*others[i], heights[i]);
-    }
-    // Named after their new slots, as the builder names them: two rooms of one floor never
-    // share a name.
-    targetObj->setName("Room" + std::to_string(t->Number()));
-    for (BaseMansionRoom* r : others) {
-        r->gameObject().setName("Room" + std::to_string(r->Number()));
-    }
+    swapFloorParent(*area, *targetObj, *t, others);
     if (MansionMoveCancelButton* cancel = _cancelButton.get()) {
         cancel->clickMoveCancelButton();
     }

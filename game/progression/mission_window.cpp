@@ -175,65 +175,74 @@ bool MissionClear::searchMissionsClear(int detailKind, int newLevel) {
         if (mission == nullptr) {
             continue;
         }
-        const int maxNum = mission->MaxNum();
         switch (mission->MissionKind()) {
             case BaseMissionData::MISSION_KIND::BUILD:
-            case BaseMissionData::MISSION_KIND::LEVELUP: {
-                const bool counted =
-                    mission->MissionKind() == BaseMissionData::MISSION_KIND::BUILD
-                        ? _buildMissionClear &&
-                              _buildMissionClear->isMissionClear(mission, detailKind, newLevel)
-                        : _levelUpMissionClear &&
-                              _levelUpMissionClear->isMissionClear(mission, detailKind, newLevel);
-                bool reached = false;
-                if (counted) {
-                    record->Num(record->Num() + 1);
-                    reached = record->Num() >= record->MaxNum();
-                    bk::Log::info("Max:" + std::to_string(record->MaxNum()) +
-                                  " Num:" + std::to_string(record->Num()));
-                }
-                setChildText(*row, mission_row::NUM_TEXT,
-                             progressText(record->Num(), record->MaxNum()));
-                if (!counted) {
-                    continue;
-                }
-                if (!reached) {
-                    return false;
-                }
-                bk::Log::info("ミッションクリアResult:" + std::to_string(i));
-                missionClear(row);
-                record->TempClear(true);
-                return true;
-            }
-            case BaseMissionData::MISSION_KIND::COLLECT: {
-                const int n =
-                    _collectMissionClear ? _collectMissionClear->getMaterialNum(mission) : 0;
-                bk::Log::info("ミッション情報:" + mission->Info());
-                const bool reached = n >= maxNum;
-                if (reached) {
-                    record->Num(maxNum);
-                    bk::Log::info("Collect Max:" + std::to_string(maxNum) +
-                                  " Num:" + std::to_string(record->Num()));
-                }
-                setChildText(*row, mission_row::NUM_TEXT,
-                             progressText(std::min(n, maxNum), maxNum));
-                if (reached) {
-                    missionClear(row);
-                    record->TempClear(true);
-                    if (bk::GameObject* w = _missionWindow.get()) {
-                        w->setActive(true);
-                    }
-                    if (bk::GameObject* badge = _missionAttentionLabel.get()) {
-                        badge->setActive(false);
-                    }
+            case BaseMissionData::MISSION_KIND::LEVELUP:
+                if (const std::optional<bool> reached =
+                        countEventMission(*row, *record, *mission, i, detailKind, newLevel)) {
+                    return *reached;
                 }
                 continue;
-            }
+            case BaseMissionData::MISSION_KIND::COLLECT:
+                countCollectMission(*row, *record, *mission);
+                continue;
             case BaseMissionData::MISSION_KIND::NONE:
                 continue;
         }
     }
     return false;
+}
+
+std::optional<bool> MissionClear::countEventMission(bk::GameObject& row, Record& record,
+                                                    const BaseMissionData& mission, size_t index,
+                                                    int detailKind, int newLevel) {
+    const bool counted = mission.MissionKind() == BaseMissionData::MISSION_KIND::BUILD
+                             ? _buildMissionClear && _buildMissionClear->isMissionClear(
+                                                         &mission, detailKind, newLevel)
+                             : _levelUpMissionClear && _levelUpMissionClear->isMissionClear(
+                                                           &mission, detailKind, newLevel);
+    bool reached = false;
+    if (counted) {
+        record.Num(record.Num() + 1);
+        reached = record.Num() >= record.MaxNum();
+        bk::Log::info("Max:" + std::to_string(record.MaxNum()) +
+                      " Num:" + std::to_string(record.Num()));
+    }
+    setChildText(row, mission_row::NUM_TEXT, progressText(record.Num(), record.MaxNum()));
+    if (!counted) {
+        return std::nullopt;
+    }
+    if (!reached) {
+        return false;
+    }
+    bk::Log::info("ミッションクリアResult:" + std::to_string(index));
+    missionClear(&row);
+    record.TempClear(true);
+    return true;
+}
+
+void MissionClear::countCollectMission(bk::GameObject& row, Record& record,
+                                       const BaseMissionData& mission) {
+    const int maxNum = mission.MaxNum();
+    const int n = _collectMissionClear ? _collectMissionClear->getMaterialNum(&mission) : 0;
+    bk::Log::info("ミッション情報:" + mission.Info());
+    const bool reached = n >= maxNum;
+    if (reached) {
+        record.Num(maxNum);
+        bk::Log::info("Collect Max:" + std::to_string(maxNum) +
+                      " Num:" + std::to_string(record.Num()));
+    }
+    setChildText(row, mission_row::NUM_TEXT, progressText(std::min(n, maxNum), maxNum));
+    if (reached) {
+        missionClear(&row);
+        record.TempClear(true);
+        if (bk::GameObject* w = _missionWindow.get()) {
+            w->setActive(true);
+        }
+        if (bk::GameObject* badge = _missionAttentionLabel.get()) {
+            badge->setActive(false);
+        }
+    }
 }
 
 // ---- the window's rows ----

@@ -15,6 +15,7 @@
 //   MissionClear     on its own object, made active by whoever tells it of an event; its
 //                    show/hide list hides it again after each scan.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -83,6 +84,14 @@ class MissionClear : public bk::ComponentT<MissionClear, MissionEvaluator>,
     MissionTempData* rows() const;
     const BaseMissionData* missionOf(const MissionSaveData::MissionData& record) const;
     void afterScan();
+    // One build or level-up mission met by the event: nothing when the event does not count for
+    // it (the scan goes on), else whether it reached its goal (the scan ends either way).
+    std::optional<bool> countEventMission(bk::GameObject& row, MissionSaveData::MissionData& record,
+                                          const BaseMissionData& mission, size_t index,
+                                          int detailKind, int newLevel);
+    // One collect mission counted afresh from the bags; a reached goal turns pending.
+    void countCollectMission(bk::GameObject& row, MissionSaveData::MissionData& record,
+                             const BaseMissionData& mission);
 };
 
 // Makes the mission window's rows.
