@@ -50,8 +50,8 @@ namespace {
 
 using bk::Vec2;
 using bk::Vec3;
+using build::kCentre;
 using dungeon_texts::Label;
-constexpr Vec2 kCentre = {0.5f, 0.5f};
 constexpr float kStageScale = 100.0f;  // reference pixels per stage unit
 
 // The scene's templates, kept for the process so that entering a dungeon again does not make
@@ -561,8 +561,9 @@ bk::GameObject* backgroundSet(int set, const std::string& look) {
     return g;
 }
 
-bk::Button* button(bk::GameObject& parent, const std::string& name, const std::string& label,
-                   Vec2 pos, Vec2 size, DungeonCtrl* target, const char* message) {
+// A button of the run: it greys out when disabled and sends `message` to the controller.
+bk::Button* commandButton(bk::GameObject& parent, const std::string& name, const std::string& label,
+                          Vec2 pos, Vec2 size, DungeonCtrl* target, const char* message) {
     auto* img = build::image(parent, name, "ui_button", kCentre, pos, size);
     img->raycastTarget = true;
     auto* b = img->gameObject().addComponent<bk::Button>();
@@ -622,34 +623,35 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
 
     // The choice buttons and the return question.
     auto* choose = build::rect(ui, "ChooseUI", kCentre, {0.0f, -510.0f}, {620.0f, 110.0f});
-    button(*choose, "GoNext", dungeon_texts::label(Label::GoNext), {-228.0f, 0.0f}, {148.0f, 96.0f},
-           ctrl, "GoToNextWave_Button");
-    button(*choose, "BackHome", dungeon_texts::label(Label::BackHome), {-76.0f, 0.0f},
-           {148.0f, 96.0f}, ctrl, "ConfirmFinishDungeon");
-    button(*choose, "EquipButton", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"), {76.0f, 0.0f},
-           {148.0f, 96.0f}, ctrl, "SetEquipUI");
-    button(*choose, "ToolButton", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
-           {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
-    button(*choose, "Button_Yes", dungeon_texts::label(Label::Yes), {-130.0f, 0.0f},
-           {220.0f, 96.0f}, ctrl, "FinishDungeon")
+    commandButton(*choose, "GoNext", dungeon_texts::label(Label::GoNext), {-228.0f, 0.0f},
+                  {148.0f, 96.0f}, ctrl, "GoToNextWave_Button");
+    commandButton(*choose, "BackHome", dungeon_texts::label(Label::BackHome), {-76.0f, 0.0f},
+                  {148.0f, 96.0f}, ctrl, "ConfirmFinishDungeon");
+    commandButton(*choose, "EquipButton", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"),
+                  {76.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "SetEquipUI");
+    commandButton(*choose, "ToolButton", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
+                  {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
+    commandButton(*choose, "Button_Yes", dungeon_texts::label(Label::Yes), {-130.0f, 0.0f},
+                  {220.0f, 96.0f}, ctrl, "FinishDungeon")
         ->gameObject()
         .setActive(false);
-    button(*choose, "Button_No", dungeon_texts::label(Label::No), {130.0f, 0.0f}, {220.0f, 96.0f},
-           ctrl, "CancelFinishDungeon")
+    commandButton(*choose, "Button_No", dungeon_texts::label(Label::No), {130.0f, 0.0f},
+                  {220.0f, 96.0f}, ctrl, "CancelFinishDungeon")
         ->gameObject()
         .setActive(false);
     choose->setActive(false);
 
     // The battle's buttons.
     auto* battle = build::rect(ui, "BattleUI", kCentre, {0.0f, -510.0f}, {620.0f, 110.0f});
-    auto* attack = button(*battle, "Button_Attack", dungeon_texts::label(Label::Attack),
-                          {-152.0f, 0.0f}, {300.0f, 96.0f}, ctrl, "Attack_Hero");
+    auto* attack = commandButton(*battle, "Button_Attack", dungeon_texts::label(Label::Attack),
+                                 {-152.0f, 0.0f}, {300.0f, 96.0f}, ctrl, "Attack_Hero");
     attack->gameObject().getComponent<bk::Image>()->setSprite("ui_battle_attack");
     // The equipment and tool buttons stand where they stand in the choice bar.
-    button(*battle, "Button_Equip", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"), {76.0f, 0.0f},
-           {148.0f, 96.0f}, ctrl, "SetEquipUI");
-    button(*battle, "Button_Tool", dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"),
-           {228.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "OpenToolWindow");
+    commandButton(*battle, "Button_Equip", dungeon_texts::tr("UI_EQUIPWINDOW_TEXT", "装備"),
+                  {76.0f, 0.0f}, {148.0f, 96.0f}, ctrl, "SetEquipUI");
+    commandButton(*battle, "Button_Tool",
+                  dungeon_texts::tr("UI_TOOLWINDOW_BUTTON_TEXT_0", "どうぐ"), {228.0f, 0.0f},
+                  {148.0f, 96.0f}, ctrl, "OpenToolWindow");
     battle->setActive(false);
     // The weapon and armour windows lie on the earth under the stage, where nothing stands and
     // no window opens: name on the left, durability on the right, the warning badge between
@@ -690,12 +692,12 @@ void buildUi(bk::GameObject& ui, DungeonCtrl* ctrl) {
     auto* ask = build::rect(pedlar->gameObject(), "MessageWindow", kCentre, {0.0f, -50.0f},
                             {500.0f, 70.0f});
     panelText(*ask, "Text", {0.0f, 0.0f}, {500.0f, 70.0f}, 26, ink);
-    button(pedlar->gameObject(), "Button_Yes", dungeon_texts::label(Label::Buy), {-120.0f, -140.0f},
-           {200.0f, 86.0f}, ctrl, "GetPedlarItem")
+    commandButton(pedlar->gameObject(), "Button_Yes", dungeon_texts::label(Label::Buy),
+                  {-120.0f, -140.0f}, {200.0f, 86.0f}, ctrl, "GetPedlarItem")
         ->gameObject()
         .setActive(false);
-    button(pedlar->gameObject(), "Button_No", dungeon_texts::label(Label::Decline),
-           {120.0f, -140.0f}, {200.0f, 86.0f}, ctrl, "CanclePedlarItem")
+    commandButton(pedlar->gameObject(), "Button_No", dungeon_texts::label(Label::Decline),
+                  {120.0f, -140.0f}, {200.0f, 86.0f}, ctrl, "CanclePedlarItem")
         ->gameObject()
         .setActive(false);
     pedlar->gameObject().setActive(false);

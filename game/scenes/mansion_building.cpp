@@ -41,7 +41,7 @@ using bk::GameObject;
 using bk::Vec2;
 using Kind = ConstData::ROOM_KIND;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 constexpr float kFloorWidth = 555.0f;  // six slots of 92.5
 constexpr float kFloorHeight = 111.0f;
 // A room's template x: its leftmost slot's centre, less the builder's gap for slot 1.

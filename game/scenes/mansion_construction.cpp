@@ -37,20 +37,19 @@ using bk::TextAnchor;
 using bk::Vec2;
 using Kind = ConstData::ROOM_KIND;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
-}
+using build::tr;
 
 bk::Text* label(GameObject& parent, const std::string& name, const std::string& value, int size,
                 Color color, Vec2 pos, Vec2 box, TextAnchor align = TextAnchor::MiddleCenter) {
     return build::text(parent, name, value, size, color, align, kCentre, pos, box);
 }
 
-bk::Button* button(GameObject& parent, const std::string& name, const std::string& caption,
-                   Vec2 anchor, Vec2 pos, const std::string& sprite = "ui_button",
-                   Vec2 size = {280.0f, 96.0f}) {
+// A wide button with its caption a little above the middle, as the construction windows draw it.
+bk::Button* captionButton(GameObject& parent, const std::string& name, const std::string& caption,
+                          Vec2 anchor, Vec2 pos, const std::string& sprite = "ui_button",
+                          Vec2 size = {280.0f, 96.0f}) {
     bk::Image* img = build::image(parent, name, sprite, anchor, pos, size);
     img->raycastTarget = true;
     if (!caption.empty()) {
@@ -60,17 +59,7 @@ bk::Button* button(GameObject& parent, const std::string& name, const std::strin
     return img->gameObject().addComponent<bk::Button>();
 }
 
-VisibleGameObject* switcher(GameObject& on, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide) {
-    auto* v = on.addComponent<VisibleGameObject>();
-    for (GameObject* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (GameObject* g : hide) {
-        v->addDisableObject(g);
-    }
-    return v;
-}
+using build::switcher;
 
 // A window over a shade that keeps taps from reaching what lies below.
 GameObject* window(GameObject& canvas, const std::string& name) {
@@ -210,9 +199,9 @@ void buildMansionConstruction(GameObject* menuCanvas) {
           tr("UI_BUILD_COMFIRM_TEXT", "ここに たてますか？\nざいりょうとコインを つかいます"), 22,
           Color::white(), {0.0f, 84.0f}, {290.0f, 66.0f});
     bk::Button* decide =
-        button(*controls, "DecideButton", sceneLabel("确定"), kCentre, {-150.0f, -30.0f});
+        captionButton(*controls, "DecideButton", sceneLabel("确定"), kCentre, {-150.0f, -30.0f});
     bk::Button* cancel =
-        button(*controls, "CancelButton", sceneLabel("取消"), kCentre, {150.0f, -30.0f});
+        captionButton(*controls, "CancelButton", sceneLabel("取消"), kCentre, {150.0f, -30.0f});
     controls->setActive(false);
 
     // The build list.
@@ -228,8 +217,8 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     // Between the title and the frame's foot.
     GameObject* view = build::rect(*frame, "List", kCentre, {0.0f, -45.0f}, {540.0f, 790.0f});
     GameObject* rows = &bk::makeScrollList(*view);  // sized by its builder at each showing
-    bk::Button* close = button(*frame, "CloseButton", "", {1.0f, 1.0f}, {-40.0f, -80.0f},
-                               "ui_button_close", {80.0f, 80.0f});
+    bk::Button* close = captionButton(*frame, "CloseButton", "", {1.0f, 1.0f}, {-40.0f, -80.0f},
+                                      "ui_button_close", {80.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {list}), "changeVisible");
 
     // The material window: the chosen entry's materials and price, and the way on.
@@ -267,9 +256,11 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     materialPanel->_tempData = temp;
 
     const std::string buildLabel = tr("UI_BUILDTOPWINDOW_TITLE_TEXT", "けんせつ");
-    bk::Button* place = button(*panel, "PlaceButton", buildLabel, kCentre, {0.0f, -160.0f});
-    bk::Button* storey = button(*panel, "StoreyButton", buildLabel, kCentre, {0.0f, -160.0f});
-    bk::Button* back = button(*panel, "BackButton", sceneLabel("取消"), kCentre, {0.0f, -265.0f});
+    bk::Button* place = captionButton(*panel, "PlaceButton", buildLabel, kCentre, {0.0f, -160.0f});
+    bk::Button* storey =
+        captionButton(*panel, "StoreyButton", buildLabel, kCentre, {0.0f, -160.0f});
+    bk::Button* back =
+        captionButton(*panel, "BackButton", sceneLabel("取消"), kCentre, {0.0f, -265.0f});
     back->onClick.bindMessage(switcher(back->gameObject(), {list}, {materials}), "changeVisible");
     // A room goes on to its placement only when the panel found the purse and bags enough.
     auto* check = place->gameObject().addComponent<MaterialCheckButton>();
@@ -309,7 +300,8 @@ void buildMansionConstruction(GameObject* menuCanvas) {
               tr("UI_BUILD_COPLETE_TEXT", "けんせつ かんりょう！\nあたらしいへやが できたよ"), 30,
               pal::ink, {0.0f, -10.0f}, {460.0f, 150.0f});
     message->wrap = true;
-    bk::Button* ok = button(*donePanel, "OkButton", sceneLabel("确定"), kCentre, {0.0f, -220.0f});
+    bk::Button* ok =
+        captionButton(*donePanel, "OkButton", sceneLabel("确定"), kCentre, {0.0f, -220.0f});
     auto* okButton = ok->gameObject().addComponent<BuildCompleteOKButton>();
     okButton->_visible = switcher(ok->gameObject(), {}, {complete});
     for (GameObject* g : board) {

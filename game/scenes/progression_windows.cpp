@@ -48,14 +48,12 @@ using bk::TextAnchor;
 using bk::Vec2;
 namespace pal = art::palette;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 
 bool debugTools = false;
 bk::Ref<MissionClear> evaluator;
 
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
-}
+using build::tr;
 
 // ---- sprites, painted at the size they are shown ----
 
@@ -174,8 +172,9 @@ bk::Text* label(GameObject& parent, const std::string& name, const std::string& 
     return build::text(parent, name, value, size, color, align, kCentre, pos, box);
 }
 
-bk::Button* button(GameObject& parent, const std::string& name, const std::string& caption,
-                   Vec2 pos, Vec2 size = {220.0f, 80.0f}) {
+// A button painted at its own size, with a grey picture for when it cannot be pressed.
+bk::Button* paintedButton(GameObject& parent, const std::string& name, const std::string& caption,
+                          Vec2 pos, Vec2 size = {220.0f, 80.0f}) {
     const int w = static_cast<int>(size.x);
     const int h = static_cast<int>(size.y);
     GameObject* g = panel(parent, name, buttonSprite(w, h, true), pos, size);
@@ -185,17 +184,7 @@ bk::Button* button(GameObject& parent, const std::string& name, const std::strin
     return b;
 }
 
-VisibleGameObject* switcher(GameObject& on, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide) {
-    auto* v = on.addComponent<VisibleGameObject>();
-    for (GameObject* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (GameObject* g : hide) {
-        v->addDisableObject(g);
-    }
-    return v;
-}
+using build::switcher;
 
 // ---- missions ----
 
@@ -270,7 +259,7 @@ Missions buildMissionWindow(GameObject& canvas, const MissionRankList& list) {
     m.rows->addComponent<MissionTempData>();
     GameObject* holder = build::stretched(*frame, "AnimeParent");
     bk::Button* close =
-        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -226.0f}, {240.0f, 80.0f});
+        paintedButton(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -226.0f}, {240.0f, 80.0f});
     auto* closer = close->gameObject().addComponent<MissionCloseButton>();
     closer->_animeParent = holder;
     closer->_visible = switcher(close->gameObject(), {}, {m.window});
@@ -333,7 +322,7 @@ GameObject* buildRankUpWindow(GameObject& canvas, const Missions& m, RankUp*& ra
         label(*frame, "RankText", "1", 96, pal::ink, {0.0f, 0.0f}, {300.0f, 120.0f});
     label(*frame, "Message", tr("UI_RANK_CHANGE_COMPLETE_TEXT", "ランクアップ！"), 28, pal::ink,
           {0.0f, -140.0f}, {460.0f, 70.0f});
-    bk::Button* ok = button(*frame, "OKButton", sceneLabel("确定"), {0.0f, -222.0f});
+    bk::Button* ok = paintedButton(*frame, "OKButton", sceneLabel("确定"), {0.0f, -222.0f});
     rankUp = window->addComponent<RankUp>();
     rankUp->_txtRank = rankText;
     rankUp->_buildScriptable = &ProgressionAssets::Instance()._buildList;
@@ -377,7 +366,7 @@ GameObject* achievementRowTemplate() {
                                     "progression_taken", kCentre, {18.0f, -14.0f}, {40.0f, 40.0f});
     taken->gameObject().setActive(false);
     bk::Button* claim =
-        button(*row, "PresentButton", sceneLabel("领取"), {206.0f, -30.0f}, {110.0f, 48.0f});
+        paintedButton(*row, "PresentButton", sceneLabel("领取"), {206.0f, -30.0f}, {110.0f, 48.0f});
     claim->gameObject().setActive(false);
     bk::Image* line = build::image(*row, "LineImage", "progression_line", {0.5f, 0.0f},
                                    {0.0f, 3.0f}, {520.0f, 6.0f});
@@ -406,7 +395,7 @@ GameObject* notice(GameObject& window, const std::string& name, const std::strin
     if (bodyText != nullptr) {
         *bodyText = text;
     }
-    bk::Button* ok = button(*g, "OKButton", sceneLabel("确定"), {0.0f, -110.0f});
+    bk::Button* ok = paintedButton(*g, "OKButton", sceneLabel("确定"), {0.0f, -110.0f});
     ok->onClick.bindMessage(switcher(ok->gameObject(), {}, {g}), "changeVisible");
     return g;
 }
@@ -425,7 +414,7 @@ GameObject* buildAchievementWindow(GameObject& canvas, BagHandler* bags) {
     layout->fitHeightToRows = true;
     layout->spacing = 8.0f;
     bk::Button* close =
-        button(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -360.0f}, {240.0f, 80.0f});
+        paintedButton(*frame, "CloseButton", sceneLabel("离开"), {0.0f, -360.0f}, {240.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {window}), "changeVisible");
 
     bk::Text* presentText = nullptr;
@@ -499,8 +488,8 @@ Actor* tutorialStep(GameObject& manager, const std::string& name, const StepText
         label(*page, "Text", sceneLabel(p.text), 22, pal::ink, {textX, -22.0f}, {textWidth, 96.0f})
             ->raycastTarget = false;
         if (p.ok) {
-            bk::Button* next =
-                button(*page, "NextButton", sceneLabel("确定"), {112.0f, -22.0f}, {104.0f, 60.0f});
+            bk::Button* next = paintedButton(*page, "NextButton", sceneLabel("确定"),
+                                             {112.0f, -22.0f}, {104.0f, 60.0f});
             next->onClick.bindMessage(actor, "nextTutorial");
         }
         page->setActive(false);
@@ -602,8 +591,8 @@ MenuButtons menuButtons(GameObject& canvas) {
     const char* captions[] = {"任务", "成就", "建造", "冒险"};
     GameObject* made[4] = {};
     for (int i = 0; i < 4; ++i) {
-        made[i] = &button(*strip, names[i], sceneLabel(captions[i]),
-                          {-245.0f + 115.0f * static_cast<float>(i), 0.0f}, {110.0f, 64.0f})
+        made[i] = &paintedButton(*strip, names[i], sceneLabel(captions[i]),
+                                 {-245.0f + 115.0f * static_cast<float>(i), 0.0f}, {110.0f, 64.0f})
                        ->gameObject();
     }
     return {made[0], made[1], made[2]};
@@ -611,7 +600,7 @@ MenuButtons menuButtons(GameObject& canvas) {
 
 GameObject* buildDebugPanel(GameObject& canvas, const Missions& m, const MissionRankList& list) {
     GameObject* open =
-        &button(canvas, "DebugPanelButton", "RANK", {250.0f, 470.0f}, {110.0f, 56.0f})
+        &paintedButton(canvas, "DebugPanelButton", "RANK", {250.0f, 470.0f}, {110.0f, 56.0f})
              ->gameObject();
     GameObject* panelRoot = build::stretched(canvas, "DebugPanel");
     panelRoot->setActive(false);
@@ -633,16 +622,17 @@ GameObject* buildDebugPanel(GameObject& canvas, const Missions& m, const Mission
             label(box->gameObject(), "Text", std::to_string(counter->_counterNumList[i]), 60,
                   Color::white(), {0.0f, 0.0f}, {96.0f, 110.0f});
         counter->_counterTextList.emplace_back(digit);
-        bk::Button* up = button(*frame, "Up" + std::to_string(i), "+", {x, 220.0f}, {80.0f, 56.0f});
+        bk::Button* up =
+            paintedButton(*frame, "Up" + std::to_string(i), "+", {x, 220.0f}, {80.0f, 56.0f});
         bk::Button* down =
-            button(*frame, "Down" + std::to_string(i), "-", {x, 20.0f}, {80.0f, 56.0f});
+            paintedButton(*frame, "Down" + std::to_string(i), "-", {x, 20.0f}, {80.0f, 56.0f});
         auto* digitButton = up->gameObject().addComponent<RankChangeCounterButton>();
         digitButton->_digitIndex = i;
         digitButton->_counterOver = counter;
         up->onClick.bindMessage(digitButton, "clickCounterUpButton");
         down->onClick.bindMessage(digitButton, "clickCounterDownButton");
     }
-    bk::Button* ok = button(*frame, "OKButton", sceneLabel("确定"), {-130.0f, -90.0f});
+    bk::Button* ok = paintedButton(*frame, "OKButton", sceneLabel("确定"), {-130.0f, -90.0f});
     auto* change = ok->gameObject().addComponent<RankChangeOKButton>();
     change->_counterOver = counter;
     change->_missionList = &list;
@@ -657,14 +647,15 @@ GameObject* buildDebugPanel(GameObject& canvas, const Missions& m, const Mission
         sky->_rankChange = &ok->gameObject();
     }
     ok->onClick.bindMessage(change, "clickRankChangeButton");
-    bk::Button* close = button(*frame, "CloseButton", sceneLabel("离开"), {130.0f, -90.0f});
+    bk::Button* close = paintedButton(*frame, "CloseButton", sceneLabel("离开"), {130.0f, -90.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {panelRoot}), "changeVisible");
 
     // The data wipe.
     label(*frame, "WipeText", tr("UI_DEBUG_ALL_DELETE_DESCRIPTION", "全データ削除"), 24, pal::ink,
           {0.0f, -180.0f}, {480.0f, 70.0f});
-    bk::Button* wipe = button(*frame, "DeleteDataButton", tr("UI_DEBUG_ALL_DELETE", "全データ削除"),
-                              {0.0f, -262.0f}, {300.0f, 72.0f});
+    bk::Button* wipe =
+        paintedButton(*frame, "DeleteDataButton", tr("UI_DEBUG_ALL_DELETE", "全データ削除"),
+                      {0.0f, -262.0f}, {300.0f, 72.0f});
     auto* wiper = wipe->gameObject().addComponent<DebugDeleteDataButton>();
     for (BagList* bag : InventoryAssets::Instance().bags()) {
         wiper->_bagList.push_back(bag);

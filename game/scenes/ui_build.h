@@ -2,14 +2,30 @@
 // Helpers the scene builders share to lay out widgets on a canvas (reference units, 640 x 1136).
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/render.h"
+#include "game/foundation/ui_components.h"
 
 namespace scenes::build {
+
+// The middle of a parent: the anchor most widgets of a window hang from.
+inline constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
+
+// The text of `key` in the player's language, or `fallback` when the tables lack it.
+std::string tr(std::string_view key, std::string_view fallback);
+
+// A switch on `on`: told "changeVisible", it shows `show` and hides `hide`.
+VisibleGameObject* switcher(bk::GameObject& on, std::vector<bk::GameObject*> show,
+                            std::vector<bk::GameObject*> hide);
+// The same switch on a button's object, thrown by the button's click.
+VisibleGameObject* switcher(bk::Button* b, std::vector<bk::GameObject*> show,
+                            std::vector<bk::GameObject*> hide);
 
 // A root object with a canvas filling the screen.
 bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent = nullptr);
