@@ -30,6 +30,7 @@
 
 namespace art {
 
+// Paints the mansion's sprites listed above, once each.
 void registerMansionSprites();
 // The facade of a room of that kind and level; width is in slots (1 to 3).
 std::string roomSpriteName(ConstData::ROOM_KIND kind, int level);
@@ -37,6 +38,7 @@ std::string roomSpriteName(ConstData::ROOM_KIND kind, int level);
 std::string roomSprite(ConstData::ROOM_KIND kind, int level, int width);
 // Pixel size of a room's facade of `width` slots, as shown.
 int roomPixelWidth(int width);
+// Pixel height of every room's facade, as shown.
 constexpr int kRoomPixelHeight = 96;
 
 }  // namespace art

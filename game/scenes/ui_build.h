@@ -34,8 +34,10 @@ bk::GameObject* rect(bk::GameObject& parent, const std::string& name, bk::Vec2 a
                      bk::Vec2 size);
 // A rectangle stretched over its parent.
 bk::GameObject* stretched(bk::GameObject& parent, const std::string& name);
+// A child image of `sprite`, placed as rect() places it; it takes no taps.
 bk::Image* image(bk::GameObject& parent, const std::string& name, const std::string& sprite,
                  bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size);
+// A child text, placed as rect() places it: one line that takes no taps.
 bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
                int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
                bk::Vec2 pos, bk::Vec2 size);
@@ -46,6 +48,7 @@ bk::Button* button(bk::GameObject& parent, const std::string& name, const std::s
                    int fontSize = 30);
 // A main camera (tagged "MainCamera") with the aspect fitter.
 bk::GameObject* mainCamera(bk::Color background);
+// The event system that routes taps and drags to the canvases.
 bk::GameObject* eventSystem();
 // The camera, event system and backdrop that the hub and the shop test scene share; gives the
 // backdrop (stretched over the screen).
