@@ -73,9 +73,8 @@ void paintHit(Painter& p, int element) {
     }
 }
 
-}  // namespace
-
-void registerBattleSprites() {
+// The battle's effects: the four hits, the statuses striking, a break and an item used.
+void registerEffects() {
     for (int e = 0; e < 4; ++e) {
         once("effect_hit_" + std::to_string(e), 200, 200, [e](Painter& p) { paintHit(p, e); });
     }
@@ -133,6 +132,10 @@ void registerBattleSprites() {
         burst(p, 60, 60, 10, 54, 4, withAlpha(Color::rgb8(255, 255, 200), 0.9f));
         burst(p, 60, 60, 6, 30, 4, Color::white());
     });
+}
+
+// The three statuses' icons over the hero.
+void registerStatusIcons() {
     once("icon_status_poison", 48, 48, [](Painter& p) {
         p.circle(24, 24, 22, Color::rgb8(70, 20, 90));
         p.circle(24, 24, 18, Color::rgb8(160, 70, 200));
@@ -149,6 +152,11 @@ void registerBattleSprites() {
         p.circle(24, 24, 18, Color::rgb8(240, 90, 90));
         burst(p, 24, 24, 5, 13, 5, Color::rgb8(255, 235, 120));
     });
+}
+
+// The battle's widgets: the condition frame, the equipment windows, the near-break badge, the
+// list row and the attack button.
+void registerBattleWidgets() {
     once("ui_condition_frame", 170, 60, [](Painter& p) {
         p.roundRect(0, 0, 170, 60, 26, withAlpha(Color::rgb8(30, 20, 20), 0.75f));
         p.roundRect(4, 4, 162, 52, 22, withAlpha(Color::rgb8(255, 250, 235), 0.2f));
@@ -183,6 +191,14 @@ void registerBattleSprites() {
         p.roundRect(0, 0, 200, 90, 24, Color::rgb8(200, 50, 40));
         p.roundRect(8, 6, 184, 30, 14, withAlpha(Color::white(), 0.3f));
     });
+}
+
+}  // namespace
+
+void registerBattleSprites() {
+    registerEffects();
+    registerStatusIcons();
+    registerBattleWidgets();
 }
 
 }  // namespace art

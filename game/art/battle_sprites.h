@@ -18,6 +18,7 @@
 
 namespace art {
 
+// Paints the sprites listed above, once each.
 void registerBattleSprites();
 
 }  // namespace art

@@ -61,101 +61,121 @@ uint32_t lcg(uint32_t& s) {
     return s >> 8;
 }
 
+// The forest: light through the canopy, far and near tree lines.
+void forestBackdrop(Painter& p, const Look& k, float h) {
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i) * kTile / 6.0f + 60.0f;
+        p.polygon({{x, 0}, {x + 60, 0}, {x + 160, h}, {x + 80, h}},
+                  withAlpha(Color::rgb8(255, 255, 210), 0.12f));
+    }
+    for (int i = 0; i < 14; ++i) {
+        const float x = static_cast<float>(i) * kTile / 14.0f;
+        wrapped(x, 80, [&](float xx) {
+            p.ellipse(xx, h - 150, 70, 120, k.far);
+            p.rect(xx - 8, h - 60, 16, 60, k.far);
+        });
+    }
+    for (int i = 0; i < 9; ++i) {
+        const float x = static_cast<float>(i) * kTile / 9.0f + 40.0f;
+        wrapped(x, 110, [&](float xx) {
+            p.rect(xx - 14, h - 120, 28, 120, Color::rgb8(70, 50, 34));
+            p.circle(xx, h - 170, 90, k.near);
+            p.circle(xx - 50, h - 130, 60, k.near);
+            p.circle(xx + 50, h - 140, 64, k.near);
+        });
+    }
+}
+
+// The cave: stalactites, rock heaps with their spires, and glinting specks.
+void caveBackdrop(Painter& p, const Look& k, float h) {
+    uint32_t seed = 11;
+    for (int i = 0; i < 22; ++i) {
+        const float x = static_cast<float>(i) * kTile / 22.0f + static_cast<float>(lcg(seed) % 30);
+        const float len = 60.0f + static_cast<float>(lcg(seed) % 140);
+        wrapped(x, 40, [&](float xx) {
+            p.polygon({{xx - 26, 0}, {xx + 26, 0}, {xx, len}}, k.near);
+        });
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float x = static_cast<float>(i) * kTile / 8.0f + 70.0f;
+        wrapped(x, 140, [&](float xx) {
+            p.ellipse(xx, h, 150, 180, k.far);
+            p.polygon({{xx - 40, h}, {xx, h - 230}, {xx + 40, h}}, k.near);
+        });
+    }
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>(lcg(seed) % 1284);
+        const float y = static_cast<float>(lcg(seed) % 400) + 40.0f;
+        p.circle(x, y, 2.0f + static_cast<float>(i % 3), withAlpha(k.accent, 0.5f));
+    }
+}
+
+// The sea floor: shafts of light, a sunken temple and rising bubbles.
+void underseaBackdrop(Painter& p, const Look& k, float h) {
+    uint32_t seed = 11;
+    for (int i = 0; i < 7; ++i) {
+        const float x = static_cast<float>(i) * kTile / 7.0f + 30.0f;
+        p.polygon({{x, 0}, {x + 70, 0}, {x + 200, h}, {x + 110, h}},
+                  withAlpha(Color::rgb8(220, 250, 255), 0.10f));
+    }
+    // A sunken temple: columns and a broken pediment.
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i) * kTile / 6.0f + 100.0f;
+        const float top = h - 300.0f + static_cast<float>(lcg(seed) % 80);
+        wrapped(x, 60, [&](float xx) {
+            p.rect(xx - 30, top, 60, h - top, k.far);
+            p.rect(xx - 42, top - 16, 84, 20, k.near);
+            for (int f = -1; f <= 1; ++f) {
+                p.rect(xx + static_cast<float>(f) * 16 - 3, top + 10, 6, h - top - 10,
+                       withAlpha(k.skyTop, 0.35f));
+            }
+        });
+    }
+    for (int i = 0; i < 50; ++i) {
+        const float x = static_cast<float>(lcg(seed) % 1284);
+        const float y = static_cast<float>(lcg(seed) % 480);
+        p.circle(x, y, 3.0f + static_cast<float>(i % 4), withAlpha(Color::white(), 0.35f));
+    }
+}
+
+// The volcano: smoking peaks with lava in their mouths, embers and a glow at the foot.
+void volcanoBackdrop(Painter& p, const Look& k, float h) {
+    uint32_t seed = 11;
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i) * kTile / 3.0f + 200.0f;
+        wrapped(x, 330, [&](float xx) {
+            p.polygon({{xx - 320, h}, {xx - 60, h - 330}, {xx + 60, h - 330}, {xx + 320, h}},
+                      k.far);
+            p.polygon({{xx - 60, h - 330},
+                       {xx - 20, h - 250},
+                       {xx + 10, h - 300},
+                       {xx + 40, h - 240},
+                       {xx + 60, h - 330}},
+                      k.accent);
+            p.circle(xx, h - 350, 60, withAlpha(Color::rgb8(80, 70, 70), 0.5f));
+            p.circle(xx + 40, h - 410, 70, withAlpha(Color::rgb8(80, 70, 70), 0.35f));
+        });
+    }
+    for (int i = 0; i < 60; ++i) {
+        const float x = static_cast<float>(lcg(seed) % 1284);
+        const float y = static_cast<float>(lcg(seed) % 460);
+        p.circle(x, y, 1.5f + static_cast<float>(i % 3), withAlpha(k.accent, 0.6f));
+    }
+    p.verticalGradient(h - 120, h, withAlpha(k.accent, 0.0f), withAlpha(k.accent, 0.35f));
+}
+
 void paintBackdrop(Painter& p, const std::string& look) {
     const Look k = lookOf(look);
     const float h = static_cast<float>(p.height());
     p.verticalGradient(0, h, k.skyTop, k.skyBottom);
-    uint32_t seed = 11;
     if (look == "forest") {
-        // Light through the canopy, far and near tree lines.
-        for (int i = 0; i < 6; ++i) {
-            const float x = static_cast<float>(i) * kTile / 6.0f + 60.0f;
-            p.polygon({{x, 0}, {x + 60, 0}, {x + 160, h}, {x + 80, h}},
-                      withAlpha(Color::rgb8(255, 255, 210), 0.12f));
-        }
-        for (int i = 0; i < 14; ++i) {
-            const float x = static_cast<float>(i) * kTile / 14.0f;
-            wrapped(x, 80, [&](float xx) {
-                p.ellipse(xx, h - 150, 70, 120, k.far);
-                p.rect(xx - 8, h - 60, 16, 60, k.far);
-            });
-        }
-        for (int i = 0; i < 9; ++i) {
-            const float x = static_cast<float>(i) * kTile / 9.0f + 40.0f;
-            wrapped(x, 110, [&](float xx) {
-                p.rect(xx - 14, h - 120, 28, 120, Color::rgb8(70, 50, 34));
-                p.circle(xx, h - 170, 90, k.near);
-                p.circle(xx - 50, h - 130, 60, k.near);
-                p.circle(xx + 50, h - 140, 64, k.near);
-            });
-        }
+        forestBackdrop(p, k, h);
     } else if (look == "cave") {
-        for (int i = 0; i < 22; ++i) {
-            const float x =
-                static_cast<float>(i) * kTile / 22.0f + static_cast<float>(lcg(seed) % 30);
-            const float len = 60.0f + static_cast<float>(lcg(seed) % 140);
-            wrapped(x, 40, [&](float xx) {
-                p.polygon({{xx - 26, 0}, {xx + 26, 0}, {xx, len}}, k.near);
-            });
-        }
-        for (int i = 0; i < 8; ++i) {
-            const float x = static_cast<float>(i) * kTile / 8.0f + 70.0f;
-            wrapped(x, 140, [&](float xx) {
-                p.ellipse(xx, h, 150, 180, k.far);
-                p.polygon({{xx - 40, h}, {xx, h - 230}, {xx + 40, h}}, k.near);
-            });
-        }
-        for (int i = 0; i < 40; ++i) {
-            const float x = static_cast<float>(lcg(seed) % 1284);
-            const float y = static_cast<float>(lcg(seed) % 400) + 40.0f;
-            p.circle(x, y, 2.0f + static_cast<float>(i % 3), withAlpha(k.accent, 0.5f));
-        }
+        caveBackdrop(p, k, h);
     } else if (look == "undersea") {
-        for (int i = 0; i < 7; ++i) {
-            const float x = static_cast<float>(i) * kTile / 7.0f + 30.0f;
-            p.polygon({{x, 0}, {x + 70, 0}, {x + 200, h}, {x + 110, h}},
-                      withAlpha(Color::rgb8(220, 250, 255), 0.10f));
-        }
-        // A sunken temple: columns and a broken pediment.
-        for (int i = 0; i < 6; ++i) {
-            const float x = static_cast<float>(i) * kTile / 6.0f + 100.0f;
-            const float top = h - 300.0f + static_cast<float>(lcg(seed) % 80);
-            wrapped(x, 60, [&](float xx) {
-                p.rect(xx - 30, top, 60, h - top, k.far);
-                p.rect(xx - 42, top - 16, 84, 20, k.near);
-                for (int f = -1; f <= 1; ++f) {
-                    p.rect(xx + static_cast<float>(f) * 16 - 3, top + 10, 6, h - top - 10,
-                           withAlpha(k.skyTop, 0.35f));
-                }
-            });
-        }
-        for (int i = 0; i < 50; ++i) {
-            const float x = static_cast<float>(lcg(seed) % 1284);
-            const float y = static_cast<float>(lcg(seed) % 480);
-            p.circle(x, y, 3.0f + static_cast<float>(i % 4), withAlpha(Color::white(), 0.35f));
-        }
-    } else {  // volcano
-        for (int i = 0; i < 3; ++i) {
-            const float x = static_cast<float>(i) * kTile / 3.0f + 200.0f;
-            wrapped(x, 330, [&](float xx) {
-                p.polygon({{xx - 320, h}, {xx - 60, h - 330}, {xx + 60, h - 330}, {xx + 320, h}},
-                          k.far);
-                p.polygon({{xx - 60, h - 330},
-                           {xx - 20, h - 250},
-                           {xx + 10, h - 300},
-                           {xx + 40, h - 240},
-                           {xx + 60, h - 330}},
-                          k.accent);
-                p.circle(xx, h - 350, 60, withAlpha(Color::rgb8(80, 70, 70), 0.5f));
-                p.circle(xx + 40, h - 410, 70, withAlpha(Color::rgb8(80, 70, 70), 0.35f));
-            });
-        }
-        for (int i = 0; i < 60; ++i) {
-            const float x = static_cast<float>(lcg(seed) % 1284);
-            const float y = static_cast<float>(lcg(seed) % 460);
-            p.circle(x, y, 1.5f + static_cast<float>(i % 3), withAlpha(k.accent, 0.6f));
-        }
-        p.verticalGradient(h - 120, h, withAlpha(k.accent, 0.0f), withAlpha(k.accent, 0.35f));
+        underseaBackdrop(p, k, h);
+    } else {
+        volcanoBackdrop(p, k, h);
     }
 }
 
@@ -213,102 +233,122 @@ void paintGround(Painter& p, const std::string& look) {
 }
 
 // Decorations: four per look, painted at their shown size.
+// The forest's decorations: a big tree, a mushroom, a bush with flowers, a fallen log.
+void forestDeco(Painter& p, float cx, float h, int n) {
+    if (n == 0) {  // a big tree
+        p.rect(cx - 16, h - 130, 32, 130, pal::wood);
+        p.circle(cx, h - 190, 80, pal::grassDark);
+        p.circle(cx - 50, h - 150, 50, pal::grass);
+        p.circle(cx + 44, h - 210, 44, Color::rgb8(150, 214, 110));
+    } else if (n == 1) {  // a mushroom
+        p.rect(cx - 14, h - 60, 28, 60, pal::cream);
+        p.ellipse(cx, h - 64, 50, 30, pal::red);
+        p.circle(cx - 20, h - 72, 7, Color::white());
+        p.circle(cx + 18, h - 66, 6, Color::white());
+    } else if (n == 2) {  // a bush with flowers
+        p.ellipse(cx, h - 40, 80, 40, pal::grassDark);
+        p.ellipse(cx - 30, h - 50, 40, 30, pal::grass);
+        for (int i = 0; i < 5; ++i) {
+            p.circle(cx - 50 + static_cast<float>(i) * 25, h - 60 + static_cast<float>(i % 2) * 12,
+                     6, i % 2 ? pal::gold : pal::red);
+        }
+    } else {  // a fallen log
+        p.roundRect(cx - 90, h - 40, 180, 40, 18, pal::wood);
+        p.circle(cx + 72, h - 20, 18, Color::rgb8(200, 160, 110));
+    }
+}
+
+// The cave's: crystals of two colours, a stalagmite, a torch.
+void caveDeco(Painter& p, const Look& k, float cx, float h, int n) {
+    if (n == 0 || n == 2) {  // crystals
+        const Color c = n == 0 ? k.accent : Color::rgb8(220, 140, 240);
+        p.polygon({{cx - 40, h}, {cx - 30, h - 90}, {cx - 10, h}}, c);
+        p.polygon({{cx - 14, h}, {cx, h - 150}, {cx + 16, h}}, c);
+        p.polygon({{cx + 10, h}, {cx + 34, h - 100}, {cx + 44, h}}, c);
+        p.polygon({{cx - 4, h - 120}, {cx, h - 150}, {cx + 4, h - 100}},
+                  withAlpha(Color::white(), 0.6f));
+    } else if (n == 1) {  // a stalagmite
+        p.polygon({{cx - 50, h}, {cx - 6, h - 170}, {cx + 8, h - 170}, {cx + 50, h}}, k.near);
+    } else {  // a torch
+        p.rect(cx - 6, h - 120, 12, 120, pal::wood);
+        p.circle(cx, h - 130, 22, withAlpha(pal::orange, 0.5f));
+        p.ellipse(cx, h - 134, 10, 18, pal::gold);
+    }
+}
+
+// The sea floor's: coral, seaweed, a broken column, shells.
+void underseaDeco(Painter& p, float cx, float h, int n) {
+    if (n == 0) {  // coral
+        const Color c = Color::rgb8(250, 120, 140);
+        p.rect(cx - 8, h - 120, 16, 120, c);
+        p.rect(cx - 50, h - 90, 14, 60, c);
+        p.rect(cx + 38, h - 100, 14, 70, c);
+        p.rect(cx - 50, h - 40, 100, 14, c);
+        for (float x : {cx - 43.0f, cx, cx + 45.0f}) {
+            p.circle(x, h - 100, 12, c);
+        }
+    } else if (n == 1) {  // seaweed
+        for (int i = -1; i <= 1; ++i) {
+            const float x = cx + static_cast<float>(i) * 26;
+            p.polygon({{x - 8, h},
+                       {x - 20, h - 60},
+                       {x + 6, h - 120},
+                       {x - 4, h - 170},
+                       {x + 12, h - 120},
+                       {x - 6, h - 60},
+                       {x + 8, h}},
+                      Color::rgb8(60, 170, 90));
+        }
+    } else if (n == 2) {  // a broken column
+        p.rect(cx - 30, h - 140, 60, 140, Color::rgb8(200, 200, 190));
+        p.polygon({{cx - 30, h - 140},
+                   {cx - 10, h - 160},
+                   {cx + 10, h - 140},
+                   {cx + 30, h - 156},
+                   {cx + 30, h - 140}},
+                  Color::rgb8(200, 200, 190));
+    } else {  // shells
+        p.ellipse(cx - 30, h - 16, 26, 16, Color::rgb8(250, 220, 200));
+        p.ellipse(cx + 24, h - 12, 20, 12, Color::rgb8(240, 200, 230));
+    }
+}
+
+// The volcano's: a lava rock, a fire vent, a dead tree, bones.
+void volcanoDeco(Painter& p, const Look& k, float cx, float h, int n) {
+    if (n == 0) {  // a lava rock
+        p.ellipse(cx, h - 50, 80, 50, Color::rgb8(40, 30, 30));
+        p.polygon({{cx - 30, h - 80}, {cx - 10, h - 40}, {cx + 10, h - 70}, {cx + 30, h - 30}},
+                  k.accent);
+    } else if (n == 1) {  // a fire vent
+        p.ellipse(cx, h - 16, 50, 16, Color::rgb8(30, 20, 20));
+        p.ellipse(cx, h - 60, 24, 50, withAlpha(pal::orange, 0.8f));
+        p.ellipse(cx, h - 50, 12, 30, pal::gold);
+    } else if (n == 2) {  // a dead tree
+        p.rect(cx - 10, h - 150, 20, 150, Color::rgb8(50, 36, 30));
+        p.polygon({{cx, h - 110}, {cx + 60, h - 170}, {cx + 64, h - 160}, {cx + 4, h - 96}},
+                  Color::rgb8(50, 36, 30));
+        p.polygon({{cx, h - 80}, {cx - 50, h - 130}, {cx - 54, h - 120}, {cx - 4, h - 66}},
+                  Color::rgb8(50, 36, 30));
+    } else {  // bones
+        p.roundRect(cx - 50, h - 20, 100, 12, 6, pal::cream);
+        p.circle(cx - 50, h - 14, 10, pal::cream);
+        p.circle(cx + 50, h - 14, 10, pal::cream);
+    }
+}
+
 void paintDeco(Painter& p, const std::string& look, int n) {
     const Look k = lookOf(look);
     const float w = static_cast<float>(p.width());
     const float h = static_cast<float>(p.height());
     const float cx = w / 2;
     if (look == "forest") {
-        if (n == 0) {  // a big tree
-            p.rect(cx - 16, h - 130, 32, 130, pal::wood);
-            p.circle(cx, h - 190, 80, pal::grassDark);
-            p.circle(cx - 50, h - 150, 50, pal::grass);
-            p.circle(cx + 44, h - 210, 44, Color::rgb8(150, 214, 110));
-        } else if (n == 1) {  // a mushroom
-            p.rect(cx - 14, h - 60, 28, 60, pal::cream);
-            p.ellipse(cx, h - 64, 50, 30, pal::red);
-            p.circle(cx - 20, h - 72, 7, Color::white());
-            p.circle(cx + 18, h - 66, 6, Color::white());
-        } else if (n == 2) {  // a bush with flowers
-            p.ellipse(cx, h - 40, 80, 40, pal::grassDark);
-            p.ellipse(cx - 30, h - 50, 40, 30, pal::grass);
-            for (int i = 0; i < 5; ++i) {
-                p.circle(cx - 50 + static_cast<float>(i) * 25,
-                         h - 60 + static_cast<float>(i % 2) * 12, 6, i % 2 ? pal::gold : pal::red);
-            }
-        } else {  // a fallen log
-            p.roundRect(cx - 90, h - 40, 180, 40, 18, pal::wood);
-            p.circle(cx + 72, h - 20, 18, Color::rgb8(200, 160, 110));
-        }
+        forestDeco(p, cx, h, n);
     } else if (look == "cave") {
-        if (n == 0 || n == 2) {  // crystals
-            const Color c = n == 0 ? k.accent : Color::rgb8(220, 140, 240);
-            p.polygon({{cx - 40, h}, {cx - 30, h - 90}, {cx - 10, h}}, c);
-            p.polygon({{cx - 14, h}, {cx, h - 150}, {cx + 16, h}}, c);
-            p.polygon({{cx + 10, h}, {cx + 34, h - 100}, {cx + 44, h}}, c);
-            p.polygon({{cx - 4, h - 120}, {cx, h - 150}, {cx + 4, h - 100}},
-                      withAlpha(Color::white(), 0.6f));
-        } else if (n == 1) {  // a stalagmite
-            p.polygon({{cx - 50, h}, {cx - 6, h - 170}, {cx + 8, h - 170}, {cx + 50, h}}, k.near);
-        } else {  // a torch
-            p.rect(cx - 6, h - 120, 12, 120, pal::wood);
-            p.circle(cx, h - 130, 22, withAlpha(pal::orange, 0.5f));
-            p.ellipse(cx, h - 134, 10, 18, pal::gold);
-        }
+        caveDeco(p, k, cx, h, n);
     } else if (look == "undersea") {
-        if (n == 0) {  // coral
-            const Color c = Color::rgb8(250, 120, 140);
-            p.rect(cx - 8, h - 120, 16, 120, c);
-            p.rect(cx - 50, h - 90, 14, 60, c);
-            p.rect(cx + 38, h - 100, 14, 70, c);
-            p.rect(cx - 50, h - 40, 100, 14, c);
-            for (float x : {cx - 43.0f, cx, cx + 45.0f}) {
-                p.circle(x, h - 100, 12, c);
-            }
-        } else if (n == 1) {  // seaweed
-            for (int i = -1; i <= 1; ++i) {
-                const float x = cx + static_cast<float>(i) * 26;
-                p.polygon({{x - 8, h},
-                           {x - 20, h - 60},
-                           {x + 6, h - 120},
-                           {x - 4, h - 170},
-                           {x + 12, h - 120},
-                           {x - 6, h - 60},
-                           {x + 8, h}},
-                          Color::rgb8(60, 170, 90));
-            }
-        } else if (n == 2) {  // a broken column
-            p.rect(cx - 30, h - 140, 60, 140, Color::rgb8(200, 200, 190));
-            p.polygon({{cx - 30, h - 140},
-                       {cx - 10, h - 160},
-                       {cx + 10, h - 140},
-                       {cx + 30, h - 156},
-                       {cx + 30, h - 140}},
-                      Color::rgb8(200, 200, 190));
-        } else {  // shells
-            p.ellipse(cx - 30, h - 16, 26, 16, Color::rgb8(250, 220, 200));
-            p.ellipse(cx + 24, h - 12, 20, 12, Color::rgb8(240, 200, 230));
-        }
+        underseaDeco(p, cx, h, n);
     } else {
-        if (n == 0) {  // a lava rock
-            p.ellipse(cx, h - 50, 80, 50, Color::rgb8(40, 30, 30));
-            p.polygon({{cx - 30, h - 80}, {cx - 10, h - 40}, {cx + 10, h - 70}, {cx + 30, h - 30}},
-                      k.accent);
-        } else if (n == 1) {  // a fire vent
-            p.ellipse(cx, h - 16, 50, 16, Color::rgb8(30, 20, 20));
-            p.ellipse(cx, h - 60, 24, 50, withAlpha(pal::orange, 0.8f));
-            p.ellipse(cx, h - 50, 12, 30, pal::gold);
-        } else if (n == 2) {  // a dead tree
-            p.rect(cx - 10, h - 150, 20, 150, Color::rgb8(50, 36, 30));
-            p.polygon({{cx, h - 110}, {cx + 60, h - 170}, {cx + 64, h - 160}, {cx + 4, h - 96}},
-                      Color::rgb8(50, 36, 30));
-            p.polygon({{cx, h - 80}, {cx - 50, h - 130}, {cx - 54, h - 120}, {cx - 4, h - 66}},
-                      Color::rgb8(50, 36, 30));
-        } else {  // bones
-            p.roundRect(cx - 50, h - 20, 100, 12, 6, pal::cream);
-            p.circle(cx - 50, h - 14, 10, pal::cream);
-            p.circle(cx + 50, h - 14, 10, pal::cream);
-        }
+        volcanoDeco(p, k, cx, h, n);
     }
 }
 
@@ -471,7 +511,10 @@ Tint dungeonSetTint(int set) {
     return kTints[set < 0 || set > 2 ? 0 : set];
 }
 
-void registerDungeonSprites(const std::string& look) {
+namespace {
+
+// The backdrop, ground and four decorations of one look.
+void registerScenery(const std::string& look) {
     once("dungeon_bg_" + look, 1284, 520, [&](Painter& p) { paintBackdrop(p, look); });
     once("dungeon_ground_" + look, 1284, 220, [&](Painter& p) { paintGround(p, look); });
     const int decoSize[4][2] = {{240, 300}, {140, 180}, {200, 160}, {200, 120}};
@@ -479,7 +522,10 @@ void registerDungeonSprites(const std::string& look) {
         once("dungeon_deco_" + look + "_" + std::to_string(n), decoSize[n][0], decoSize[n][1],
              [&](Painter& p) { paintDeco(p, look, n); });
     }
+}
 
+// The hero standing, walking and down.
+void registerHeroSprites() {
     for (int f = 0; f < 2; ++f) {
         once("hero_idle_" + std::to_string(f), 150, 180,
              [f](Painter& p) { paintHero(p, 0, static_cast<float>(f) * 3.0f, false); });
@@ -489,7 +535,11 @@ void registerDungeonSprites(const std::string& look) {
              [f](Painter& p) { paintHero(p, f, f % 2 == 1 ? 4.0f : 0.0f, false); });
     }
     once("hero_down", 150, 180, [](Painter& p) { paintHero(p, 0, 0.0f, true); });
+}
 
+// What stands on the stage: the boxes, the priest and the pedlar, the gate, the monolith, the
+// area's end sign and the priest's light.
+void registerStageObjects() {
     once("dungeon_box", 160, 130, [](Painter& p) { paintBox(p, false, false); });
     once("dungeon_box_open", 160, 130, [](Painter& p) { paintBox(p, true, false); });
     once("dungeon_box_dx", 160, 130, [](Painter& p) { paintBox(p, false, true); });
@@ -545,6 +595,10 @@ void registerDungeonSprites(const std::string& look) {
             p.polygon({{x - 16, y}, {x, y - 5}, {x + 16, y}, {x, y + 5}}, Color::white());
         }
     });
+}
+
+// The pickups' icons and the message window's frame.
+void registerPickupsAndMessage() {
     once("Get_Coin", 64, 64, [](Painter& p) {
         p.circle(32, 32, 28, pal::goldDark);
         p.circle(32, 30, 24, pal::gold);
@@ -564,6 +618,15 @@ void registerDungeonSprites(const std::string& look) {
         p.panel(0, 0, 616, 232, 26, 7, pal::woodDark, Color::rgb8(40, 34, 50));
         p.roundRect(12, 12, 592, 20, 10, withAlpha(Color::white(), 0.12f));
     });
+}
+
+}  // namespace
+
+void registerDungeonSprites(const std::string& look) {
+    registerScenery(look);
+    registerHeroSprites();
+    registerStageObjects();
+    registerPickupsAndMessage();
     registerDungeonTitleSprites();
 }
 

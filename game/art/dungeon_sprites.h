@@ -38,8 +38,9 @@ void registerDungeonTitleSprites();
 void registerDungeonSelectSprites();
 // The tint of background set 0..2 (deeper areas are darker).
 struct Tint {
-    float r, g, b;
+    float r, g, b;  // multipliers of the sprite's colours, 0..1
 };
+// The tint that background set `set` is drawn with.
 Tint dungeonSetTint(int set);
 
 }  // namespace art

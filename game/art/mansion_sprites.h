@@ -31,6 +31,7 @@
 
 namespace art {
 
+// Paints the mansion's sprites listed above, once each.
 void registerMansionSprites();
 // The same registrations in the parts registerMansionSprites makes them in, for making them a
 // frame apart (each part paints its sprites once, however often it is called).
@@ -41,6 +42,7 @@ std::string roomSpriteName(ConstData::ROOM_KIND kind, int level);
 std::string roomSprite(ConstData::ROOM_KIND kind, int level, int width);
 // Pixel size of a room's facade of `width` slots, as shown.
 int roomPixelWidth(int width);
+// Pixel height of every room's facade, as shown.
 constexpr int kRoomPixelHeight = 96;
 
 }  // namespace art

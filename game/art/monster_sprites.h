@@ -10,6 +10,7 @@
 
 namespace art {
 
+// The kind of creature a monster is drawn as.
 enum class MonsterKind {
     Blob,
     Bug,

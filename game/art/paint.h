@@ -46,8 +46,10 @@ constexpr bk::Color night = bk::Color::rgb8(30, 34, 64);
 constexpr bk::Color grey = bk::Color::rgb8(150, 150, 150);
 }  // namespace palette
 
+// Draws anti-aliased shapes and block text into a sprite's pixels, blending over what is there.
 class Painter {
   public:
+    // Shapes given in the sprite's own pixels.
     explicit Painter(bk::Sprite& sprite)
         : s_(sprite),
           designW_(static_cast<float>(sprite.width)),
@@ -63,14 +65,20 @@ class Painter {
     // Blends `c` over the pixel with extra coverage `cover` (0..1). In the sprite's own pixels,
     // whatever the design size.
     void blend(int x, int y, bk::Color c, float cover = 1.0f);
+    // Covers the whole sprite with `c`.
     void fill(bk::Color c);
+    // Rows y0..y1 shaded from `top` to `bottom`, across the whole width.
     void verticalGradient(float y0, float y1, bk::Color top, bk::Color bottom);
+    // A filled rectangle from its top-left corner (y down).
     void rect(float x, float y, float w, float h, bk::Color c);
+    // A filled rectangle with corners rounded to `radius`.
     void roundRect(float x, float y, float w, float h, float radius, bk::Color c);
     // A rounded frame: `border` pixels of `edge` around a `face` inside.
     void panel(float x, float y, float w, float h, float radius, float border, bk::Color edge,
                bk::Color face);
+    // A filled disc round (cx, cy).
     void circle(float cx, float cy, float r, bk::Color c);
+    // A filled ellipse round (cx, cy) with radii rx and ry.
     void ellipse(float cx, float cy, float rx, float ry, bk::Color c);
     // A filled convex or concave polygon (even-odd), edges softened by 4x supersampling.
     void polygon(const std::vector<bk::Vec2>& points, bk::Color c);
@@ -79,6 +87,7 @@ class Painter {
     // Text with a one-dot outline all round.
     float outlinedText(const std::string& s, float x, float y, float scale, bk::Color c,
                        bk::Color outline);
+    // The width text() would draw `s` at, without drawing.
     static float textWidth(const std::string& s, float scale);
 
   private:

@@ -23,6 +23,7 @@
 
 namespace art {
 
+// What an item icon shows, grouped by the lists they stand in.
 enum class IconShape {
     // Weapons.
     Fist,
@@ -128,18 +129,22 @@ enum class IconTint {
     Count
 };
 
+// The look of an item's icon: a shape in a tint.
 struct ItemIcon {
     IconShape shape = IconShape::Stone;
     IconTint tint = IconTint::Stone;
 };
 
+// Paints the shops' frames, plates, keepers and buttons listed above, once each.
 void registerShopSprites();
 // The same registrations in the parts registerShopSprites makes them in, for making them a
 // frame apart (each part paints its sprites once, however often it is called).
 const std::vector<void (*)()>& shopSpriteParts();
 // The icon's sprite name, drawn and registered on the first call for that look (64 x 64).
 std::string itemIconSprite(ItemIcon icon);
+// The shape's name as sprite names carry it ("stone" for one out of range).
 const char* iconShapeName(IconShape shape);
+// The tint's name as sprite names carry it ("stone" for one out of range).
 const char* iconTintName(IconTint tint);
 // The portrait of a shop: "weapon", "armor", "tool", "composition", "pawn", "smith", "bag",
 // "free".

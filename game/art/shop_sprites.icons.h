@@ -16,16 +16,20 @@ using bk::Color;
 using bk::Vec2;
 using Pts = std::vector<Vec2>;
 
+// `c` moved the share `t` (0..1) of the way to `to`, keeping its alpha.
 inline Color mixTo(Color c, Color to, float t) {
     return {c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a};
 }
+// A lighter tone of `c`, towards white.
 inline Color lighter(Color c, float t = 0.45f) {
     return mixTo(c, Color::white(), t);
 }
+// A darker tone of `c`, towards the ink.
 inline Color darker(Color c, float t = 0.35f) {
     return mixTo(c, pal::ink, t);
 }
 
+// Colours that do not follow the tint: skin, hilts, glass, rags and jewels.
 inline const Color kSkin = Color::rgb8(255, 208, 166);
 inline const Color kHilt = Color::rgb8(120, 74, 44);
 inline const Color kGlass = Color::rgb8(226, 240, 250);
@@ -37,25 +41,32 @@ inline constexpr Color kJewel = Color::rgb8(230, 90, 190);
 // A round-capped thick line: coverage from the distance to the segment.
 void capsule(Painter& p, Vec2 a, Vec2 b, float r, Color c);
 
+// Capsules joining the points, and the last to the first when `closed`.
 void stroke(Painter& p, const Pts& pts, float r, Color c, bool closed = false);
 
 // A filled shape with its ink outline.
 void shape(Painter& p, const Pts& pts, Color fill);
 
+// A filled ellipse with its ink outline.
 void blob(Painter& p, float cx, float cy, float rx, float ry, Color fill);
 
 // A thick outlined stroke: a handle, a branch, a bone.
 void limb(Painter& p, const Pts& pts, float r, Color fill);
 
+// A white highlight stroke from `a` to `b`.
 void shine(Painter& p, Vec2 a, Vec2 b, float r = 1.2f);
 
+// A four-pointed glint of size `s` round (x, y).
 void sparkle(Painter& p, float x, float y, float s, Color c);
 
+// An outlined blade with its highlight along a to b.
 void blade(Painter& p, const Pts& pts, Color c, Vec2 a, Vec2 b);
 
+// An outlined shell with its plates marked, shared by the shell icons.
 void turtleShell(Painter& p, Color c, float cx, float cy, float rx, float ry);
 
 // ---- one painter per icon shape, by family (shop_sprites.<family>.cpp) ----
+// Each paints its shape on the 64 x 64 canvas, `c` the tint's middle tone.
 
 void drawFist(Painter& p, Color c);
 void drawClub(Painter& p, Color c);

@@ -16,8 +16,11 @@ namespace art {
 
 // The clip of that name, made the first time it is asked for; null for an unknown name.
 bk::AudioClipPtr sound(const std::string& name);
+// Whether `name` is a piece of music rather than a sound effect.
 bool isMusic(const std::string& name);
+// The names of every piece of music.
 const std::vector<std::string>& musicNames();
+// The names of every sound effect.
 const std::vector<std::string>& effectNames();
 
 }  // namespace art

@@ -15,9 +15,13 @@
 
 namespace art {
 
+// Paints the splash's title card; like every register function, only what is not there yet.
 void registerSplashSprites();
+// Paints the icons, buttons, panels and digits every scene uses.
 void registerUiSprites();
+// Paints the hub's backdrop and the status pieces it shows.
 void registerHubSprites();
+// Paints the credits' backdrop.
 void registerCreditSprites();
 
 // Sprite name of a golden digit 0..9.

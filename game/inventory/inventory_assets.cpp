@@ -145,6 +145,338 @@ void readAttack(Reader& r, const bk::Json& e, const std::string& where, WeaponSt
     }
 }
 
+// Reads items.json: each list's entries made templates, named by their tags.
+class ItemsLoader {
+  public:
+    ItemsLoader(Reader& reader, const ContentResources* resources,
+                std::vector<bk::Ref<bk::GameObject>>& made)
+        : items(reader), res(resources), templates(made) {}
+
+    // The two default pieces, the four lists and the first weapon and armour, in file order.
+    void load(const bk::Json& root, ItemList& itemList, bk::Ref<bk::GameObject>& defaultWeapon,
+              bk::Ref<bk::GameObject>& defaultArmor, bk::Ref<bk::GameObject>& firstWeapon,
+              bk::Ref<bk::GameObject>& firstArmor);
+
+  private:
+    bk::GameObject* makeTemplate(const std::string& where, const std::string& tag) {
+        if (tag.empty()) {
+            return nullptr;
+        }
+        if (byTag.count(tag) != 0) {
+            items.problem(where, "tag " + tag + " is used twice");
+            return nullptr;
+        }
+        bk::GameObject* g = bk::GameObject::createTemplate(tag);
+        templates.emplace_back(g);
+        byTag[tag] = g;
+        return g;
+    }
+    bk::GameObject* weapon(const bk::Json& e, const std::string& where);
+    bk::GameObject* armor(const bk::Json& e, const std::string& where);
+    bk::GameObject* tool(const bk::Json& e, const std::string& where);
+    // The definition of a tool of class `cls`, with the keys that class allows added.
+    std::unique_ptr<BaseShopItemStats> toolOfClass(const std::string& cls, const bk::Json& e,
+                                                   const std::string& where,
+                                                   std::set<std::string>& allowed);
+    bk::GameObject* material(const bk::Json& e, const std::string& where);
+    // Each entry of one list, read by `read`; durable pieces must last at least one use.
+    void list(const bk::Json& root, const char* key, ItemList::TemplateList& out,
+              bk::GameObject* (ItemsLoader::*read)(const bk::Json&, const std::string&),
+              bool durable);
+    // The start piece `key` names, found in `list`.
+    void startGear(const bk::Json& root, const char* key, const ItemList::TemplateList& list,
+                   bk::Ref<bk::GameObject>& out);
+
+    Reader& items;
+    const ContentResources* res;
+    std::vector<bk::Ref<bk::GameObject>>& templates;
+    std::map<std::string, bk::GameObject*> byTag;
+};
+
+bk::GameObject* ItemsLoader::weapon(const bk::Json& e, const std::string& where) {
+    if (!e.is_object()) {
+        items.problem(where, "is not an object");
+        return nullptr;
+    }
+    items.onlyKeys(e, where, keys({&kBaseKeys, &kShopKeys, &kAttackKeys}, {"_maxDurable"}));
+    WeaponStats s;
+    readBase(items, e, where, s, ConstData::ITEM_KIND::WEAPON);
+    readShop(items, e, where, s);
+    readAttack(items, e, where, s, res);
+    s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
+    s._durable = s._maxDurable;
+    bk::GameObject* g = makeTemplate(where, s._languageNameTag);
+    if (g != nullptr) {
+        addDefinition(*g, s);
+    }
+    return g;
+}
+
+bk::GameObject* ItemsLoader::armor(const bk::Json& e, const std::string& where) {
+    if (!e.is_object()) {
+        items.problem(where, "is not an object");
+        return nullptr;
+    }
+    items.onlyKeys(e, where,
+                   keys({&kBaseKeys, &kShopKeys}, {"_maxDurable", "_elementType", "_defence"}));
+    ArmorStats s;
+    readBase(items, e, where, s, ConstData::ITEM_KIND::ARMOR);
+    readShop(items, e, where, s);
+    s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
+    s._durable = s._maxDurable;
+    s._elementType =
+        items.choice(e, where, "_elementType", ArmorStats::ElementType::NORMAL, kElements, false);
+    s._defence = items.optionalInteger(e, where, "_defence", 0, 0, kMaxValue);
+    bk::GameObject* g = makeTemplate(where, s._languageNameTag);
+    if (g != nullptr) {
+        addDefinition(*g, s);
+    }
+    return g;
+}
+
+bk::GameObject* ItemsLoader::tool(const bk::Json& e, const std::string& where) {
+    if (!e.is_object()) {
+        items.problem(where, "is not an object");
+        return nullptr;
+    }
+    const std::string cls = items.text(e, where, "class", true);
+    std::set<std::string> allowed = keys({&kBaseKeys, &kShopKeys}, {"class", "_toolKind"});
+    std::unique_ptr<BaseShopItemStats> def = toolOfClass(cls, e, where, allowed);
+    if (!def) {
+        return nullptr;
+    }
+    items.onlyKeys(e, where, allowed);
+    readBase(items, e, where, *def, ConstData::ITEM_KIND::TOOL);
+    readShop(items, e, where, *def);
+    ToolStats kind;
+    kind._toolKind = items.choice(e, where, "_toolKind", ToolStats::ToolStatsKind::TOOL_DEFAULT,
+                                  kToolKinds, false);
+    bk::GameObject* g = makeTemplate(where, def->_languageNameTag);
+    if (g != nullptr) {
+        addDefinition(*g, *def);
+        g->addComponentClone(kind);
+    }
+    return g;
+}
+
+std::unique_ptr<BaseShopItemStats> ItemsLoader::toolOfClass(const std::string& cls,
+                                                            const bk::Json& e,
+                                                            const std::string& where,
+                                                            std::set<std::string>& allowed) {
+    if (cls == "AttackToolStats") {
+        auto s = std::make_unique<AttackToolStats>();
+        readAttack(items, e, where, *s, res);
+        allowed.insert(kAttackKeys.begin(), kAttackKeys.end());
+        return s;
+    } else if (cls == "HealToolStats") {
+        auto s = std::make_unique<HealToolStats>();
+        s->_healPoint = items.optionalInteger(e, where, "_healPoint", 0, 0, kMaxValue);
+        s->_isPoisonVaccine = items.flag(e, where, "_isPoisonVaccine");
+        s->_isParalyzeVaccine = items.flag(e, where, "_isParalyzeVaccine");
+        s->_isConfusionVaccine = items.flag(e, where, "_isConfusionVaccine");
+        s->_healEffectName = items.text(e, where, "_healEffect", false);
+        if (res != nullptr && res->effect && !s->_healEffectName.empty()) {
+            s->_healEffect = res->effect(s->_healEffectName);
+        }
+        allowed.insert({"_healPoint", "_isPoisonVaccine", "_isParalyzeVaccine",
+                        "_isConfusionVaccine", "_healEffect"});
+        return s;
+    } else if (cls == "RepairItem") {
+        auto s = std::make_unique<RepairItem>();
+        s->_isWeaponRepair = items.flag(e, where, "_isWeaponRepair");
+        s->_effectName = items.text(e, where, "Effect", false);
+        if (res != nullptr && res->effect && !s->_effectName.empty()) {
+            s->Effect = res->effect(s->_effectName);
+        }
+        allowed.insert({"_isWeaponRepair", "Effect"});
+        return s;
+    } else if (cls == "EscapeTool") {
+        return std::make_unique<EscapeTool>();
+    } else if (!cls.empty()) {
+        items.problem(where, "class " + cls + " is not a tool class");
+    }
+    return nullptr;
+}
+
+bk::GameObject* ItemsLoader::material(const bk::Json& e, const std::string& where) {
+    if (!e.is_object()) {
+        items.problem(where, "is not an object");
+        return nullptr;
+    }
+    items.onlyKeys(e, where, kBaseKeys);
+    MaterialStatus s;
+    readBase(items, e, where, s, ConstData::ITEM_KIND::MATERIAL);
+    bk::GameObject* g = makeTemplate(where, s._languageNameTag);
+    if (g != nullptr) {
+        addDefinition(*g, s);
+    }
+    return g;
+}
+
+void ItemsLoader::list(const bk::Json& root, const char* key, ItemList::TemplateList& out,
+                       bk::GameObject* (ItemsLoader::*read)(const bk::Json&, const std::string&),
+                       bool durable) {
+    const bk::Json* entries = items.list(root, "", key);
+    if (entries == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+        bk::GameObject* g = (this->*read)((*entries)[i], where);
+        out.emplace_back(g);
+        if (g == nullptr || !durable) {
+            continue;
+        }
+        int maxDurable = 0;
+        if (auto* w = g->getComponent<WeaponStats>()) {
+            maxDurable = w->_maxDurable;
+        } else if (auto* a = g->getComponent<ArmorStats>()) {
+            maxDurable = a->_maxDurable;
+        }
+        if (maxDurable < 1) {
+            items.problem(where + " (" + g->name() + ")", "_maxDurable must be at least 1");
+        }
+    }
+}
+
+void ItemsLoader::startGear(const bk::Json& root, const char* key,
+                            const ItemList::TemplateList& list, bk::Ref<bk::GameObject>& out) {
+    const std::string tag = items.text(root, key, key, true);
+    if (tag.empty()) {
+        return;
+    }
+    for (const auto& t : list) {
+        if (t.get() != nullptr && t->name() == tag) {
+            out = t.get();
+            return;
+        }
+    }
+    items.problem(key, tag + " is not in the list");
+}
+
+void ItemsLoader::load(const bk::Json& root, ItemList& itemList,
+                       bk::Ref<bk::GameObject>& defaultWeapon,
+                       bk::Ref<bk::GameObject>& defaultArmor, bk::Ref<bk::GameObject>& firstWeapon,
+                       bk::Ref<bk::GameObject>& firstArmor) {
+    items.onlyKeys(root, "",
+                   {"_defaultWeapon", "_defaultArmor", "_firstWeapon", "_firstArmor", "_weaponList",
+                    "_armorList", "_toolList", "_materialList"});
+    if (auto it = root.find("_defaultWeapon"); it != root.end()) {
+        defaultWeapon = weapon(*it, "_defaultWeapon");
+    } else {
+        items.problem("_defaultWeapon", "missing");
+    }
+    if (auto it = root.find("_defaultArmor"); it != root.end()) {
+        defaultArmor = armor(*it, "_defaultArmor");
+    } else {
+        items.problem("_defaultArmor", "missing");
+    }
+    list(root, "_weaponList", itemList._weaponList, &ItemsLoader::weapon, true);
+    list(root, "_armorList", itemList._armorList, &ItemsLoader::armor, true);
+    list(root, "_toolList", itemList._toolList, &ItemsLoader::tool, false);
+    list(root, "_materialList", itemList._materialList, &ItemsLoader::material, false);
+    startGear(root, "_firstWeapon", itemList._weaponList, firstWeapon);
+    startGear(root, "_firstArmor", itemList._armorList, firstArmor);
+}
+
+// ---- recipes.json: what each recipe makes and needs ----
+
+// The materials a recipe needs, at least one, each a material of the item list.
+void readNeeds(Reader& recipes, const bk::Json& e, const std::string& where,
+               const ItemList& itemList, CompositionList::CompositionData& data) {
+    auto mats = e.find("_needMaterialList");
+    if (mats == e.end() || !mats->is_array() || mats->empty()) {
+        recipes.problem(where, "_needMaterialList must list at least one material");
+    } else {
+        for (size_t m = 0; m < mats->size(); ++m) {
+            const bk::Json& me = (*mats)[m];
+            const std::string mw = where + " _needMaterialList[" + std::to_string(m) + "]";
+            if (!me.is_object()) {
+                recipes.problem(mw, "is not an object");
+                continue;
+            }
+            recipes.onlyKeys(me, mw, {"_material", "_num"});
+            const std::string tag = recipes.text(me, mw, "_material", true);
+            bk::GameObject* mat = nullptr;
+            for (const auto& t : itemList._materialList) {
+                if (t.get() != nullptr && t->name() == tag) {
+                    mat = t.get();
+                }
+            }
+            if (mat == nullptr) {
+                if (!tag.empty()) {
+                    recipes.problem(mw, tag + " is not a material");
+                }
+                continue;
+            }
+            data._needMaterialList.emplace_back(mat,
+                                                recipes.optionalInteger(me, mw, "_num", 1, 1, 99));
+        }
+    }
+}
+
+// One recipe of `key`'s list: its product must be in `outputs` and have no other recipe.
+void readRecipe(Reader& recipes, const bk::Json& e, std::string where,
+                const ItemList::TemplateList& outputs, const ItemList& itemList,
+                std::vector<CompositionList::CompositionData>& made) {
+    if (!e.is_object()) {
+        recipes.problem(where, "is not an object");
+        return;
+    }
+    recipes.onlyKeys(e, where,
+                     {"_compositionObject", "_compositionRank", "_compositionCost",
+                      "_compositionNum", "_needMaterialList"});
+    const std::string out = recipes.text(e, where, "_compositionObject", true);
+    where += " (" + out + ")";
+    bk::GameObject* product = nullptr;
+    for (const auto& t : outputs) {
+        if (t.get() != nullptr && t->name() == out) {
+            product = t.get();
+        }
+    }
+    if (product == nullptr) {
+        if (!out.empty()) {
+            recipes.problem(where, out + " is not in the matching item list");
+        }
+        return;
+    }
+    if (product->getComponent<CompositionItemStats>() != nullptr) {
+        recipes.problem(where, out + " has a second recipe");
+        return;
+    }
+    CompositionItemStats stats;
+    stats._compositionRank = recipes.optionalInteger(e, where, "_compositionRank", 1, 1, 99);
+    stats._compositionCost = recipes.optionalInteger(e, where, "_compositionCost", 0, 0, kMaxValue);
+    CompositionList::CompositionData data;
+    data._compositionObject = static_cast<CompositionItemStats*>(product->addComponentClone(stats));
+    data._compositionNum = recipes.optionalInteger(e, where, "_compositionNum", 1, 1, 99);
+    readNeeds(recipes, e, where, itemList, data);
+    made.push_back(std::move(data));
+}
+
+void loadRecipes(Reader& recipes, const bk::Json& root, CompositionList& compositions,
+                 const ItemList& itemList) {
+    recipes.onlyKeys(root, "", {"_weaponList", "_armorList", "_toolList"});
+    struct RecipeSpec {
+        const char* key;
+        std::vector<CompositionList::CompositionData>* out;
+        const ItemList::TemplateList* outputs;
+    };
+    for (const RecipeSpec& spec :
+         {RecipeSpec{"_weaponList", &compositions._weaponList, &itemList._weaponList},
+          RecipeSpec{"_armorList", &compositions._armorList, &itemList._armorList},
+          RecipeSpec{"_toolList", &compositions._toolList, &itemList._toolList}}) {
+        const bk::Json* list = recipes.list(root, "", spec.key);
+        if (list == nullptr) {
+            continue;
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            readRecipe(recipes, (*list)[i], std::string(spec.key) + "[" + std::to_string(i) + "]",
+                       *spec.outputs, itemList, *spec.out);
+        }
+    }
+}
+
 }  // namespace
 
 // ---- the assets ----
@@ -200,290 +532,12 @@ bool InventoryAssets::load(const std::string& dir, std::vector<std::string>& pro
                            const ContentResources* res) {
     Reader items("items.json", problems);
     Reader recipes("recipes.json", problems);
-    std::map<std::string, bk::GameObject*> byTag;
-
-    auto makeTemplate = [&](Reader& r, const std::string& where,
-                            const std::string& tag) -> bk::GameObject* {
-        if (tag.empty()) {
-            return nullptr;
-        }
-        if (byTag.count(tag) != 0) {
-            r.problem(where, "tag " + tag + " is used twice");
-            return nullptr;
-        }
-        bk::GameObject* g = bk::GameObject::createTemplate(tag);
-        templates_.emplace_back(g);
-        byTag[tag] = g;
-        return g;
-    };
-
-    auto loadWeapon = [&](const bk::Json& e, const std::string& where) -> bk::GameObject* {
-        if (!e.is_object()) {
-            items.problem(where, "is not an object");
-            return nullptr;
-        }
-        items.onlyKeys(e, where, keys({&kBaseKeys, &kShopKeys, &kAttackKeys}, {"_maxDurable"}));
-        WeaponStats s;
-        readBase(items, e, where, s, ConstData::ITEM_KIND::WEAPON);
-        readShop(items, e, where, s);
-        readAttack(items, e, where, s, res);
-        s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
-        s._durable = s._maxDurable;
-        bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
-        if (g != nullptr) {
-            addDefinition(*g, s);
-        }
-        return g;
-    };
-
-    auto loadArmor = [&](const bk::Json& e, const std::string& where) -> bk::GameObject* {
-        if (!e.is_object()) {
-            items.problem(where, "is not an object");
-            return nullptr;
-        }
-        items.onlyKeys(e, where,
-                       keys({&kBaseKeys, &kShopKeys}, {"_maxDurable", "_elementType", "_defence"}));
-        ArmorStats s;
-        readBase(items, e, where, s, ConstData::ITEM_KIND::ARMOR);
-        readShop(items, e, where, s);
-        s._maxDurable = items.optionalInteger(e, where, "_maxDurable", 0, 0, kMaxValue);
-        s._durable = s._maxDurable;
-        s._elementType = items.choice(e, where, "_elementType", ArmorStats::ElementType::NORMAL,
-                                      kElements, false);
-        s._defence = items.optionalInteger(e, where, "_defence", 0, 0, kMaxValue);
-        bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
-        if (g != nullptr) {
-            addDefinition(*g, s);
-        }
-        return g;
-    };
-
-    auto loadTool = [&](const bk::Json& e, const std::string& where) -> bk::GameObject* {
-        if (!e.is_object()) {
-            items.problem(where, "is not an object");
-            return nullptr;
-        }
-        const std::string cls = items.text(e, where, "class", true);
-        std::unique_ptr<BaseShopItemStats> def;
-        std::set<std::string> allowed = keys({&kBaseKeys, &kShopKeys}, {"class", "_toolKind"});
-        if (cls == "AttackToolStats") {
-            auto s = std::make_unique<AttackToolStats>();
-            readAttack(items, e, where, *s, res);
-            allowed.insert(kAttackKeys.begin(), kAttackKeys.end());
-            def = std::move(s);
-        } else if (cls == "HealToolStats") {
-            auto s = std::make_unique<HealToolStats>();
-            s->_healPoint = items.optionalInteger(e, where, "_healPoint", 0, 0, kMaxValue);
-            s->_isPoisonVaccine = items.flag(e, where, "_isPoisonVaccine");
-            s->_isParalyzeVaccine = items.flag(e, where, "_isParalyzeVaccine");
-            s->_isConfusionVaccine = items.flag(e, where, "_isConfusionVaccine");
-            s->_healEffectName = items.text(e, where, "_healEffect", false);
-            if (res != nullptr && res->effect && !s->_healEffectName.empty()) {
-                s->_healEffect = res->effect(s->_healEffectName);
-            }
-            allowed.insert({"_healPoint", "_isPoisonVaccine", "_isParalyzeVaccine",
-                            "_isConfusionVaccine", "_healEffect"});
-            def = std::move(s);
-        } else if (cls == "RepairItem") {
-            auto s = std::make_unique<RepairItem>();
-            s->_isWeaponRepair = items.flag(e, where, "_isWeaponRepair");
-            s->_effectName = items.text(e, where, "Effect", false);
-            if (res != nullptr && res->effect && !s->_effectName.empty()) {
-                s->Effect = res->effect(s->_effectName);
-            }
-            allowed.insert({"_isWeaponRepair", "Effect"});
-            def = std::move(s);
-        } else if (cls == "EscapeTool") {
-            def = std::make_unique<EscapeTool>();
-        } else if (!cls.empty()) {
-            items.problem(where, "class " + cls + " is not a tool class");
-        }
-        if (!def) {
-            return nullptr;
-        }
-        items.onlyKeys(e, where, allowed);
-        readBase(items, e, where, *def, ConstData::ITEM_KIND::TOOL);
-        readShop(items, e, where, *def);
-        ToolStats kind;
-        kind._toolKind = items.choice(e, where, "_toolKind", ToolStats::ToolStatsKind::TOOL_DEFAULT,
-                                      kToolKinds, false);
-        bk::GameObject* g = makeTemplate(items, where, def->_languageNameTag);
-        if (g != nullptr) {
-            addDefinition(*g, *def);
-            g->addComponentClone(kind);
-        }
-        return g;
-    };
-
-    auto loadMaterial = [&](const bk::Json& e, const std::string& where) -> bk::GameObject* {
-        if (!e.is_object()) {
-            items.problem(where, "is not an object");
-            return nullptr;
-        }
-        items.onlyKeys(e, where, kBaseKeys);
-        MaterialStatus s;
-        readBase(items, e, where, s, ConstData::ITEM_KIND::MATERIAL);
-        bk::GameObject* g = makeTemplate(items, where, s._languageNameTag);
-        if (g != nullptr) {
-            addDefinition(*g, s);
-        }
-        return g;
-    };
-
     if (auto root = items.parse(bk::Files::join(dir, "items.json"))) {
-        items.onlyKeys(*root, "",
-                       {"_defaultWeapon", "_defaultArmor", "_firstWeapon", "_firstArmor",
-                        "_weaponList", "_armorList", "_toolList", "_materialList"});
-        if (auto it = root->find("_defaultWeapon"); it != root->end()) {
-            _defaultWeapon = loadWeapon(*it, "_defaultWeapon");
-        } else {
-            items.problem("_defaultWeapon", "missing");
-        }
-        if (auto it = root->find("_defaultArmor"); it != root->end()) {
-            _defaultArmor = loadArmor(*it, "_defaultArmor");
-        } else {
-            items.problem("_defaultArmor", "missing");
-        }
-        struct ListSpec {
-            const char* key;
-            ItemList::TemplateList* out;
-            std::function<bk::GameObject*(const bk::Json&, const std::string&)> load;
-            bool durable;
-        };
-        for (const ListSpec& spec :
-             {ListSpec{"_weaponList", &_itemList._weaponList, loadWeapon, true},
-              ListSpec{"_armorList", &_itemList._armorList, loadArmor, true},
-              ListSpec{"_toolList", &_itemList._toolList, loadTool, false},
-              ListSpec{"_materialList", &_itemList._materialList, loadMaterial, false}}) {
-            const bk::Json* list = items.list(*root, "", spec.key);
-            if (list == nullptr) {
-                continue;
-            }
-            for (size_t i = 0; i < list->size(); ++i) {
-                const std::string where = std::string(spec.key) + "[" + std::to_string(i) + "]";
-                bk::GameObject* g = spec.load((*list)[i], where);
-                spec.out->emplace_back(g);
-                if (g == nullptr) {
-                    continue;
-                }
-                if (spec.durable) {
-                    int maxDurable = 0;
-                    if (auto* w = g->getComponent<WeaponStats>()) {
-                        maxDurable = w->_maxDurable;
-                    } else if (auto* a = g->getComponent<ArmorStats>()) {
-                        maxDurable = a->_maxDurable;
-                    }
-                    if (maxDurable < 1) {
-                        items.problem(where + " (" + g->name() + ")",
-                                      "_maxDurable must be at least 1");
-                    }
-                }
-            }
-        }
-        auto startGear = [&](const char* key, const ItemList::TemplateList& list,
-                             bk::Ref<bk::GameObject>& out) {
-            const std::string tag = items.text(*root, key, key, true);
-            if (tag.empty()) {
-                return;
-            }
-            for (const auto& t : list) {
-                if (t.get() != nullptr && t->name() == tag) {
-                    out = t.get();
-                    return;
-                }
-            }
-            items.problem(key, tag + " is not in the list");
-        };
-        startGear("_firstWeapon", _itemList._weaponList, _firstWeapon);
-        startGear("_firstArmor", _itemList._armorList, _firstArmor);
+        ItemsLoader(items, res, templates_)
+            .load(*root, _itemList, _defaultWeapon, _defaultArmor, _firstWeapon, _firstArmor);
     }
-
     if (auto root = recipes.parse(bk::Files::join(dir, "recipes.json"))) {
-        recipes.onlyKeys(*root, "", {"_weaponList", "_armorList", "_toolList"});
-        struct RecipeSpec {
-            const char* key;
-            std::vector<CompositionList::CompositionData>* out;
-            const ItemList::TemplateList* outputs;
-        };
-        for (const RecipeSpec& spec :
-             {RecipeSpec{"_weaponList", &_compositionList._weaponList, &_itemList._weaponList},
-              RecipeSpec{"_armorList", &_compositionList._armorList, &_itemList._armorList},
-              RecipeSpec{"_toolList", &_compositionList._toolList, &_itemList._toolList}}) {
-            const bk::Json* list = recipes.list(*root, "", spec.key);
-            if (list == nullptr) {
-                continue;
-            }
-            for (size_t i = 0; i < list->size(); ++i) {
-                const bk::Json& e = (*list)[i];
-                std::string where = std::string(spec.key) + "[" + std::to_string(i) + "]";
-                if (!e.is_object()) {
-                    recipes.problem(where, "is not an object");
-                    continue;
-                }
-                recipes.onlyKeys(e, where,
-                                 {"_compositionObject", "_compositionRank", "_compositionCost",
-                                  "_compositionNum", "_needMaterialList"});
-                const std::string out = recipes.text(e, where, "_compositionObject", true);
-                where += " (" + out + ")";
-                bk::GameObject* product = nullptr;
-                for (const auto& t : *spec.outputs) {
-                    if (t.get() != nullptr && t->name() == out) {
-                        product = t.get();
-                    }
-                }
-                if (product == nullptr) {
-                    if (!out.empty()) {
-                        recipes.problem(where, out + " is not in the matching item list");
-                    }
-                    continue;
-                }
-                if (product->getComponent<CompositionItemStats>() != nullptr) {
-                    recipes.problem(where, out + " has a second recipe");
-                    continue;
-                }
-                CompositionItemStats stats;
-                stats._compositionRank =
-                    recipes.optionalInteger(e, where, "_compositionRank", 1, 1, 99);
-                stats._compositionCost =
-                    recipes.optionalInteger(e, where, "_compositionCost", 0, 0, kMaxValue);
-                CompositionList::CompositionData data;
-                data._compositionObject =
-                    static_cast<CompositionItemStats*>(product->addComponentClone(stats));
-                data._compositionNum =
-                    recipes.optionalInteger(e, where, "_compositionNum", 1, 1, 99);
-                auto mats = e.find("_needMaterialList");
-                if (mats == e.end() || !mats->is_array() || mats->empty()) {
-                    recipes.problem(where, "_needMaterialList must list at least one material");
-                } else {
-                    for (size_t m = 0; m < mats->size(); ++m) {
-                        const bk::Json& me = (*mats)[m];
-                        const std::string mw =
-                            where + " _needMaterialList[" + std::to_string(m) + "]";
-                        if (!me.is_object()) {
-                            recipes.problem(mw, "is not an object");
-                            continue;
-                        }
-                        recipes.onlyKeys(me, mw, {"_material", "_num"});
-                        const std::string tag = recipes.text(me, mw, "_material", true);
-                        bk::GameObject* mat = nullptr;
-                        for (const auto& t : _itemList._materialList) {
-                            if (t.get() != nullptr && t->name() == tag) {
-                                mat = t.get();
-                            }
-                        }
-                        if (mat == nullptr) {
-                            if (!tag.empty()) {
-                                recipes.problem(mw, tag + " is not a material");
-                            }
-                            continue;
-                        }
-                        data._needMaterialList.emplace_back(
-                            mat, recipes.optionalInteger(me, mw, "_num", 1, 1, 99));
-                    }
-                }
-                spec.out->push_back(std::move(data));
-            }
-        }
+        loadRecipes(recipes, *root, _compositionList, _itemList);
     }
     return items.ok() && recipes.ok();
 }

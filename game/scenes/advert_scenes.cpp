@@ -25,7 +25,7 @@ namespace scenes {
 
 namespace {
 
-constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 namespace pal = art::palette;
 
 bk::Button* labelledButton(bk::GameObject& parent, const std::string& name,

@@ -19,10 +19,14 @@
 
 namespace scenes {
 
+// The tip panel and its manager, as described above; gives the manager's object.
 bk::GameObject* buildTipPanel();
+// The rewarded video's heal notice on `canvas`, hidden until a video pays out.
 bk::GameObject* buildFullHealWindow(bk::GameObject& canvas);
+// The review prompt on `canvas` and the manager that shows it once.
 bk::GameObject* buildReviewWindow(bk::GameObject& canvas);
 
+// The test room with the tip, video, interstitial and share buttons.
 void buildAdvertTestScene(bk::Scene& scene);
 // Registers "AdvertTestScene".
 void registerAdvertTestScene();

@@ -19,10 +19,15 @@
 
 namespace scenes {
 
+// Makes the listed art one piece a frame and holds back the scenes whose art is not in yet.
 class ArtPreloader : public bk::ComponentT<ArtPreloader> {
   public:
+    // Lists every piece to make; a second preloader removes itself.
     void awake() override;
+    // Makes the next piece (none in the splash's first frame, nor in a frame a waiting scene
+    // takes); the preloader goes once all are made.
     void update() override;
+    // Lets every scene be built without waiting again.
     void onDestroy() override;
 
     // Whether the art of `scene` is in (true for a scene that needs none, and once no preloader

@@ -11,11 +11,14 @@
 
 class DebugItemAddButton : public bk::ComponentT<DebugItemAddButton> {
   public:
+    // Answers the button's message "clickItemAddButton".
     DebugItemAddButton();
 
-    bk::Ref<BagHandler> _bagHandler;
+    bk::Ref<BagHandler> _bagHandler;                     // the bags the materials go into
     std::vector<bk::Ref<bk::GameObject>> _materialList;  // material templates
 
+    // Adds 20 of every listed material to the bags.
     void clickItemAddButton();
+    // Keeps the bags' reference when the button is copied from a template.
     void remapRefs(const bk::RefRemap& remap) override { remap(_bagHandler); }
 };

@@ -27,8 +27,8 @@ namespace scenes {
 namespace {
 
 using bk::Vec2;
+using build::kCentre;
 using dungeon_texts::tr;
-constexpr Vec2 kCentre = {0.5f, 0.5f};
 // A row: tall enough for one line of text, short enough for five rows in sight. The texts keep
 // clear of the row's border on both sides.
 constexpr Vec2 kRowSize = {520.0f, 54.0f};

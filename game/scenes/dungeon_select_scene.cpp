@@ -30,7 +30,7 @@ using bk::GameObject;
 using bk::Vec2;
 namespace pal = art::palette;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 constexpr Vec2 kTop = {0.5f, 1.0f};
 constexpr Vec2 kBottom = {0.5f, 0.0f};
 constexpr int kDungeons = 4;

@@ -9,7 +9,9 @@
 
 namespace scenes {
 
+// The select screen: the four dungeons, their start points and the notice of a locked one.
 void buildDungeonSelectScene(bk::Scene& scene);
+// The monster book: a dungeon's monsters, the ones met drawn and the others as shadows.
 void buildMonsterBookScene(bk::Scene& scene);
 // Registers both scenes.
 void registerDungeonSelectScenes();

@@ -41,7 +41,7 @@ using bk::GameObject;
 using bk::Vec2;
 using Kind = ConstData::ROOM_KIND;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 constexpr float kFloorWidth = 555.0f;  // six slots of 92.5
 constexpr float kFloorHeight = 111.0f;
 // A room's template x: its leftmost slot's centre, less the builder's gap for slot 1.
@@ -427,14 +427,18 @@ GameObject* skyPiece() {
     return g;
 }
 
-}  // namespace
+// The sky scrolls: the canvas is the scroll view, the stage its column of sky pieces, and
+// the building stands in the column's first piece. The coin pop-ups fly over it.
+struct SkyView {
+    GameObject* canvas = nullptr;
+    bk::HitGraphic* dragArea = nullptr;
+    GameObject* stage = nullptr;
+    bk::ScrollRect* scroll = nullptr;
+    BackgroundScroll* clamp = nullptr;
+    GameObject* coinHolder = nullptr;
+};
 
-MansionBuilding buildMansionBuilding(BagHandler* bags) {
-    art::registerMansionSprites();
-    const RoomCatalogue& catalogue = RoomCatalogue::Instance();
-
-    // The sky scrolls: the canvas is the scroll view, the stage its column of sky pieces, and
-    // the building stands in the column's first piece. The coin pop-ups fly over it.
+SkyView buildSkyView() {
     GameObject* canvas = build::canvas("MansionCanvas", 0);
     auto* dragArea = canvas->addComponent<bk::HitGraphic>();
     dragArea->raycastTarget = true;
@@ -454,47 +458,17 @@ MansionBuilding buildMansionBuilding(BagHandler* bags) {
     clamp->_content = stage;
     scroll->onValueChanged.bindMessage(clamp, "changeScrollPosition");
     GameObject* coinHolder = build::stretched(*canvas, "CoinPopups");
+    return {canvas, dragArea, stage, scroll, clamp, coinHolder};
+}
 
-    Popup popup = buildPopup();
-    MenuMoneyCollectButton* collect = buildCollectAll();
-
-    // The shops the rooms open, in kind order WEAPON to SMITH.
-    GameObject* shopCanvas = build::canvas("ShopCanvas", 5);
+// The shops the rooms open, in kind order WEAPON to SMITH.
+void buildShops(MansionRoomCreator* rooms, GameObject* shopCanvas, BagHandler* bags) {
     InventoryAssets& assets = InventoryAssets::Instance();
     shop_windows::Sources sources;
     sources.items = &assets._itemList;
     sources.recipes = &assets._compositionList;
     sources.bags = assets.bags();
     sources.bagHandler = bags;
-
-    GameObject* system = GameObject::create("MansionSystem");
-    system->setActive(false);  // wired before it wakes
-    system->addComponent<MansionDataKeeper>();
-    auto* fader = system->addComponent<MansionBGMFader>();
-    fader->_mansionBGM = art::sound("mansion");
-    fader->_shopBGM = art::sound("shop");
-    auto* sweep = system->addComponent<HouseCoinUpdator>();
-    auto* coins = system->addComponent<CoinAnimationCreator>();
-    coins->_prefab = coinPopupTemplate();
-    coins->_parent = piece("HouseCoinContainer", {1.0f, 1.0f}, {0.0f, 0.0f});
-    coins->_parentParent = coinHolder;
-    auto* scale = system->addComponent<GameDisplayScale>();
-    clamp->_displayScale = scale;
-    auto* sky = system->addComponent<BackgroundCreator>();
-    sky->_backgroundList = {buildingPiece(), skyPiece()};
-    sky->_parent = stage;
-    sky->_scrollRect = scroll;
-    sky->_displayScale = scale;
-    sky->_scrollImage = dragArea;
-    auto* clouds = system->addComponent<GameCloudCreator>();
-    clouds->_cloudSmallObject = cloudTemplate("mansion_cloud_small", {120.0f, 48.0f});
-    clouds->_cloudNormalObject = cloudTemplate("mansion_cloud_normal", {180.0f, 68.0f});
-    clouds->_cloudBigObject = cloudTemplate("mansion_cloud_big", {260.0f, 96.0f});
-    clouds->_scaler = scale;
-    auto* rooms = system->addComponent<MansionRoomCreator>();
-    auto* floors = system->addComponent<MansionFloorCreator>();
-    sky->_floorCreator = floors;
-    floors->_cloudCreator = clouds;
 
     using shop_windows::Kind;
     for (Kind k :
@@ -509,12 +483,10 @@ MansionBuilding buildMansionBuilding(BagHandler* bags) {
                                                                             "cancelShopBGM");
         }
     }
-    for (size_t i = 0; i < popup.objects.size(); ++i) {
-        rooms->_enterObjectList[i] = popup.objects[i];
-    }
-    rooms->_coinList = {&coins->gameObject(), &sweep->gameObject(), &collect->gameObject()};
+}
 
-    // Room templates by kind and level, from the content.
+// Room templates by kind and level, from the content.
+void addRoomTemplates(MansionRoomCreator* rooms, const RoomCatalogue& catalogue) {
     for (const RoomKindInfo& info : catalogue.kinds()) {
         MansionRoomCreator::Templates* list = rooms->templateList(info._kind);
         if (list == nullptr) {
@@ -535,8 +507,10 @@ MansionBuilding buildMansionBuilding(BagHandler* bags) {
             }
         }
     }
+}
 
-    // Storeys.
+// The storey, entrance and roof templates and the containers the builder fills.
+void addStoreyTemplates(MansionFloorCreator* floors) {
     floors->_floorObj = floorTemplate();
     for (int level = 1; level <= 4; ++level) {
         const std::string lv = std::to_string(level);
@@ -549,6 +523,56 @@ MansionBuilding buildMansionBuilding(BagHandler* bags) {
     floors->_cloudParent = cloudContainer();
     floors->_effectParent = container("EffectParent");
     floors->_oldmanParent = container("OldmanParent");
+}
+
+}  // namespace
+
+MansionBuilding buildMansionBuilding(BagHandler* bags) {
+    art::registerMansionSprites();
+    const RoomCatalogue& catalogue = RoomCatalogue::Instance();
+    const SkyView view = buildSkyView();
+    Popup popup = buildPopup();
+    MenuMoneyCollectButton* collect = buildCollectAll();
+
+    GameObject* shopCanvas = build::canvas("ShopCanvas", 5);
+
+    GameObject* system = GameObject::create("MansionSystem");
+    system->setActive(false);  // wired before it wakes
+    system->addComponent<MansionDataKeeper>();
+    auto* fader = system->addComponent<MansionBGMFader>();
+    fader->_mansionBGM = art::sound("mansion");
+    fader->_shopBGM = art::sound("shop");
+    auto* sweep = system->addComponent<HouseCoinUpdator>();
+    auto* coins = system->addComponent<CoinAnimationCreator>();
+    coins->_prefab = coinPopupTemplate();
+    coins->_parent = piece("HouseCoinContainer", {1.0f, 1.0f}, {0.0f, 0.0f});
+    coins->_parentParent = view.coinHolder;
+    auto* scale = system->addComponent<GameDisplayScale>();
+    view.clamp->_displayScale = scale;
+    auto* sky = system->addComponent<BackgroundCreator>();
+    sky->_backgroundList = {buildingPiece(), skyPiece()};
+    sky->_parent = view.stage;
+    sky->_scrollRect = view.scroll;
+    sky->_displayScale = scale;
+    sky->_scrollImage = view.dragArea;
+    auto* clouds = system->addComponent<GameCloudCreator>();
+    clouds->_cloudSmallObject = cloudTemplate("mansion_cloud_small", {120.0f, 48.0f});
+    clouds->_cloudNormalObject = cloudTemplate("mansion_cloud_normal", {180.0f, 68.0f});
+    clouds->_cloudBigObject = cloudTemplate("mansion_cloud_big", {260.0f, 96.0f});
+    clouds->_scaler = scale;
+    auto* rooms = system->addComponent<MansionRoomCreator>();
+    auto* floors = system->addComponent<MansionFloorCreator>();
+    sky->_floorCreator = floors;
+    floors->_cloudCreator = clouds;
+
+    buildShops(rooms, shopCanvas, bags);
+    for (size_t i = 0; i < popup.objects.size(); ++i) {
+        rooms->_enterObjectList[i] = popup.objects[i];
+    }
+    rooms->_coinList = {&coins->gameObject(), &sweep->gameObject(), &collect->gameObject()};
+
+    addRoomTemplates(rooms, catalogue);
+    addStoreyTemplates(floors);
     system->setActive(true);
 
     MansionBuilding parts;

@@ -19,11 +19,11 @@ namespace scenes {
 
 // What the other mansion builders wire to.
 struct MansionBuilding {
-    bk::GameObject* system = nullptr;      // the builder, the rent sweep and the music switch
-    bk::GameObject* menuCanvas = nullptr;  // "MenuCanvas"
-    bk::GameObject* popupLayer = nullptr;  // the room popup
-    bk::GameObject* levelUpButton = nullptr;
-    bk::GameObject* moveButton = nullptr;
+    bk::GameObject* system = nullptr;         // the builder, the rent sweep and the music switch
+    bk::GameObject* menuCanvas = nullptr;     // "MenuCanvas"
+    bk::GameObject* popupLayer = nullptr;     // the room popup
+    bk::GameObject* levelUpButton = nullptr;  // the popup's level-up button
+    bk::GameObject* moveButton = nullptr;     // the popup's move button
 };
 
 // Builds the building and its controls into the scene being built.

@@ -37,20 +37,19 @@ using bk::TextAnchor;
 using bk::Vec2;
 using Kind = ConstData::ROOM_KIND;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
-}
+using build::tr;
 
 bk::Text* label(GameObject& parent, const std::string& name, const std::string& value, int size,
                 Color color, Vec2 pos, Vec2 box, TextAnchor align = TextAnchor::MiddleCenter) {
     return build::text(parent, name, value, size, color, align, kCentre, pos, box);
 }
 
-bk::Button* button(GameObject& parent, const std::string& name, const std::string& caption,
-                   Vec2 anchor, Vec2 pos, const std::string& sprite = "ui_button",
-                   Vec2 size = {280.0f, 96.0f}) {
+// A wide button with its caption a little above the middle, as the construction windows draw it.
+bk::Button* captionButton(GameObject& parent, const std::string& name, const std::string& caption,
+                          Vec2 anchor, Vec2 pos, const std::string& sprite = "ui_button",
+                          Vec2 size = {280.0f, 96.0f}) {
     bk::Image* img = build::image(parent, name, sprite, anchor, pos, size);
     img->raycastTarget = true;
     if (!caption.empty()) {
@@ -60,17 +59,7 @@ bk::Button* button(GameObject& parent, const std::string& name, const std::strin
     return img->gameObject().addComponent<bk::Button>();
 }
 
-VisibleGameObject* switcher(GameObject& on, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide) {
-    auto* v = on.addComponent<VisibleGameObject>();
-    for (GameObject* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (GameObject* g : hide) {
-        v->addDisableObject(g);
-    }
-    return v;
-}
+using build::switcher;
 
 // A window over a shade that keeps taps from reaching what lies below.
 GameObject* window(GameObject& canvas, const std::string& name) {
@@ -135,11 +124,15 @@ void addAlertImages(MansionRoomCreator& rooms) {
     }
 }
 
-}  // namespace
+// The mansion's pieces the construction works on, found among the roots of the scene being built.
+struct MansionParts {
+    GameObject* system = nullptr;
+    MansionFloorCreator* floors = nullptr;
+    MansionRoomCreator* rooms = nullptr;
+    BagHandler* bags = nullptr;
+};
 
-void buildMansionConstruction(GameObject* menuCanvas) {
-    art::registerUiSprites();
-    art::registerShopSprites();
+MansionParts findMansionParts() {
     // The scene is still being built: its objects are found among its own roots.
     GameObject* system = nullptr;
     GameObject* bagObject = nullptr;
@@ -157,11 +150,13 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     MansionRoomCreator* rooms =
         system != nullptr ? system->getComponent<MansionRoomCreator>() : nullptr;
     BagHandler* bags = bagObject != nullptr ? bagObject->getComponent<BagHandler>() : nullptr;
-    if (floors == nullptr || rooms == nullptr) {
-        bk::Log::error("Construction: the mansion's builder is not in the scene");
-        return;
-    }
-    BuildDataListScript& catalogue = ProgressionAssets::Instance()._buildList;
+    return {system, floors, rooms, bags};
+}
+
+// The building's templates and alerts, and the storey piece's build routines.
+void prepareMansion(const MansionParts& house, BuildDataListScript& catalogue) {
+    MansionFloorCreator* floors = house.floors;
+    MansionRoomCreator* rooms = house.rooms;
     floors->_roomCreator = rooms;  // as its awake will, which has not run in a scene being built
     wireBuildTemplates(catalogue, *floors);
     addAlertImages(*rooms);
@@ -171,22 +166,35 @@ void buildMansionConstruction(GameObject* menuCanvas) {
             storeyTemplate->addComponent<MansionFloor>();
         }
     }
+}
 
-    GameObject* canvas = build::canvas("BuildCanvas", 7);
-    canvas->setActive(false);  // wired before it wakes
-    auto* temp = canvas->addComponent<BuildTempData>();
-    auto* opener = canvas->addComponent<BuildListOpener>();
-
-    // The menu board's build button opens the list (the progression's wiring binds it).
+// While a room is placed the menu board steps aside (it would hide floor 1 and keep the
+// drags from the building); it comes back with the materials or after the build.
+std::vector<GameObject*> menuBoard(GameObject* menuCanvas) {
+    std::vector<GameObject*> board;
     if (menuCanvas != nullptr) {
-        if (bk::Transform* t = menuCanvas->transform().find("MenuBoard/Panel/MenuBuildButton")) {
-            t->gameObject().getComponent<bk::Button>()->setInteractable(true);
+        for (const char* path : {"MenuBoard/Panel", "MenuBoard/CloseArea"}) {
+            if (bk::Transform* t = menuCanvas->transform().find(path)) {
+                board.push_back(&t->gameObject());
+            }
         }
-    } else {
-        bk::Log::error("BuildCanvas: no menu board to open the build list from");
     }
+    return board;
+}
 
-    // The placement overlay over the building, and its controls above it.
+// The placement overlay over the building, and its controls above it.
+struct Placement {
+    GameObject* overlay = nullptr;
+    BuildTouchRoomAccessor* accessor = nullptr;
+    BuildTouchArea* area = nullptr;
+    GameObject* controls = nullptr;
+    bk::Button* decide = nullptr;
+    bk::Button* cancel = nullptr;
+};
+
+Placement buildPlacement(GameObject* canvas, BuildTempData* temp, const MansionParts& house) {
+    MansionRoomCreator* rooms = house.rooms;
+    GameObject* system = house.system;
     GameObject* overlay = build::stretched(*canvas, "BuildTouchArea");
     auto* overlayHits = overlay->addComponent<bk::HitGraphic>();
     overlayHits->raycastTarget = true;
@@ -197,7 +205,7 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     auto* area = overlay->addComponent<BuildTouchArea>();
     area->_tempData = temp;
     area->_mansionCreator = rooms;
-    floors->_dFloorList.emplace_back(dFloor);
+    house.floors->_dFloorList.emplace_back(dFloor);
     if (auto* sweep = system->getComponent<HouseCoinUpdator>()) {
         sweep->_touchAreaList.add(overlay);  // no rent sweep while a room is being placed
     }
@@ -210,12 +218,20 @@ void buildMansionConstruction(GameObject* menuCanvas) {
           tr("UI_BUILD_COMFIRM_TEXT", "ここに たてますか？\nざいりょうとコインを つかいます"), 22,
           Color::white(), {0.0f, 84.0f}, {290.0f, 66.0f});
     bk::Button* decide =
-        button(*controls, "DecideButton", sceneLabel("确定"), kCentre, {-150.0f, -30.0f});
+        captionButton(*controls, "DecideButton", sceneLabel("确定"), kCentre, {-150.0f, -30.0f});
     bk::Button* cancel =
-        button(*controls, "CancelButton", sceneLabel("取消"), kCentre, {150.0f, -30.0f});
+        captionButton(*controls, "CancelButton", sceneLabel("取消"), kCentre, {150.0f, -30.0f});
     controls->setActive(false);
+    return {overlay, accessor, area, controls, decide, cancel};
+}
 
-    // The build list.
+// The build list: a scrolling column of the catalogue's rows.
+struct ListWindow {
+    GameObject* list = nullptr;
+    GameObject* rows = nullptr;
+};
+
+ListWindow buildListWindow(GameObject* canvas, BuildListOpener* opener) {
     GameObject* list = window(*canvas, "BuildListWindow");
     opener->_buildList = list;
     GameObject* frame =
@@ -228,11 +244,24 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     // Between the title and the frame's foot.
     GameObject* view = build::rect(*frame, "List", kCentre, {0.0f, -45.0f}, {540.0f, 790.0f});
     GameObject* rows = &bk::makeScrollList(*view);  // sized by its builder at each showing
-    bk::Button* close = button(*frame, "CloseButton", "", {1.0f, 1.0f}, {-40.0f, -80.0f},
-                               "ui_button_close", {80.0f, 80.0f});
+    bk::Button* close = captionButton(*frame, "CloseButton", "", {1.0f, 1.0f}, {-40.0f, -80.0f},
+                                      "ui_button_close", {80.0f, 80.0f});
     close->onClick.bindMessage(switcher(close->gameObject(), {}, {list}), "changeVisible");
+    return {list, rows};
+}
 
-    // The material window: the chosen entry's materials and price, and the way on.
+// The material window: the chosen entry's materials and price, and the way on.
+struct MaterialWindow {
+    GameObject* materials = nullptr;
+    bk::Button* place = nullptr;
+    bk::Button* storey = nullptr;
+};
+
+MaterialWindow buildMaterialWindow(GameObject* canvas, BuildTempData* temp, BagHandler* bags,
+                                   GameObject* list, const Placement& placing,
+                                   const std::vector<GameObject*>& board) {
+    GameObject* overlay = placing.overlay;
+    GameObject* controls = placing.controls;
     GameObject* materials = window(*canvas, "MaterialWindow");
     GameObject* panel =
         &build::image(*materials, "Panel", "shop_dialog", kCentre, {0.0f, 40.0f}, {540.0f, 660.0f})
@@ -267,30 +296,27 @@ void buildMansionConstruction(GameObject* menuCanvas) {
     materialPanel->_tempData = temp;
 
     const std::string buildLabel = tr("UI_BUILDTOPWINDOW_TITLE_TEXT", "けんせつ");
-    bk::Button* place = button(*panel, "PlaceButton", buildLabel, kCentre, {0.0f, -160.0f});
-    bk::Button* storey = button(*panel, "StoreyButton", buildLabel, kCentre, {0.0f, -160.0f});
-    bk::Button* back = button(*panel, "BackButton", sceneLabel("取消"), kCentre, {0.0f, -265.0f});
+    bk::Button* place = captionButton(*panel, "PlaceButton", buildLabel, kCentre, {0.0f, -160.0f});
+    bk::Button* storey =
+        captionButton(*panel, "StoreyButton", buildLabel, kCentre, {0.0f, -160.0f});
+    bk::Button* back =
+        captionButton(*panel, "BackButton", sceneLabel("取消"), kCentre, {0.0f, -265.0f});
     back->onClick.bindMessage(switcher(back->gameObject(), {list}, {materials}), "changeVisible");
     // A room goes on to its placement only when the panel found the purse and bags enough.
     auto* check = place->gameObject().addComponent<MaterialCheckButton>();
     check->_materialCreator = materialPanel;
     check->_visibleExecute = true;
-    // While a room is placed the menu board steps aside (it would hide floor 1 and keep the
-    // drags from the building); it comes back with the materials or after the build.
-    std::vector<GameObject*> board;
-    if (menuCanvas != nullptr) {
-        for (const char* path : {"MenuBoard/Panel", "MenuBoard/CloseArea"}) {
-            if (bk::Transform* t = menuCanvas->transform().find(path)) {
-                board.push_back(&t->gameObject());
-            }
-        }
-    }
     std::vector<GameObject*> placeHides = {materials};
     placeHides.insert(placeHides.end(), board.begin(), board.end());
     switcher(place->gameObject(), {overlay, controls}, placeHides);
     place->onClick.bindMessage(check, "clickMaterialCheckButton");
+    return {materials, place, storey};
+}
 
-    // The completion window.
+// The completion window; its OK brings the menu board back.
+BuildCompleteOKButton* buildCompleteWindow(GameObject* canvas, BuildTempData* temp,
+                                           const std::vector<GameObject*>& board,
+                                           GameObject** completeOut) {
     GameObject* complete = window(*canvas, "BuildComplete");
     GameObject* donePanel =
         &build::image(*complete, "Panel", "shop_dialog", kCentre, {0.0f, 40.0f}, {540.0f, 660.0f})
@@ -309,15 +335,21 @@ void buildMansionConstruction(GameObject* menuCanvas) {
               tr("UI_BUILD_COPLETE_TEXT", "けんせつ かんりょう！\nあたらしいへやが できたよ"), 30,
               pal::ink, {0.0f, -10.0f}, {460.0f, 150.0f});
     message->wrap = true;
-    bk::Button* ok = button(*donePanel, "OkButton", sceneLabel("确定"), kCentre, {0.0f, -220.0f});
+    bk::Button* ok =
+        captionButton(*donePanel, "OkButton", sceneLabel("确定"), kCentre, {0.0f, -220.0f});
     auto* okButton = ok->gameObject().addComponent<BuildCompleteOKButton>();
     okButton->_visible = switcher(ok->gameObject(), {}, {complete});
     for (GameObject* g : board) {
         okButton->_visible->addVisibleObject(g);
     }
     ok->onClick.bindMessage(okButton, "clickBuildCompleteOKButton");
+    *completeOut = complete;
+    return okButton;
+}
 
-    // The guard over the menus while a build animates: it takes every tap.
+// The guard over the menus while a build animates, and the building work a player watches.
+void buildWorks(GameObject* canvas, BuildTouchRoomAccessor* accessor) {
+    // The guard takes every tap.
     GameObject* guard = build::stretched(*canvas, "MenuGuard");
     guard->addComponent<bk::HitGraphic>()->raycastTarget = true;
     guard->setActive(false);
@@ -340,6 +372,51 @@ void buildMansionConstruction(GameObject* menuCanvas) {
                 }
             },
     };
+}
+
+}  // namespace
+
+void buildMansionConstruction(GameObject* menuCanvas) {
+    art::registerUiSprites();
+    art::registerShopSprites();
+    const MansionParts house = findMansionParts();
+    MansionFloorCreator* floors = house.floors;
+    BagHandler* bags = house.bags;
+    GameObject* system = house.system;
+    if (floors == nullptr || house.rooms == nullptr) {
+        bk::Log::error("Construction: the mansion's builder is not in the scene");
+        return;
+    }
+    BuildDataListScript& catalogue = ProgressionAssets::Instance()._buildList;
+    prepareMansion(house, catalogue);
+
+    GameObject* canvas = build::canvas("BuildCanvas", 7);
+    canvas->setActive(false);  // wired before it wakes
+    auto* temp = canvas->addComponent<BuildTempData>();
+    auto* opener = canvas->addComponent<BuildListOpener>();
+
+    // The menu board's build button opens the list (the progression's wiring binds it).
+    if (menuCanvas != nullptr) {
+        if (bk::Transform* t = menuCanvas->transform().find("MenuBoard/Panel/MenuBuildButton")) {
+            t->gameObject().getComponent<bk::Button>()->setInteractable(true);
+        }
+    } else {
+        bk::Log::error("BuildCanvas: no menu board to open the build list from");
+    }
+
+    const Placement placing = buildPlacement(canvas, temp, house);
+    GameObject* overlay = placing.overlay;
+    GameObject* controls = placing.controls;
+    BuildTouchArea* area = placing.area;
+    bk::Button* decide = placing.decide;
+    bk::Button* cancel = placing.cancel;
+    const auto [list, rows] = buildListWindow(canvas, opener);
+    const std::vector<GameObject*> board = menuBoard(menuCanvas);
+    const auto [materials, place, storey] =
+        buildMaterialWindow(canvas, temp, bags, list, placing, board);
+    GameObject* complete = nullptr;
+    BuildCompleteOKButton* okButton = buildCompleteWindow(canvas, temp, board, &complete);
+    buildWorks(canvas, placing.accessor);
 
     // The confirmation, on the placement's controls; a storey's build control calls it too.
     auto* yes = controls->addComponent<BuildConfirmYesButton>();

@@ -33,20 +33,9 @@ using bk::Vec2;
 using build::button;
 namespace pal = art::palette;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 
-VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide) {
-    auto* v = b->gameObject().addComponent<VisibleGameObject>();
-    for (GameObject* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (GameObject* g : hide) {
-        v->addDisableObject(g);
-    }
-    b->onClick.bindMessage(v, "changeVisible");
-    return v;
-}
+using build::switcher;
 
 // A dialog over a shade that keeps taps from what lies below; hidden until opened.
 GameObject* dialog(GameObject& canvas, const std::string& name, Vec2 size, GameObject** panel) {

@@ -31,12 +31,7 @@ using bk::GameObject;
 using bk::Vec2;
 namespace pal = art::palette;
 
-constexpr Vec2 kCentre = {0.5f, 0.5f};
-
-bk::Button* button(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
-                   Vec2 size, const std::string& label) {
-    return build::button(parent, name, sprite, kCentre, pos, size, label);
-}
+using build::kCentre;
 
 GameObject* window(GameObject& canvas, const std::string& name, Vec2 size, GameObject** panel) {
     GameObject* root = build::stretched(canvas, name);
@@ -148,10 +143,10 @@ void buildLevelUp(GameObject& dialogs, BagHandler* bags, MansionRoomCreator* roo
     materials->_bagHandler = bags;
     materials->_tempData = comp;
 
-    bk::Button* confirm = button(*panel, "ConfirmButton", "ui_button", {-120.0f, -230.0f},
-                                 {220.0f, 84.0f}, sceneLabel("升级"));
-    bk::Button* cancel = button(*panel, "CancelButton", "ui_button_disabled", {120.0f, -230.0f},
-                                {220.0f, 84.0f}, sceneLabel("取消"));
+    bk::Button* confirm = build::button(*panel, "ConfirmButton", "ui_button", kCentre,
+                                        {-120.0f, -230.0f}, {220.0f, 84.0f}, sceneLabel("升级"));
+    bk::Button* cancel = build::button(*panel, "CancelButton", "ui_button_disabled", kCentre,
+                                       {120.0f, -230.0f}, {220.0f, 84.0f}, sceneLabel("取消"));
     auto* cancelVisible = cancel->gameObject().addComponent<VisibleGameObject>();
     cancelVisible->addDisableObject(dialog);
     cancel->onClick.bindMessage(cancelVisible, "changeVisible");
@@ -164,8 +159,8 @@ void buildLevelUp(GameObject& dialogs, BagHandler* bags, MansionRoomCreator* roo
         *completePanel, "Message",
         Localizer::Translate("UI_BUILDLEVELUP_COMPLETE_TITLE_TEXT", "レベルアップ かんりょう"), 34,
         pal::ink, bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 50.0f}, {440.0f, 100.0f});
-    bk::Button* ok = button(*completePanel, "OkButton", "ui_button", {0.0f, -90.0f},
-                            {220.0f, 84.0f}, sceneLabel("确定"));
+    bk::Button* ok = build::button(*completePanel, "OkButton", "ui_button", kCentre, {0.0f, -90.0f},
+                                   {220.0f, 84.0f}, sceneLabel("确定"));
     auto* okVisible = ok->gameObject().addComponent<VisibleGameObject>();
     okVisible->addDisableObject(complete);
     ok->onClick.bindMessage(okVisible, "changeVisible");
@@ -244,10 +239,10 @@ GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
         area->_frameSprites.push_back(bk::Sprites::get("mansion_move_frame_" + n));
     }
 
-    bk::Button* ok = button(*overlay, "OkButton", "ui_button", {-130.0f, 330.0f}, {220.0f, 84.0f},
-                            sceneLabel("确定"));
-    bk::Button* cancel = button(*overlay, "CancelButton", "ui_button_disabled", {130.0f, 330.0f},
-                                {220.0f, 84.0f}, sceneLabel("取消"));
+    bk::Button* ok = build::button(*overlay, "OkButton", "ui_button", kCentre, {-130.0f, 330.0f},
+                                   {220.0f, 84.0f}, sceneLabel("确定"));
+    bk::Button* cancel = build::button(*overlay, "CancelButton", "ui_button_disabled", kCentre,
+                                       {130.0f, 330.0f}, {220.0f, 84.0f}, sceneLabel("取消"));
     auto* cancelVisible = cancel->gameObject().addComponent<VisibleGameObject>();
     cancelVisible->addDisableObject(canvas);
     auto* cancelButton = cancel->gameObject().addComponent<MansionMoveCancelButton>();

@@ -30,7 +30,7 @@ namespace scenes {
 
 namespace {
 
-constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
+using build::kCentre;
 constexpr bk::Vec2 kLeft = {0.0f, 0.5f};
 
 void buildSound() {

@@ -7,6 +7,7 @@
 
 namespace scenes {
 
+// Registers every scene with the scene manager, the debugging ones as `options` says.
 void registerGameScenes(const SceneOptions& options);
 // The scene the game opens first (the splash).
 std::string firstSceneName();

@@ -8,10 +8,12 @@
 
 namespace scenes {
 
+// The splash: the title screen the game opens on, with the art made behind it.
 void buildSplashScene(bk::Scene& scene);
 // The mansion hub: camera, backdrop, the building with its rooms, popup and shops, the hero's
 // status, music, sounds and the fader.
 void buildMansionScene(bk::Scene& scene);
+// The credits: who made the game, and a button back to the mansion.
 void buildCreditScene(bk::Scene& scene);
 // Debugging: every shipped item icon on one screen ("IconSheetScene", with --debug only).
 void buildIconSheetScene(bk::Scene& scene);
@@ -21,6 +23,7 @@ void buildStatusDisplay();
 // The bags' handler and loader on one inactive object named `name`, for a scene that adds its
 // own components before the loader wakes.
 bk::GameObject* buildInventoryObject(const std::string& name);
+// The hub's inventory object, awake; gives its bags' handler.
 BagHandler* buildInventory();
 
 }  // namespace scenes

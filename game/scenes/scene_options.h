@@ -4,6 +4,7 @@
 
 namespace scenes {
 
+// The run's choices every scene builder may look at.
 struct SceneOptions {
     bool debug = false;  // debugging tools (free shop, item buttons)
 };

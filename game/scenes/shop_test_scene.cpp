@@ -27,8 +27,8 @@ namespace scenes {
 
 namespace {
 
+using build::kCentre;
 using shop_windows::Kind;
-constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
 
 // The menu's state: the level the next window opens at, and the windows.
 class ShopTestMenu : public bk::ComponentT<ShopTestMenu> {

@@ -13,6 +13,7 @@
 
 namespace scenes {
 
+// The shop test room; `debug` adds the free shop.
 void buildShopTestScene(bk::Scene& scene, bool debug);
 // Registers "ShopTestScene".
 void registerShopTestScene(const SceneOptions& options);

@@ -16,10 +16,12 @@
 
 namespace scenes {
 
+// The desktop store's confirmation dialog, as a template the stub store instantiates.
 bk::GameObject* buildFakeStoreDialogTemplate();
 // Registers the dialog template with the publisher layer's resources.
 void registerStoreDialog();
 
+// The store test room with its buttons and its answer line.
 void buildStoreTestScene(bk::Scene& scene);
 // Registers "StoreTestScene".
 void registerStoreTestScene();

@@ -1,5 +1,7 @@
 #include "game/scenes/ui_build.h"
 
+#include <utility>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -8,8 +10,32 @@
 #include "game/art/paint.h"
 #include "game/art/sprites.h"
 #include "game/foundation/init_game.h"
+#include "game/text/localizer.h"
 
 namespace scenes::build {
+
+std::string tr(std::string_view key, std::string_view fallback) {
+    return Localizer::Translate(key, fallback);
+}
+
+VisibleGameObject* switcher(bk::GameObject& on, std::vector<bk::GameObject*> show,
+                            std::vector<bk::GameObject*> hide) {
+    auto* v = on.addComponent<VisibleGameObject>();
+    for (bk::GameObject* g : show) {
+        v->addVisibleObject(g);
+    }
+    for (bk::GameObject* g : hide) {
+        v->addDisableObject(g);
+    }
+    return v;
+}
+
+VisibleGameObject* switcher(bk::Button* b, std::vector<bk::GameObject*> show,
+                            std::vector<bk::GameObject*> hide) {
+    VisibleGameObject* v = switcher(b->gameObject(), std::move(show), std::move(hide));
+    b->onClick.bindMessage(v, "changeVisible");
+    return v;
+}
 
 bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent) {
     auto* go = bk::GameObject::create(name, parent);

@@ -2,14 +2,30 @@
 // Helpers the scene builders share to lay out widgets on a canvas (reference units, 640 x 1136).
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/render.h"
+#include "game/foundation/ui_components.h"
 
 namespace scenes::build {
+
+// The middle of a parent: the anchor most widgets of a window hang from.
+inline constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
+
+// The text of `key` in the player's language, or `fallback` when the tables lack it.
+std::string tr(std::string_view key, std::string_view fallback);
+
+// A switch on `on`: told "changeVisible", it shows `show` and hides `hide`.
+VisibleGameObject* switcher(bk::GameObject& on, std::vector<bk::GameObject*> show,
+                            std::vector<bk::GameObject*> hide);
+// The same switch on a button's object, thrown by the button's click.
+VisibleGameObject* switcher(bk::Button* b, std::vector<bk::GameObject*> show,
+                            std::vector<bk::GameObject*> hide);
 
 // A root object with a canvas filling the screen.
 bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent = nullptr);
@@ -18,8 +34,10 @@ bk::GameObject* rect(bk::GameObject& parent, const std::string& name, bk::Vec2 a
                      bk::Vec2 size);
 // A rectangle stretched over its parent.
 bk::GameObject* stretched(bk::GameObject& parent, const std::string& name);
+// A child image of `sprite`, placed as rect() places it; it takes no taps.
 bk::Image* image(bk::GameObject& parent, const std::string& name, const std::string& sprite,
                  bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size);
+// A child text, placed as rect() places it: one line that takes no taps.
 bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
                int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
                bk::Vec2 pos, bk::Vec2 size);
@@ -30,6 +48,7 @@ bk::Button* button(bk::GameObject& parent, const std::string& name, const std::s
                    int fontSize = 30);
 // A main camera (tagged "MainCamera") with the aspect fitter.
 bk::GameObject* mainCamera(bk::Color background);
+// The event system that routes taps and drags to the canvases.
 bk::GameObject* eventSystem();
 // The camera, event system and backdrop that the hub and the shop test scene share; gives the
 // backdrop (stretched over the screen).

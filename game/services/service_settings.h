@@ -20,6 +20,7 @@
 
 namespace pellorks {
 
+// The links and ids listed above, one field each.
 struct ServiceSettings {
     std::string package_name;
     std::string app_store_app_id;
@@ -30,7 +31,9 @@ struct ServiceSettings {
     std::string ios_app_page_url;
     std::string ios_review_url;
 
+    // The setting file's name in the content folder.
     static constexpr const char* kFile = "services.json";
+    // What the iPhone links write for the application id.
     static constexpr const char* kAppId = "{app_id}";
 
     // The settings in force.

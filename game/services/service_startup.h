@@ -7,6 +7,7 @@
 
 namespace pellorks {
 
+// Installs the three start calls above.
 void installStartupServices();
 
 }  // namespace pellorks

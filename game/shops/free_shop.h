@@ -3,14 +3,18 @@
 
 #include "game/shops/product_window.h"
 
+// The free shop's rows: every template of the chosen kind.
 class FreeProductWindowCreator
     : public bk::ComponentT<FreeProductWindowCreator, BaseProductWindowCreator> {
   public:
+    // Lists the goods of the shop's level as rows.
     void createProducts() override;
 };
 
+// A row's toggle in the free shop: choosing the row makes its price 0.
 class FreeSaleProductToggleButton : public bk::ComponentT<FreeSaleProductToggleButton> {
   public:
+    // Answers the toggle's message "changeFreeProduct".
     FreeSaleProductToggleButton();
 
     bk::Ref<ProductTempData> _tempData;
@@ -19,7 +23,9 @@ class FreeSaleProductToggleButton : public bk::ComponentT<FreeSaleProductToggleB
 
     void setTempData(ProductTempData* t) { _tempData = t; }
 
+    // Finds the row's toggle and sale button beside it.
     void awake() override;
+    // Chooses or lets go of the row as a sale row does; a chosen row costs 0.
     void changeFreeProduct(bool on);
     void remapRefs(const bk::RefRemap& remap) override;
 

@@ -22,26 +22,32 @@
 // coins and every material with the bags. An empty material list counts as enough.
 class BaseMaterialDataCreator : public bk::Component {
   public:
-    bk::Ref<bk::GameObject> _materialPrefab;
-    bk::Ref<bk::GameObject> _materialParent;
-    bk::Ref<bk::Text> _paymentText;
-    bk::Ref<bk::Text> _goldText;
-    bk::Ref<BagHandler> _bagHandler;
-    bk::Ref<BaseTempData> _tempData;
-    bool _create = false;
+    bk::Ref<bk::GameObject> _materialPrefab;  // a material row's template
+    bk::Ref<bk::GameObject> _materialParent;  // where the rows go
+    bk::Ref<bk::Text> _paymentText;           // the price
+    bk::Ref<bk::Text> _goldText;              // the coin mark beside it
+    bk::Ref<BagHandler> _bagHandler;          // the bags the materials are counted in
+    bk::Ref<BaseTempData> _tempData;          // the record of what is being confirmed
+    bool _create = false;                     // the verdict: coins and materials enough
 
+    // The verdict of this showing.
     bool Create() const { return _create; }
 
+    // Waits for the record, then lists its rows and decides the verdict.
     virtual bk::Routine createMaterialDatas() = 0;
     // The verdict recomputed now from the record, the coins and the bags, without new rows
     // (the confirm asks it again at the moment of confirmation).
     virtual bool checkNow() { return _create; }
 
+    // Starts createMaterialDatas() at each showing.
     void onEnable() override;
     void remapRefs(const bk::RefRemap& remap) override;
 
+    // Shows `money` as the price, red when the coins fall short; whether they suffice.
     bool updateCoinInfo(int money);
+    // Fills a row with a material's name, need and holding, red when short; whether it suffices.
     bool setInfoToPrefab(bk::GameObject* row, const std::string& name, int useNum, int haveNum);
+    // The bag an item template belongs in (attacking and healing tools are tools).
     static ConstData::ITEM_KIND getDataKind(const bk::GameObject* item);
 
   protected:
@@ -71,17 +77,22 @@ bool materialsEnough(BagHandler* bags, const std::vector<Record>& list, NeedOf n
 // Confirms a dialog only when its panel's verdict holds now.
 class MaterialCheckButton : public bk::ComponentT<MaterialCheckButton> {
   public:
+    // Answers "clickMaterialCheckButton" and "changeCheckVisible".
     MaterialCheckButton();
 
-    bk::Ref<BaseMaterialDataCreator> _materialCreator;
-    bk::Ref<VisibleGameObject> _visible;
-    bool _check = false;
-    bool _visibleExecute = false;
+    bk::Ref<BaseMaterialDataCreator> _materialCreator;  // the panel whose verdict counts
+    bk::Ref<VisibleGameObject> _visible;                // the switch thrown on success
+    bool _check = false;                                // the last click's verdict
+    bool _visibleExecute = false;                       // throw the switch on success
 
+    // Whether the last click found the panel's verdict holding.
     bool Check() const { return _check; }
 
+    // Takes the switch on its own object.
     void awake() override;
+    // Checks the panel's verdict now; on success throws the switch when asked to.
     void clickMaterialCheckButton();
+    // Throws the switch.
     void changeCheckVisible();
     void remapRefs(const bk::RefRemap& remap) override;
 };

@@ -25,6 +25,7 @@ int32_t smithRepairPrice(int32_t cost, int32_t maxDurable, int32_t durable);
 
 // One digit of the counter: up from 9 gives 0, down from 0 gives 9; no carry.
 int digitUp(int digit);
+// The digit below, 0 going round to 9.
 int digitDown(int digit);
 // The counted quantity: digit i counts 10 to the power i. No digits at all count as 1.
 int64_t counterQuantity(const std::vector<int>& digits);

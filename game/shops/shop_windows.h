@@ -21,13 +21,15 @@
 
 namespace shop_windows {
 
+// The windows there are: the six room shops, the bag and the debugging free shop.
 enum class Kind { Weapon, Armor, Tool, Composition, Pawn, Smith, Bag, Free };
 
+// What the windows list and change: the content's items and recipes, and the hero's bags.
 struct Sources {
-    ItemList* items = nullptr;
-    CompositionList* recipes = nullptr;
-    std::array<BagList*, 4> bags{};  // weapon, armour, tool, material
-    BagHandler* bagHandler = nullptr;
+    ItemList* items = nullptr;           // the master lists the shops sell from
+    CompositionList* recipes = nullptr;  // the composition room's recipes
+    std::array<BagList*, 4> bags{};      // weapon, armour, tool, material
+    BagHandler* bagHandler = nullptr;    // the handler the deals change the bags through
 };
 
 // The root object's name: "WeaponShopWindow", "ArmorShopWindow", "ToolShopWindow",
@@ -38,6 +40,7 @@ std::string windowName(Kind kind);
 bk::GameObject* build(Kind kind, bk::GameObject& canvas, const Sources& sources);
 // Sets the shop level, clears the last choice and shows the window (its rows are built then).
 void open(bk::GameObject& window, int level);
+// Hides the window.
 void close(bk::GameObject& window);
 
 }  // namespace shop_windows
