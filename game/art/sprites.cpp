@@ -168,7 +168,10 @@ void registerCreditSprites() {
     });
 }
 
-void registerUiSprites() {
+namespace {
+
+// The window and status panels and the hit-point gauge.
+void registerPanels() {
     // The window panel, painted afresh at the size each window shows it: its wooden edge and
     // corners stay one width and sharp on a small plate and on a full-screen window alike.
     if (!bk::Sprites::has("ui_panel")) {
@@ -202,6 +205,10 @@ void registerUiSprites() {
         p.roundRect(0, 0, 352, 28, 14, Color::rgb8(222, 222, 222));
         p.roundRect(2, 2, 348, 14, 7, Color::white());
     });
+}
+
+// The status display's icons: heart, coin, rank star and clock.
+void registerStatusIcons() {
     once("icon_heart", 56, 56, [](Painter& p) {
         p.circle(18, 20, 14, pal::woodDark);
         p.circle(38, 20, 14, pal::woodDark);
@@ -229,6 +236,10 @@ void registerUiSprites() {
         p.rect(21, 10, 3, 13, pal::ink);
         p.rect(21, 21, 10, 3, pal::ink);
     });
+}
+
+// The buttons and the gold digits.
+void registerButtonsAndDigits() {
     once("ui_button", 280, 96, [](Painter& p) {
         p.roundRect(0, 6, 280, 90, 30, pal::orangeDark);
         p.roundRect(0, 0, 280, 86, 30, pal::orange);
@@ -249,6 +260,14 @@ void registerUiSprites() {
             p.outlinedText(std::to_string(d), 5, 5, 6.0f, pal::gold, pal::woodDark);
         });
     }
+}
+
+}  // namespace
+
+void registerUiSprites() {
+    registerPanels();
+    registerStatusIcons();
+    registerButtonsAndDigits();
 }
 
 }  // namespace art
