@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -73,6 +74,19 @@ inline int waitGame(pid_t pid, double seconds) {
     ::kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
+}
+
+// Runs `lane(i)` for lanes 0 .. n-1 (one to four of them) on threads of their own, and waits
+// for them all.
+template <class Lane>
+void runLanes(int lanes, Lane lane) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < std::max(1, std::min(lanes, 4)); ++i) {
+        threads.emplace_back(lane, i);
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
 }
 
 }  // namespace killrun

@@ -363,13 +363,7 @@ int main(int argc, char** argv) {
     fs::create_directories(o.work);
     Totals totals;
     std::atomic<int> killsLeft{o.kills};
-    std::vector<std::thread> lanes;
-    for (int i = 0; i < std::max(1, std::min(o.lanes, 4)); ++i) {
-        lanes.emplace_back(lane, std::cref(o), i, std::ref(totals), std::ref(killsLeft));
-    }
-    for (auto& t : lanes) {
-        t.join();
-    }
+    killrun::runLanes(o.lanes, [&](int i) { lane(o, i, totals, killsLeft); });
     std::printf(
         "tip_kill_run: %d kills (%d as a commit began; %d before the store charged, %d after the "
         "charge and before the grant, %d after the grant), %d runs that ended by themselves, %d "
