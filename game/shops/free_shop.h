@@ -7,7 +7,8 @@
 class FreeProductWindowCreator
     : public bk::ComponentT<FreeProductWindowCreator, BaseProductWindowCreator> {
   public:
-    // Lists the goods of the shop's level as rows.
+    // Lists every template of the listed kind as a row priced 0 (templates without item data are
+    // skipped and logged).
     void createProducts() override;
 };
 
@@ -17,10 +18,12 @@ class FreeSaleProductToggleButton : public bk::ComponentT<FreeSaleProductToggleB
     // Answers the toggle's message "changeFreeProduct".
     FreeSaleProductToggleButton();
 
+    // The selection record (set by the row builder); the toggle and the sale row (found on awake).
     bk::Ref<ProductTempData> _tempData;
     bk::Ref<bk::Toggle> _toggle;
     bk::Ref<SaleProductToggleButton> _saleButton;
 
+    // The record whose price a chosen row sets to 0.
     void setTempData(ProductTempData* t) { _tempData = t; }
 
     // Finds the row's toggle and sale button beside it.

@@ -23,6 +23,7 @@ class ShopProductKindTabButton;
 // The amount a dialog text shows, kept as an integer beside the text.
 class PaymentAmount : public bk::ComponentT<PaymentAmount> {
   public:
+    // The last amount written with showPaymentAmount.
     int64_t value = 0;
 };
 // Writes `amount` as a decimal integer into the text and keeps it beside the text.
@@ -39,14 +40,18 @@ void shopAddCoin(int64_t amount);
 // (a piece without one would silently not be added).
 bool shopCanAdd(BagHandler* bags, const bk::GameObject* item, ConstData::ITEM_KIND kind, int n);
 
+// The base of every confirm button: checks the transaction, moves the coins and closes the dialog.
 class BaseShopConfirmOKButton : public bk::Component {
   public:
+    // Set by the scene builder: the text holding the amount, the chosen product, the hero's bags,
+    // which shop this is, and the dialog to hide once done.
     bk::Ref<bk::Text> _paymentText;
     bk::Ref<ProductTempData> _tempData;
     bk::Ref<BagHandler> _bagHandler;
     ConstData::SHOP_KIND _shopKind = ConstData::SHOP_KIND::DEFAULT;
     bk::Ref<VisibleGameObject> _visible;
 
+    // Which shop the button confirms for.
     ConstData::SHOP_KIND ShopnKind() const { return _shopKind; }
 
     void awake() override;
@@ -75,29 +80,41 @@ class BaseShopConfirmOKButton : public bk::Component {
 class ShopOKButton : public bk::ComponentT<ShopOKButton> {
   public:
     ShopOKButton();
+    // Set by the scene builder: the chosen product's record and the dialog to show.
     bk::Ref<ProductTempData> _tempData;
     bk::Ref<VisibleGameObject> _visible;
 
     void awake() override;
+    // Shows the dialog when a product is chosen; does nothing otherwise.
     void clickOKButton();
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
-// The counter as a whole.
+// The quantity counter of a dialog: reads its digits and colours them red when the quantity cannot
+// go through.
 class ShopConfirmCounterOver : public bk::ComponentT<ShopConfirmCounterOver> {
   public:
+    // Set by the scene builder: the digit texts, the chosen product's record, the hero's bags and
+    // the shop.
     std::vector<bk::Ref<bk::Text>> _counterTextList;  // index 0 the units digit
     bk::Ref<BaseTempData> _tempData;
     bk::Ref<BagHandler> _bagHandler;
     ConstData::SHOP_KIND _shopKind = ConstData::SHOP_KIND::DEFAULT;
 
+    // Which shop the counter counts for.
     ConstData::SHOP_KIND ShopKind() const { return _shopKind; }
 
+    // The quantity the digits show (1 without digits), kept within the int range.
     int calcCounterNum() const;
+    // Same as calcCounterNum.
     int getCounterNum() const { return calcCounterNum(); }
-    // 0 fine, 1 fails, 2 quantity not positive.
+    // For a purchase: 0 when the quantity fits the bag, 1 when it does not, 2 when it is not
+    // positive.
     int isOverBag(ConstData::ITEM_KIND kind) const;
+    // For a sale: 0 when the hero owns the quantity, 1 when not (or nothing chosen), 2 when it is
+    // not positive.
     int isEnoughItem(ConstData::ITEM_KIND kind) const;
+    // Paints every digit red (over) or white.
     void changeCounterColor(bool over);
     // The colour after a change: against the stock for a sale, the room otherwise.
     void recolour();
@@ -112,11 +129,13 @@ class ShopConfirmCounterOver : public bk::ComponentT<ShopConfirmCounterOver> {
 // One digit text of the counter: its start value and its current value.
 class ShopConfirmCounterDigit : public bk::ComponentT<ShopConfirmCounterDigit> {
   public:
+    // Set by the scene builder: the digit's start value and its text.
     int _initNumber = 0;
     bk::Ref<bk::Text> _digitText;
 
     // The start value until the digit is first set.
     int value() const { return set_ ? value_ : _initNumber; }
+    // Sets the digit and writes it into its text.
     void setValue(int digit);
 
     void awake() override;
@@ -134,12 +153,16 @@ class ShopConfirmPaymentSum;
 class ShopConfirmCounterButton : public bk::ComponentT<ShopConfirmCounterButton> {
   public:
     ShopConfirmCounterButton();
+    // Set by the scene builder: the digit it turns, the total and counter to update, and the
+    // record.
     bk::Ref<bk::Text> _digitText;
     bk::Ref<ShopConfirmPaymentSum> _sumText;
     bk::Ref<ShopConfirmCounterOver> _counterOver;
     bk::Ref<ProductTempData> _tempData;
 
+    // Turns the digit up (9 wraps to 0) and updates the total and the counter's colour.
     void clickCounterUpButton();
+    // Turns the digit down (0 wraps to 9) and updates the total and the counter's colour.
     void clickCounterDownButton();
     void remapRefs(const bk::RefRemap& remap) override;
 
@@ -150,6 +173,8 @@ class ShopConfirmCounterButton : public bk::ComponentT<ShopConfirmCounterButton>
 // The total of the dialog.
 class ShopConfirmPaymentSum : public bk::ComponentT<ShopConfirmPaymentSum> {
   public:
+    // Set by the scene builder: the counter, the record, the OK button (for its shop),
+    // the coin and total texts; _productValue is the unit price, read from the record when shown.
     bk::Ref<ShopConfirmCounterOver> _counterOver;
     bk::Ref<ProductTempData> _tempData;
     bk::Ref<BaseShopConfirmOKButton> _okButton;
@@ -159,28 +184,37 @@ class ShopConfirmPaymentSum : public bk::ComponentT<ShopConfirmPaymentSum> {
 
     void awake() override;
     void onEnable() override;
+    // Shows the total for num pieces (the pawnshop's half price when selling), red when the hero
+    // cannot pay it.
     void updateSumText(int num);
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// The counted confirm of a purchase (or, with _payment false, of a sale without a tab to rebuild).
 class ShopConfirmMultiBuyButton
     : public bk::ComponentT<ShopConfirmMultiBuyButton, BaseShopConfirmOKButton> {
   public:
     ShopConfirmMultiBuyButton();
+    // Set by the scene builder: the counter, and whether the hero pays (true) or is paid.
     bk::Ref<ShopConfirmCounterOver> _counterOver;
     bool _payment = true;
 
+    // Checks, then moves the coins and the pieces as one saved deal and closes the dialog.
     void clickBuyButton();
     void remapRefs(const bk::RefRemap& remap) override;
 };
 
+// The counted confirm of a sale at the pawnshop.
 class ShopConfirmMultiSellButton
     : public bk::ComponentT<ShopConfirmMultiSellButton, BaseShopConfirmOKButton> {
   public:
     ShopConfirmMultiSellButton();
+    // Set by the scene builder: the counter and the kind tabs to rebuild after a sale.
     bk::Ref<ShopConfirmCounterOver> _counterOver;
     std::vector<bk::Ref<ShopProductKindTabButton>> _tabList;
 
+    // Checks the stock, then collects the coins and removes the pieces as one saved deal, rebuilds
+    // the sold kind's tab and closes the dialog.
     void clickSellButton();
     void remapRefs(const bk::RefRemap& remap) override;
 };
@@ -188,6 +222,7 @@ class ShopConfirmMultiSellButton
 // How many of the chosen product the hero owns, written when shown.
 class ShopHasItemNumText : public bk::ComponentT<ShopHasItemNumText> {
   public:
+    // Set by the scene builder: the hero's bags, the chosen product and the text to write.
     bk::Ref<BagHandler> _bagHandler;
     bk::Ref<ProductTempData> _tempData;
     bk::Ref<bk::Text> _text;

@@ -29,6 +29,7 @@
 namespace shop_windows::parts {
 
 namespace pal = art::palette;
+// Short names for the window builders.
 using bk::Color;
 using bk::GameObject;
 using bk::Text;
@@ -36,18 +37,23 @@ using bk::TextAnchor;
 using bk::Vec2;
 using Item = ConstData::ITEM_KIND;
 
+// The anchor of every part: the parent's centre.
 inline constexpr Vec2 kCentre = {0.5f, 0.5f};
 
 // ---- layout helpers (reference units, positions from the parent's centre) ----
 
+// An empty part of `size` at `pos`.
 GameObject* rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size);
 
+// An image part (no sprite when `sprite` is empty); it takes taps only with `hits`.
 bk::Image* image(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
                  Vec2 size, bool hits = false);
 
+// A text part that never takes taps.
 Text* text(GameObject& parent, const std::string& name, const std::string& value, int fontSize,
            Color color, TextAnchor align, Vec2 pos, Vec2 size, bool wrap = false);
 
+// A button on `sprite`, with its label in white when `label` is not empty.
 bk::Button* button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
                    Vec2 size, const std::string& sprite = "ui_button");
 
@@ -58,14 +64,19 @@ GameObject* shade(GameObject& parent, const std::string& name, float alpha);
 VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
                             std::vector<GameObject*> hide);
 
+// The text of `key` in the player's language, `fallback` when it has none.
 std::string tr(std::string_view key, std::string_view fallback);
 
+// A kind's tab label in the player's language (anything else is material).
 std::string kindLabel(Item k);
 
+// A kind's name in object names ("Weapon", "Armor", "Tool", "Material").
 std::string kindName(Item k);
 
 // What differs between the windows.
 struct Spec {
+    // The window, the shopkeeper's portrait, the title, greeting, confirm question and after-state
+    // notice (text key and fallback each), the OK button's label, the tab kinds and the first kind.
     Kind kind;
     std::string owner;  // portrait
     std::string titleKey, titleFallback;
@@ -77,22 +88,28 @@ struct Spec {
     Item kind0;
 };
 
+// The settings of one window.
 Spec specOf(Kind kind);
 
 // The row template: highlight, plate, icon, name, price, chosen arrow and equipped mark.
 // `handler` is the message its toggle calls on `target`'s type (bound on the template, so each
 // copy calls its own component).
 struct RowParts {
+    // The template, its toggle, the arrow shown while chosen and the equipped mark.
     GameObject* row;
     bk::Toggle* toggle;
     GameObject* arrow;
     GameObject* mark;
 };
 
+// A new row template named `name`, off the scene, arrow and mark hidden.
 RowParts rowTemplate(const std::string& name);
 
 // The parts every window shares.
 struct Window {
+    // The window's settings and the parts its builder fills: root (hidden at first), frame, the
+    // records and the window's settings, the row container, the owner's bubble with its greeting,
+    // the OK button, the after-state notice (null without one) and the kind tabs.
     Spec spec;
     GameObject* root = nullptr;
     GameObject* frame = nullptr;
@@ -107,12 +124,15 @@ struct Window {
     std::vector<ShopProductKindTabButton*> tabs;
 };
 
+// The shared frame of a window, hidden: shade, title, shopkeeper and greeting, the list (made
+// shorter when `summary` leaves room for a recipe summary), OK and leave, and the notice.
 Window frameOf(const Spec& spec, GameObject& canvas, bool summary);
 
 // Tabs across the top of the list, one per kind; the first is on.
 void addTabs(Window& w, BaseProductWindowCreator* creator, bk::GameObject* equipButton,
              bool bagTabs);
 
+// The window's tabs indexed by item kind (null where the window has no tab).
 std::vector<bk::Ref<ShopProductKindTabButton>> tabRefs(const Window& w);
 
 // A description line in the bubble: a label and its value.
@@ -133,6 +153,7 @@ void equipmentOwner(Window& w, const std::string& firstLabel) {
     w.info->_ownerSerif = panel;
 }
 
+// The tool shop's owner panel: the chosen tool's description in the bubble.
 void toolOwner(Window& w);
 
 // The panel of the windows over every kind; with `durable`, the chosen entry's durability.
@@ -148,6 +169,7 @@ ShopConfirmPaymentSum* totalPlate(GameObject& panel, ProductTempData* temp, floa
 ShopConfirmCounterOver* counter(GameObject& panel, ProductTempData* temp, BagHandler* bags,
                                 ConstData::SHOP_KIND kind, ShopConfirmPaymentSum* sum, float y);
 
+// The "持有" line of a dialog: how many of the chosen product the hero owns.
 void ownedCount(GameObject& panel, ProductTempData* temp, BagHandler* bags, float y);
 
 // Confirm and cancel at the foot of a dialog; the confirm switches to the notice.
@@ -157,6 +179,7 @@ bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, floa
 // The counted purchase dialog of the item shops and the free shop.
 void buyDialog(Window& w, const Sources& s);
 
+// Adds the window's row builder to its root.
 template <class Creator>
 Creator* creatorOf(Window& w) {
     return w.root->addComponent<Creator>();
