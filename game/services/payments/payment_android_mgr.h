@@ -63,9 +63,11 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
                                  public IPaymentMgr,
                                  public IStoreCallback {
   public:
+    // The bridge's configuration and the Java class the store is reached through.
     struct AndroidConfig {
-        // The bridge's configuration; the Java class the store is reached through.
+        // The Java class the store is reached through.
         static constexpr const char* MGR_CLASS_NAME = "com.varnel.hostbridge.HostBridge";
+        // The record last read; the defaults until ReadConfig.
         QAndroidConfigFile Config;
         // The record in a text; a text without braces, or one that cannot be read, gives
         // the defaults.
