@@ -73,7 +73,7 @@ class PellorksTrackerTemplate : public bk::ComponentT<PellorksTrackerTemplate> {
 // The analytics service tracker; reports only on a device, never in the desktop game.
 class PellorksTrackerTapDB : public bk::ComponentT<PellorksTrackerTapDB, PellorksTrackerTemplate> {
   public:
-    // Whether Init has run (once per object); whether purchases are reported; its configuration.
+    // Whether InitAndroid has run on Android; whether purchases are reported; its configuration.
     bool m_bInitialized = false;
     bool enableChargeRecord = true;
     QTapdbConfig mConfig;
@@ -108,7 +108,7 @@ class PellorksTrackerTapDB : public bk::ComponentT<PellorksTrackerTapDB, Pellork
     bool started_ = false;
 };
 
-// Owns the game's tracker: one component kept across scenes.
+// The game's one tracker manager (a component singleton).
 class PellorksTrackerMgr
     : public bk::ComponentT<PellorksTrackerMgr, SingletonMono<PellorksTrackerMgr>> {
   public:

@@ -59,7 +59,7 @@ class PaymentCallbackMsg final : public IPaymentCallbackMsg {
     std::string tMsg;
 };
 
-// Hears a purchase's answer; owned by a window, it goes quiet once the window has gone.
+// Hears a purchase's answer; made with an owner (a window), it goes quiet once that owner goes.
 using PaymentCallback = WeakCallback<const IPaymentCallbackMsg&>;
 // Hears the ids of the products a restore found.
 using RestoreCallback = WeakCallback<const std::vector<std::string>&>;
@@ -81,11 +81,11 @@ using ProductMap = std::map<std::string, GameStoreProduct>;
 class IPaymentMgr {
   public:
     virtual ~IPaymentMgr() = default;
-    // Connects to the platform's store.
+    // Starts the platform's store.
     virtual void Init() = 0;
     // Offers a product; an id already offered is kept as it was.
     virtual void AddProducts(const GameStoreProduct& product) = 0;
-    // Sets the store up for this build.
+    // Sets up the store's environment (nothing on the desktop).
     virtual void SetEnvironment() = 0;
     // Sends one purchase; one callback hears how it ends (an open one passes to the new callbacks).
     virtual void BuyConsumable(const GameStorePurchaserOptions& options) = 0;
@@ -106,7 +106,7 @@ class IStoreCallback {
     virtual void OnProcessPurchaseCallback(const std::string& text) = 0;
     // The store's refusal of the open purchase.
     virtual void OnPurchaseFailedCallback(const std::string& text) = 0;
-    // The restore answer: a JSON object of the owned products.
+    // The restore answer: a JSON object of product ids, "true" for each one owned.
     virtual void OnRestoreCallback(const std::string& text) = 0;
     // An order placed: "order id,product id,price,pay method", for the records.
     virtual void OnRequestPurchaseCallback(const std::string& text) = 0;
