@@ -9,6 +9,7 @@
 
 namespace pellorks {
 
+// Folder helpers over std::filesystem.
 class DirectoryUtils {
   public:
     // Creates the folder (with missing parents) and returns it; nothing when it existed.

@@ -28,9 +28,12 @@
 
 namespace pellorks {
 
+// The layers of the bus; each owns a band of maxEventCount keys.
 class TEventLayer {
   public:
+    // Keys per layer: the width of one layer's band of map keys.
     static constexpr int32_t maxEventCount = 65536;
+    // Who listens: the engine, windows, sound, play, or the publisher layer itself.
     enum class LayerEnum : int32_t {
         KERNEL_EVT = 0,
         UI_EVT = 1,
@@ -39,8 +42,10 @@ class TEventLayer {
         PELLORKS_INTERNAL = 4,
     };
 };
+// Short name for the layers.
 using LayerEnum = TEventLayer::LayerEnum;
 
+// The events the whole game sends: pause and resume, a language change, purchase records.
 enum class TGlobalEvents : int32_t {
     PAUSE_GAME = 1000,
     LIVE_GAME = 1001,
@@ -62,11 +67,14 @@ using EventParams = std::vector<EventParam>;
 // A listener on an engine object does nothing once that object is destroyed.
 class OnEvent {
   public:
+    // The function called with the map key and the event's parameters.
     using Fn = std::function<void(int32_t mapKey, const EventParams& params)>;
 
     OnEvent() = default;
+    // A listener that calls `fn`; equal only to its own copies.
     explicit OnEvent(Fn fn);
 
+    // A listener that calls `method` on `object`; it goes quiet once an engine object is destroyed.
     template <class C>
     static OnEvent of(C* object, void (C::*method)(int32_t, const EventParams&)) {
         OnEvent e;
@@ -74,18 +82,23 @@ class OnEvent {
         return e;
     }
 
+    // Calls the listener, unless it is empty or its object has gone.
     void operator()(int32_t mapKey, const EventParams& params) const;
+    // False for a listener made empty.
     explicit operator bool() const { return static_cast<bool>(target_); }
     friend bool operator==(const OnEvent& a, const OnEvent& b);
 
   private:
     struct Target {
         virtual ~Target() = default;
+        // Whether both targets call the same thing.
         virtual bool equals(const Target& other) const = 0;
+        // Calls the target.
         virtual void call(int32_t mapKey, const EventParams& params) const = 0;
     };
     template <class C>
     struct MethodTarget final : Target {
+        // Watches `o` when it is an engine object, so a destroyed one is never called.
         MethodTarget(C* o, void (C::*m)(int32_t, const EventParams&)) : object(o), method(m) {
             if constexpr (std::is_base_of_v<bk::Object, C>) {
                 life = o;
@@ -103,6 +116,7 @@ class OnEvent {
             }
             (object->*method)(mapKey, params);
         }
+        // The object and method called; a weak handle on the object when it is an engine object.
         C* object;
         void (C::*method)(int32_t, const EventParams&);
         bk::Ref<bk::Object> life;
@@ -115,13 +129,16 @@ class OnEvent {
 class IGameEventReceiver {
   public:
     virtual ~IGameEventReceiver() = default;
+    // Subscribes this receiver's handlers.
     virtual void RegisterEvents() = 0;
+    // Unsubscribes them again.
     virtual void UnRegisterEvents() = 0;
 };
 
 // Settings of the bus; there are none.
 class TGameEventMgrSettings {};
 
+// The one bus of the process (GameEventMgr::Instance()).
 class GameEventMgr : public Singleton<GameEventMgr> {
   public:
     // The listeners of one map key, in subscription order.
@@ -138,22 +155,26 @@ class GameEventMgr : public Singleton<GameEventMgr> {
 
       private:
         struct Node {
+            // One listener in the list; unlinked nodes stay alive while a walk still holds them.
             OnEvent fn;
             std::shared_ptr<Node> next;
             Node* prev = nullptr;
             bool linked = true;
         };
         struct List {
+            // Both ends of the list.
             std::shared_ptr<Node> first;
             Node* last = nullptr;
         };
         std::unique_ptr<List> mEventList;  // made by the first Add
     };
 
+    // Adds `fn` for (layer, key); false when an equal listener is there or the key is refused.
     template <class K>
     bool Subscribe(K key, const OnEvent& fn, LayerEnum layer) {
         return subscribe(toKey(key), keyText(key), fn, layer);
     }
+    // Removes the listener equal to `fn` from (layer, key); nothing when there is none.
     template <class K>
     void Unsubscribe(K key, const OnEvent& fn, LayerEnum layer) {
         unsubscribe(toKey(key), fn, layer);
@@ -165,7 +186,9 @@ class GameEventMgr : public Singleton<GameEventMgr> {
     }
     // Removes every listener list of the layer's band (both ends included).
     void CleanUp(LayerEnum layer);
+    // Removes the listener lists of every layer.
     void CleanUpAll();
+    // Nothing to set up: the bus is ready when made.
     void InitModule() {}
 
     // Listeners now subscribed for (layer, key); 0 when there is no list.

@@ -15,9 +15,12 @@ namespace pellorks {
 // object as written), as the restore answer's owned products are taken in that order.
 class StringTable {
   public:
+    // A key and its text.
     using Entry = std::pair<std::string, std::string>;
 
+    // The text of `key`, or null when the table has no such key.
     const std::string* find(const std::string& key) const;
+    // Whether the table holds `key`.
     bool contains(const std::string& key) const { return find(key) != nullptr; }
     // Adds the key at the end, or replaces its text where it stands.
     void set(const std::string& key, std::string value);
@@ -35,6 +38,7 @@ class StringTable {
 template <class T>
 struct JsonReader;
 
+// Reads a JSON object whose values are all texts; nullopt for anything else.
 template <>
 struct JsonReader<StringTable> {
     static std::optional<StringTable> read(const bk::Json& j);
@@ -48,12 +52,14 @@ struct Deserialized {
     std::string error;
 };
 
+// JSON and id helpers of the publisher layer.
 class FrameworkUtils {
   public:
     // The id kept in the text preference "player-uuid"; made, stored and flushed the first
     // time: "android", "ios" or "player" by platform, then 32 lower-case hex digits.
     static std::string GetRandomUserId();
 
+    // The value as JSON indented by two spaces; invalid UTF-8 is replaced, never thrown on.
     static std::string JsonSerialize(const bk::Json& value);
 
     // Strips byte-order marks from both ends, then reads the text as a T.

@@ -10,9 +10,11 @@
 
 namespace pellorks {
 
+// Base of a host object the Java side calls by name; at most one lives at a time.
 template <class T>
 class KeptHost {
   public:
+    // The live host, made on an object named T::kObjectName when there is none. Never null.
     static T* Instance() {
         if (T* live = instance_.get(); live != nullptr && !live->destroyed()) {
             return live;

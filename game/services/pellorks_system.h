@@ -14,6 +14,7 @@
 
 namespace pellorks {
 
+// The service layer's start-up and the game-wide pause.
 class PellorksSystem {
   public:
     // Start-up, once, after the localization service: the tracker's Init, the payment
@@ -32,6 +33,7 @@ class PellorksSystem {
         std::function<void()> init;
         std::function<void(bool)> setChargeRecordEnabled;
     };
+    // Installs the tracker's calls, replacing any installed before.
     static void setTrackerStartup(TrackerStartup tracker);
 
     // Back to a freshly started process (a world reset does this too).
@@ -56,9 +58,13 @@ class SoundPauseComponents : public bk::ComponentT<SoundPauseComponents>,
 
     void RegisterEvents() override;
     void UnRegisterEvents() override;
+    // The bus's pause: the sources fall silent.
     void SEND_GAME_PAUSE(int32_t mapKey, const EventParams& params);
+    // The bus's resume: the sources play on.
     void SEND_GAME_LIVE(int32_t mapKey, const EventParams& params);
+    // Sets every listed source that still lives to pitch 0.
     void PauseSound();
+    // Sets them back to pitch 1.
     void RevertSound();
 
   private:

@@ -14,8 +14,10 @@
 
 namespace pellorks {
 
+// The Java utility class's calls, each a static function.
 class PXCoreUtils {
   public:
+    // The Java utility class.
     static constexpr const char* JAVA_CLASS = "com.varnel.pxjniutils.pxcoreutils.PXCoreUtils";
     // The engine's Android player class, whose static "currentActivity" is the activity.
     static constexpr const char* PLAYER_CLASS = "com.brightkeep.player.GamePlayerActivity";
@@ -46,6 +48,7 @@ class PXCoreUtils {
 class PellorksNativeShare
     : public bk::ComponentT<PellorksNativeShare, SingletonMono<PellorksNativeShare>> {
   public:
+    // Shares the text and image; an error of the Java side reaches the caller.
     void Share(const std::string& title, const std::string& description, const std::string& link,
                const std::string& imagePath);
 };

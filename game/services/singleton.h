@@ -15,6 +15,7 @@
 
 namespace pellorks {
 
+// What every singleton offers its creator.
 class ISingleton {
   public:
     virtual ~ISingleton() = default;
@@ -22,8 +23,10 @@ class ISingleton {
     virtual void OnSingletonInit() = 0;
 };
 
+// The only maker of singleton instances (befriend it to allow the private constructor).
 class SingletonCreator {
   public:
+    // A new T with OnSingletonInit run; refused at compile time if T's constructor is public.
     template <class T>
     static T* CreateSingleton() {
         static_assert(!std::is_default_constructible_v<T>,
@@ -43,6 +46,7 @@ class SingletonCreator {
     static T* CreateSingletonMono();
 };
 
+// Base of a plain singleton: derive as `class X : public Singleton<X>`.
 template <class T>
 class Singleton : public ISingleton {
   public:

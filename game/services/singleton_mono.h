@@ -55,9 +55,11 @@ std::string shortClassName() {
     return full.substr(start);
 }
 
+// Base of a component singleton: derive through bk::ComponentT<X, SingletonMono<X>>.
 template <class T>
 class SingletonMono : public bk::Component, public ISingleton {
   public:
+    // The one T (see the rules above): cached, found in the scenes, or made and kept. Never null.
     static T* Instance() {
         T* current = mInstance.get();
         if (current == nullptr || current->destroyed() || current->gameObject().destroyed()) {
@@ -79,6 +81,7 @@ class SingletonMono : public bk::Component, public ISingleton {
     static inline bk::Ref<T> mInstance;
 };
 
+// The first live T of the loaded scenes, else a new kept object "[Singleton]" + class name.
 template <class T>
 T* SingletonCreator::CreateSingletonMono() {
     for (T* t : bk::Engine::findObjectsOfType<T>()) {

@@ -18,6 +18,7 @@ namespace pellorks {
 template <class... Args>
 class WeakCallback {
   public:
+    // The function kept and called.
     using Fn = std::function<void(Args...)>;
 
     WeakCallback() = default;
@@ -28,8 +29,11 @@ class WeakCallback {
     WeakCallback(const bk::Object* owner, Fn fn)
         : fn_(std::move(fn)), owner_(const_cast<bk::Object*>(owner)), owned_(owner != nullptr) {}
 
+    // True while a function is set and its owner, if it had one, still lives.
     bool present() const { return fn_ && (!owned_ || owner_.alive()); }
+    // Same as present().
     explicit operator bool() const { return present(); }
+    // Calls the function when present; otherwise does nothing.
     void operator()(Args... args) const {
         if (present()) {
             Fn fn = fn_;  // the call may replace this callback

@@ -8,24 +8,37 @@
 
 namespace pellorks {
 
+// The adverts of one platform; the base shows nothing and never answers a show.
 class PellorksAdTemplate : public bk::ComponentT<PellorksAdTemplate> {
   public:
+    // Whether banners and interstitials may be shown; both start allowed.
     bool couldShowBanner = true;
     bool couldShowInterstitial = true;
 
+    // Allows or forbids banners.
     void SetBannerAvaliable(bool on) { couldShowBanner = on; }
+    // Allows or forbids interstitials.
     void SetInterstitialAvaliable(bool on) { couldShowInterstitial = on; }
+    // Whether banners may be shown.
     bool CouldShowBanner() const { return couldShowBanner; }
+    // Whether interstitials may be shown.
     bool CouldShowInterstitial() const { return couldShowInterstitial; }
 
+    // Starts the platform's adverts.
     virtual void Init() {}
+    // Asks for an advert to be loaded ahead; no template of ours needs it.
     virtual void RequestBanner() {}
     virtual void RequestInterstitial() {}
     virtual void RequestReward() {}
+    // Whether a rewarded video can be shown now; the base always says yes.
     virtual bool IsVideoAdAvaliable() { return true; }
+    // Shows a rewarded video; `success` when it was watched, `fail` when not.
     virtual void ShowRewardAd(Action /*success*/, Action /*fail*/) {}
+    // Shows the banner.
     virtual void ShowBanner() {}
+    // Hides the banner.
     virtual void HideBanner() {}
+    // Shows an interstitial; `success` when it closed, `fail` when it could not be shown.
     virtual void ShowInterstitial(Action /*success*/, Action /*fail*/) {}
 };
 
@@ -45,6 +58,7 @@ class PellorksPXADSDKAndroid : public bk::ComponentT<PellorksPXADSDKAndroid, Pel
     PellorksPXADSDKAndroid();
     PellorksPXADSDKAndroid(const PellorksPXADSDKAndroid&) = default;
 
+    // Whether InitAndroid has run.
     bool m_bInitialized = false;
 
     void Init() override { InitAndroid(); }
@@ -53,7 +67,9 @@ class PellorksPXADSDKAndroid : public bk::ComponentT<PellorksPXADSDKAndroid, Pel
     void ShowRewardAd(Action success, Action fail) override;
     void ShowInterstitial(Action success, Action fail) override;
 
+    // The Java side covers the game with an advert: the game pauses.
     void SEND_GAME_PAUSE();
+    // The advert has gone: the game runs again.
     void SEND_GAME_LIVE();
 };
 

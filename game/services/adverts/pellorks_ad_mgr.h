@@ -11,12 +11,16 @@
 
 namespace pellorks {
 
+// The one advert manager of the process; its templates show the adverts.
 class PellorksAdMgr : public bk::ComponentT<PellorksAdMgr, SingletonMono<PellorksAdMgr>> {
   public:
+    // The name Init gives the object, by which the Java side reaches it.
     static constexpr const char* kObjectName = "PellorksAdMgr";
 
+    // The templates for interstitials and rewarded videos (the same platform template).
     bk::Ref<PellorksAdTemplate> instAdTemplateTemplate;
     bk::Ref<PellorksAdTemplate> rewardAdTemplate;
+    // Whether Init has run; later calls do nothing.
     bool isInit = false;
 
     // Once: renames the object and starts the templates.

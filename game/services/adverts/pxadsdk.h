@@ -19,20 +19,29 @@
 
 namespace pellorks {
 
+// The five answers the Java advert bridge sends, by method name.
 class IPXADSDKCallback {
   public:
     virtual ~IPXADSDKCallback() = default;
+    // The advert is on screen; nothing to do.
     virtual void onShowSuccessCallback(const std::string& text) = 0;
+    // The advert could not be shown: the open show's fail action runs, once.
     virtual void onShowFailedCallback(const std::string& text) = 0;
+    // The advert played to its end; logged only (the close answers the show).
     virtual void onADCompleteCallback(const std::string& text) = 0;
+    // The player tapped the advert; logged only.
     virtual void onADClickCallback(const std::string& text) = 0;
+    // The advert was closed: the open show's success action runs, once.
     virtual void onADCloseCallback(const std::string& text) = 0;
 };
 
+// The game's side of the Java advert bridge; at most one open show, answered once.
 class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback, public KeptHost<PXADSDK> {
   public:
+    // The Java class of the bridge.
     static constexpr const char* MGR_CLASS_NAME =
         "com.varnel.pellorks_adsdk.pxadsdkhostbridge.HostBridge";
+    // The name the Java side answers.
     static constexpr const char* kObjectName = "PXADHostMgr";
 
     PXADSDK();
@@ -44,10 +53,15 @@ class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback, public 
     void onEnable() override;
     void onDestroy() override;
 
+    // Starts the bridge's adverts.
     void Initialize();
+    // Shows an interstitial; its close runs `success`, a failure `fail` (at once if refused).
     void ShowInterstitialAd(Action success, Action fail);
+    // Shows a rewarded video; its close runs `success`, a failure `fail` (at once if refused).
     void ShowVideoAd(Action success, Action fail);
+    // Turns on the bridge's debug log.
     void EnableDebugOutput();
+    // Opens the bridge's test panel.
     void ShowTestPanel();
 
     void onShowSuccessCallback(const std::string& text) override;
@@ -56,6 +70,7 @@ class PXADSDK : public bk::ComponentT<PXADSDK>, public IPXADSDKCallback, public 
     void onADClickCallback(const std::string& text) override;
     void onADCloseCallback(const std::string& text) override;
 
+    // The open show's actions; both cleared by its first answer.
     Action successAction;
     Action failAction;
 

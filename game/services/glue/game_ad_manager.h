@@ -27,8 +27,10 @@
 class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMono<GameAdManager>>,
                       public IInterstitialAdvert {
   public:
+    // The integer preference that is 1 once adverts are removed.
     static inline const std::string kAdRemoveKey = "px_ad_remove";
 
+    // Whether Init started the adverts; whether adverts are removed (as last read or set).
     bool isInit = false;
     bool isAdRemoved = false;
 
@@ -38,10 +40,15 @@ class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMo
     void SetAdRemove(bool removed);
     void RequestAds();
     void ShowInterstitial() override;
+    // ShowInterstitial(), then `done` at once, before it returns.
     void ShowInterstitial(const pellorks::Action& done);
+    // Whether the rewarded-video button may be shown.
     bool getRewardOK();
+    // The rewarded video; on success the hero's hit points are full (at once without adverts).
     void PlayMovieReward();
+    // The same, then `onHealed` after the heal.
     void PlayMovieReward(pellorks::Action onHealed);
+    // Shows a rewarded video: `success` once watched (at once without adverts), else `fail`.
     void ShowVideo(pellorks::Action success, pellorks::Action fail);
 
   private:
@@ -52,8 +59,11 @@ class GameAdManager : public bk::ComponentT<GameAdManager, pellorks::SingletonMo
 // The platform's information and review links (the release's setting file, services.json).
 class GameConsts {
   public:
+    // The App Store id of the game.
     static std::string IOS_APPSTORE_APP_ID();
+    // The game's information page for this platform.
     static std::string GAME_INFO_URL();
+    // The page where the player reviews the game, for this platform.
     static std::string GAME_REVIEW_URL();
 };
 
@@ -67,10 +77,14 @@ class AdvertiseButtonManager : public bk::ComponentT<AdvertiseButtonManager> {
     AdvertiseButtonManager();
     AdvertiseButtonManager(const AdvertiseButtonManager&) = default;
 
+    // Unused: the share text is GameShareManager's.
     std::string _twitterWord;
 
+    // Opens the game's information page.
     void clickFacebookButton();
+    // Shares a screenshot of the game.
     void clickTwitterButton();
+    // Not in this build: these buttons do nothing.
     void clickRankingButton() {}
     void clickTovaniButton() {}
     void clickTovaniCloseButton() {}

@@ -23,9 +23,12 @@
 #include "game/services/glue/tip_orders.h"
 #include "game/services/payments/game_store.h"
 
+// The tip panel's controller, one per scene that hosts the panel.
 class GameIAPManager : public bk::ComponentT<GameIAPManager> {
   public:
+    // The panel's state: Idle before the first opening, then Open or Close.
     enum class E_IAP_UISTATE { Idle = 0, Open = 1, Purchasing = 2, Close = 3 };
+    // The first tip's mark and coins (kept in TipOrders).
     static inline const std::string& IS_RESTORE_REC = TipOrders::IS_RESTORE_REC;
     static constexpr int kFirstTipCoins = TipOrders::kFirstTipCoins;
 
@@ -46,6 +49,7 @@ class GameIAPManager : public bk::ComponentT<GameIAPManager> {
     bk::Ref<bk::Text> TitleText;
     bk::Ref<bk::Text> MessageText;
 
+    // The panel's state; whether Init has run; whether a purchase or restore is busy.
     E_IAP_UISTATE UIState = E_IAP_UISTATE::Idle;
     bool isInit = false;
     bool _showingIap = false;
@@ -53,15 +57,24 @@ class GameIAPManager : public bk::ComponentT<GameIAPManager> {
     void start() override;
     void remapRefs(const bk::RefRemap& remap) override;
 
+    // Opens the panel and rebuilds its tip buttons.
     void OpenUI();
+    // Closes the panel and drops its busy state; an answer still due is granted all the same.
     void CloseUI();
+    // Shows `text` in the message box.
     void ShowMessageBox(const std::string& text);
+    // Offers the tips to the payment front with their default prices, then asks for the real ones.
     void Init();
+    // Asks the store for its prices; the table takes them, then `done` runs.
     void RequestNetworkPrice(std::function<void()> done);
+    // Sends the purchase of `item` through the payment front.
     void BuyItem(const IAPProdcutItem& item, pellorks::PaymentCallback success,
                  pellorks::PaymentCallback fail);
+    // Asks the store which products the player owns; `done` hears them.
     void RestorePurchase(pellorks::RestoreCallback done);
+    // Tells the player the restore is over and shows the panels as they now are.
     void OnRestoreSuccess();
+    // Destroys every child of `parent`.
     static void DestoryChilds(bk::GameObject& parent);
     // A tip granted on a store answer no panel waited for: a panel in the scene opens and
     // thanks the player.

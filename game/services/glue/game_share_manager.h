@@ -8,17 +8,21 @@
 #include "engine/core/component.h"
 #include "game/services/singleton_mono.h"
 
+// The one screenshot sharer of the process.
 class GameShareManager
     : public bk::ComponentT<GameShareManager, pellorks::SingletonMono<GameShareManager>> {
   public:
+    // The share's title and text.
     static constexpr const char* TITLE = "Brightkeep";
     static constexpr const char* MESSAGE =
         "公寓又升级了哈哈！什么魔王，什么拯救世界，老子不干了！只有成为富豪才是硬道理！ "
         "#Brightkeep";
     static std::string URL();  // services.json: share_url
+    // The captures' folder under the data folder, and their file ending.
     static constexpr const char* SCREENSHOTS = "screenshots/";
     static constexpr const char* EXTENSION = ".png";
 
+    // True while a share runs; requests meanwhile are ignored.
     bool isShoot = false;
 
     // The data folder followed by "/screenshots/".
@@ -27,6 +31,7 @@ class GameShareManager
     static std::string captureName(const std::tm& localTime);
 
     void awake() override;
+    // Captures the screen and shares it, unless a share already runs.
     void Shoot();
 
   private:
@@ -38,5 +43,6 @@ class CaptureAndShareImage : public bk::ComponentT<CaptureAndShareImage> {
   public:
     CaptureAndShareImage();
     CaptureAndShareImage(const CaptureAndShareImage&) = default;
+    // Shares a screenshot through GameShareManager.
     void Shoot();
 };

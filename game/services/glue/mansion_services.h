@@ -6,6 +6,7 @@
 
 namespace pellorks {
 
+// The mansion's seam answered by the advert, link and share managers.
 class GameMansionServices : public MansionServiceSeam {
   public:
     bool IsAdRemoved() override;

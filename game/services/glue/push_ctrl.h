@@ -9,13 +9,16 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+// Schedules and cancels the hit-points-full notification as the game leaves and returns.
 class PushCtrl : public bk::ComponentT<PushCtrl> {
   public:
+    // The notification's title.
     static constexpr const char* kTitle = "Brightkeep";
 
     // The one instance ("PushCtrlis nothing" when there is none).
     static PushCtrl* InstancePushCtrl();
 
+    // The last pause and focus states the device reported.
     bool isPause = false;
     bool isFocus = false;
 
@@ -35,9 +38,11 @@ class PushCtrl : public bk::ComponentT<PushCtrl> {
     static inline bk::Ref<PushCtrl> _instancePushCtrl;
 };
 
+// Lets a scene look up the process's PushCtrl by message.
 class PushManager : public bk::ComponentT<PushManager> {
   public:
     PushManager();
     PushManager(const PushManager&) = default;
+    // Looks the PushCtrl up; logs "PushCtrlis nothing" when there is none.
     void registerPushCtrl();
 };

@@ -7,8 +7,10 @@
 
 #include "engine/core/component.h"
 
+// Shows the review window once per installation to a hero of high enough rank.
 class ReviewManager : public bk::ComponentT<ReviewManager> {
   public:
+    // Seconds after the scene starts, and the least rank, for the window.
     static constexpr float kDelay = 2.0f;
     static constexpr int kRank = 3;
     // The Android store's page address, followed by the package identifier (services.json:
@@ -19,6 +21,7 @@ class ReviewManager : public bk::ComponentT<ReviewManager> {
     ReviewManager(const ReviewManager&) = default;
 
     void start() override;
+    // The window's button: asks for a rating and opens the game's store page.
     void reviewRequest();
 
   private:

@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+// The open tip orders on disk; every operation keeps the rules above.
 class TipOrders {
   public:
+    // The preference that holds the open orders.
     static inline const std::string kKey = "IAP_OPEN_ORDER";
     // The mark of the device's first tip, and the coins that first tip gives.
     static inline const std::string IS_RESTORE_REC = "IS_RESTORE_REC";

@@ -18,21 +18,27 @@
 
 namespace pellorks {
 
+// The desktop dialog confirming a purchase; its buttons answer the purchase once.
 class FakeStoreDialog : public bk::ComponentT<FakeStoreDialog> {
   public:
+    // The resource the dialog is made from.
     static constexpr const char* kResourcePath = "UI/_Pellorks_FakeStoreDialog";
+    // The message template; {@@purchase_id} becomes the product id.
     static constexpr const char* mDefaultMsg = "Buy {@@purchase_id} ?";
 
+    // The dialog's children, found by path at start.
     bk::Ref<bk::Text> mDialogTitle;
     bk::Ref<bk::Text> mDialogMessage;
     bk::Ref<bk::Button> mButtonOK;
     bk::Ref<bk::Button> mButtonCancel;
+    // The purchase's two answers; only one of them is ever called.
     PaymentCallback t_successCallback;
     PaymentCallback t_failCallback;
 
     void start() override;
     void remapRefs(const bk::RefRemap& remap) override;
 
+    // Sets the title text.
     void SetTitle(const std::string& title);
     // Fills the message, keeps the two callbacks and arms the buttons.
     void ButItem(const std::string& productId, PaymentCallback success, PaymentCallback fail);

@@ -49,18 +49,25 @@ struct QAndroidConfigFile {
     bool USE_DEBUG_MODE = false;
 };
 
+// Reads the bridge's configuration; missing fields keep their defaults.
 template <>
 struct JsonReader<QAndroidConfigFile> {
+    // The record, or nullopt when the JSON is not an object.
     static std::optional<QAndroidConfigFile> read(const bk::Json& j);
 };
 
+// The Android store: one purchase open at a time, and a success counts only for the product
+// sent; a purchase the store never answers ends as a failure after kNoAnswerSeconds.
 class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>,
                                  public KeptHost<PellorkPaymentAndroidMgr>,
                                  public IPaymentMgr,
                                  public IStoreCallback {
   public:
+    // The bridge's configuration and the Java class the store is reached through.
     struct AndroidConfig {
+        // The Java class the store is reached through.
         static constexpr const char* MGR_CLASS_NAME = "com.varnel.hostbridge.HostBridge";
+        // The record last read; the defaults until ReadConfig.
         QAndroidConfigFile Config;
         // The record in a text; a text without braces, or one that cannot be read, gives
         // the defaults.
@@ -68,6 +75,7 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
         void ReadConfig(const std::string& text) { Config = Load(text); }
     };
 
+    // The name the Java side answers.
     static constexpr const char* kObjectName = "PellorkPaymentAndroidMgr";
     // What the fail callback hears when the store never answered.
     static constexpr const char* kNoAnswer = "No Answer";
@@ -101,7 +109,9 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     void OnRequestPurchaseCallback(const std::string& text) override;
     void OnPriceGetCallback(const std::string& text) override;
 
+    // Shows a native alert on the device (and logs it).
     void ShowSystemAlert(const std::string& title, const std::string& description);
+    // Asks the bridge to save the store's inventory.
     void SavePaymentState();
 
     // The purchase records on the bus's layer PELLORKS_INTERNAL.
@@ -115,6 +125,7 @@ class PellorkPaymentAndroidMgr : public bk::ComponentT<PellorkPaymentAndroidMgr>
     // The order text of a product.
     static std::string orderText(const GameStoreProduct& product);
 
+    // True from a purchase sent until its answer, its failure or the time limit.
     bool isPurchasing = false;
     // The product of the purchase sent (empty when none is open).
     const std::string& openProduct() const { return openProduct_; }

@@ -19,9 +19,11 @@
 
 namespace pellorks {
 
+// The payment front the game calls: it picks the platform's store and hands every request on.
 class PellorkPaymentMgr
     : public bk::ComponentT<PellorkPaymentMgr, SingletonMono<PellorkPaymentMgr>> {
   public:
+    // Seconds of game time between a purchase asked for and its sending.
     static constexpr float kPurchaseDelay = 0.5f;
 
     // The price table and the holder of unclaimed results, shared with the platforms.

@@ -17,6 +17,7 @@
 
 namespace pellorks {
 
+// The desktop store: a purchase of an offered product asks the player in a FakeStoreDialog.
 class PellorkPaymentPCStubMgr : public bk::ComponentT<PellorkPaymentPCStubMgr>,
                                 public KeptHost<PellorkPaymentPCStubMgr>,
                                 public IPaymentMgr,
@@ -45,6 +46,7 @@ class PellorkPaymentPCStubMgr : public bk::ComponentT<PellorkPaymentPCStubMgr>,
     void OnRequestPurchaseCallback(const std::string& text) override;
     void OnPriceGetCallback(const std::string& text) override;
 
+    // Logs the alert; the desktop has no native one.
     void ShowSystemAlert(const std::string& title, const std::string& description);
 
   private:

@@ -11,6 +11,7 @@
 
 namespace pellorks {
 
+// State the payment front and the platform stores share.
 struct PaymentShared {
     // The prices by product id, as texts; replaced whole by each price answer of the store.
     static inline StringTable PriceDict;

@@ -20,6 +20,7 @@ struct PurchaseResult {
     std::string code;
     std::string orderId;
 };
+// Reads a purchase result (see PurchaseResult).
 std::optional<PurchaseResult> parsePurchaseResult(const std::string& text);
 
 // An order placed: "order id,product id,price in yuan,pay method"; nullopt unless there are
@@ -30,6 +31,7 @@ struct PurchaseRequest {
     std::string price;
     std::string payMethod;
 };
+// Reads an order placed (see PurchaseRequest).
 std::optional<PurchaseRequest> parsePurchaseRequest(const std::string& text);
 
 // A price text in yuan as a 32-bit float, whatever the locale; 0 when it is not a finite
