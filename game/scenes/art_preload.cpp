@@ -107,8 +107,10 @@ void ArtPreloader::listMansionContentAndSounds() {
                 add([name] { art::sound(name); }, kMansion);
             }
             for (const std::string& name : art::musicNames()) {
-                add([name] { art::sound(name); },
-                    name == "mansion" || name == "shop" ? kMansion : kDungeons);
+                for (std::function<void()>& part : art::soundParts(name)) {
+                    add(std::move(part),
+                        name == "mansion" || name == "shop" ? kMansion : kDungeons);
+                }
             }
         },
         kMansion);
