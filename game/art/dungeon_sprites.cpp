@@ -640,17 +640,22 @@ void registerArrowAndBook();
 
 }  // namespace
 
+std::vector<std::function<void()>> dungeonSceneryParts(const std::string& look) {
+    return {[look] { registerBackdrop(look); }, [look] { registerGround(look); },
+            [look] { registerDecos(look, 0, 2); }, [look] { registerDecos(look, 2, 4); }};
+}
+
+const std::vector<void (*)()>& dungeonSharedSpriteParts() {
+    static const std::vector<void (*)()> parts = {registerHeroSprites, registerStageObjects,
+                                                  registerStageMarks,  registerPickupsAndMessage,
+                                                  registerAreaNumbers, registerTitlePlates};
+    return parts;
+}
+
 std::vector<std::function<void()>> dungeonSpriteParts(const std::string& look) {
-    return {[look] { registerBackdrop(look); },
-            [look] { registerGround(look); },
-            [look] { registerDecos(look, 0, 2); },
-            [look] { registerDecos(look, 2, 4); },
-            registerHeroSprites,
-            registerStageObjects,
-            registerStageMarks,
-            registerPickupsAndMessage,
-            registerAreaNumbers,
-            registerTitlePlates};
+    std::vector<std::function<void()>> parts = dungeonSceneryParts(look);
+    parts.insert(parts.end(), dungeonSharedSpriteParts().begin(), dungeonSharedSpriteParts().end());
+    return parts;
 }
 
 void registerDungeonSprites(const std::string& look) {

@@ -37,6 +37,10 @@ void registerDungeonSprites(const std::string& look);
 // The same, as the pieces registerDungeonSprites makes in turn (scenery, hero, stage, titles),
 // each a few sprites: made one a frame, none stalls a frame.
 std::vector<std::function<void()>> dungeonSpriteParts(const std::string& look);
+// Its first pieces alone, those of `look` (the backdrop, the ground, the decorations)...
+std::vector<std::function<void()>> dungeonSceneryParts(const std::string& look);
+// ... and the rest, those every dungeon shares.
+const std::vector<void (*)()>& dungeonSharedSpriteParts();
 // The title plates and area numbers alone (registerDungeonSprites includes them).
 void registerDungeonTitleSprites();
 // What the dungeon select screen and the monster book show, without any scenery.

@@ -46,6 +46,9 @@ bool& buildWaiting() {
 const std::vector<std::string> kDungeons = {"DungeonScene1", "DungeonScene2", "DungeonScene3",
                                             "DungeonScene4"};
 const std::vector<std::string> kMansion = {"MansionScene"};
+// Monsters' and weapons' pictures made in one piece (each well under a millisecond).
+constexpr size_t kMonstersAPiece = 4;
+constexpr size_t kWeaponsAPiece = 8;
 }  // namespace
 
 bool ArtPreloader::ready(const std::string& scene) {
@@ -144,35 +147,57 @@ void ArtPreloader::listSelectArt() {
 
 void ArtPreloader::listDungeonArt() {
     add([] { art::registerBattleSprites(); }, kDungeons);
-    // Each dungeon's scenery and shared sprites, then the monsters, listed by a piece of their
-    // own (they read the dungeons' content).
+    for (void (*part)() : art::dungeonSharedSpriteParts()) {
+        add(part, kDungeons);
+    }
+    // Each dungeon's scenery, then the monsters, listed by a piece of their own (they read the
+    // dungeons' content). A monster or a weapon's picture is small: a few make one piece.
     add(
         [this] {
             for (int n = 1; n <= 4; ++n) {
                 const DungeonData* data = DungeonAssets::Instance().dungeon(n);
                 const std::string look =
                     data == nullptr || data->_backdrop.empty() ? "forest" : data->_backdrop;
-                for (std::function<void()>& part : art::dungeonSpriteParts(look)) {
+                for (std::function<void()>& part : art::dungeonSceneryParts(look)) {
                     add(std::move(part), {kDungeons[static_cast<size_t>(n - 1)]});
                 }
             }
+            std::vector<std::pair<std::string, int>> monsters;
             for (const auto& t : DungeonAssets::Instance().monsters()) {
                 const bk::GameObject* g = t.get();
                 const MonsterStats* stats =
                     g != nullptr ? g->getComponent<MonsterStats>() : nullptr;
                 if (stats != nullptr) {
-                    const int element = static_cast<int>(stats->_elementType_Defence);
-                    add([name = g->name(), element] { art::monsterSprite(name, element); },
-                        kDungeons);
+                    monsters.emplace_back(g->name(), static_cast<int>(stats->_elementType_Defence));
                 }
+            }
+            for (size_t i = 0; i < monsters.size(); i += kMonstersAPiece) {
+                const size_t end = std::min(monsters.size(), i + kMonstersAPiece);
+                add(
+                    [some = std::vector(monsters.begin() + static_cast<std::ptrdiff_t>(i),
+                                        monsters.begin() + static_cast<std::ptrdiff_t>(end))] {
+                        for (const auto& [name, element] : some) {
+                            art::monsterSprite(name, element);
+                        }
+                    },
+                    kDungeons);
             }
         },
         kDungeons);
     // The pictures of the weapons, for the one the hero holds in his hand.
     add(
         [this] {
-            for (const auto& weapon : InventoryAssets::Instance()._itemList.WeaponList()) {
-                add([weapon] { shopIconSpriteFor(weapon.get()); }, kDungeons);
+            const auto& weapons = InventoryAssets::Instance()._itemList.WeaponList();
+            for (size_t i = 0; i < weapons.size(); i += kWeaponsAPiece) {
+                const size_t end = std::min(weapons.size(), i + kWeaponsAPiece);
+                add(
+                    [some = std::vector(weapons.begin() + static_cast<std::ptrdiff_t>(i),
+                                        weapons.begin() + static_cast<std::ptrdiff_t>(end))] {
+                        for (const auto& weapon : some) {
+                            shopIconSpriteFor(weapon.get());
+                        }
+                    },
+                    kDungeons);
             }
         },
         kDungeons);
