@@ -513,12 +513,20 @@ Tint dungeonSetTint(int set) {
 
 namespace {
 
-// The backdrop, ground and four decorations of one look.
-void registerScenery(const std::string& look) {
+// The backdrop of one look.
+void registerBackdrop(const std::string& look) {
     once("dungeon_bg_" + look, 1284, 520, [&](Painter& p) { paintBackdrop(p, look); });
+}
+
+// The ground strip of one look.
+void registerGround(const std::string& look) {
     once("dungeon_ground_" + look, 1284, 220, [&](Painter& p) { paintGround(p, look); });
+}
+
+// Decorations `from` .. `to` - 1 of one look.
+void registerDecos(const std::string& look, int from, int to) {
     const int decoSize[4][2] = {{240, 300}, {140, 180}, {200, 160}, {200, 120}};
-    for (int n = 0; n < 4; ++n) {
+    for (int n = from; n < to; ++n) {
         once("dungeon_deco_" + look + "_" + std::to_string(n), decoSize[n][0], decoSize[n][1],
              [&](Painter& p) { paintDeco(p, look, n); });
     }
@@ -537,8 +545,7 @@ void registerHeroSprites() {
     once("hero_down", 150, 180, [](Painter& p) { paintHero(p, 0, 0.0f, true); });
 }
 
-// What stands on the stage: the boxes, the priest and the pedlar, the gate, the monolith, the
-// area's end sign and the priest's light.
+// What stands on the stage: the boxes, the priest and the pedlar.
 void registerStageObjects() {
     once("dungeon_box", 160, 130, [](Painter& p) { paintBox(p, false, false); });
     once("dungeon_box_open", 160, 130, [](Painter& p) { paintBox(p, true, false); });
@@ -553,6 +560,10 @@ void registerStageObjects() {
     once("dungeon_pedlar_1", 160, 200, [](Painter& p) {
         paintPerson(p, Color::rgb8(120, 160, 90), Color::rgb8(150, 90, 50), true, false);
     });
+}
+
+// The gate, the monolith, the area's end sign and the priest's light.
+void registerStageMarks() {
     for (int open = 0; open < 2; ++open) {
         once(open ? "dungeon_gate_open" : "dungeon_gate", 260, 300, [open](Painter& p) {
             p.ellipse(130, 294, 120, 8, withAlpha(Color::black(), 0.3f));
@@ -620,17 +631,62 @@ void registerPickupsAndMessage() {
     });
 }
 
+// The select screen's and the title card's pieces, below.
+void registerAreaNumbers();
+void registerTitlePlates();
+void registerCard(int d);
+void registerStartButtons();
+void registerArrowAndBook();
+
 }  // namespace
 
+std::vector<std::function<void()>> dungeonSceneryParts(const std::string& look) {
+    return {[look] { registerBackdrop(look); }, [look] { registerGround(look); },
+            [look] { registerDecos(look, 0, 2); }, [look] { registerDecos(look, 2, 4); }};
+}
+
+const std::vector<void (*)()>& dungeonSharedSpriteParts() {
+    static const std::vector<void (*)()> parts = {registerHeroSprites, registerStageObjects,
+                                                  registerStageMarks,  registerPickupsAndMessage,
+                                                  registerAreaNumbers, registerTitlePlates};
+    return parts;
+}
+
+std::vector<std::function<void()>> dungeonSpriteParts(const std::string& look) {
+    std::vector<std::function<void()>> parts = dungeonSceneryParts(look);
+    parts.insert(parts.end(), dungeonSharedSpriteParts().begin(), dungeonSharedSpriteParts().end());
+    return parts;
+}
+
 void registerDungeonSprites(const std::string& look) {
-    registerScenery(look);
-    registerHeroSprites();
-    registerStageObjects();
-    registerPickupsAndMessage();
-    registerDungeonTitleSprites();
+    for (const std::function<void()>& part : dungeonSpriteParts(look)) {
+        part();
+    }
 }
 
 void registerDungeonTitleSprites() {
+    registerAreaNumbers();
+    registerTitlePlates();
+}
+
+const std::vector<void (*)()>& dungeonSelectSpriteParts() {
+    static const std::vector<void (*)()> parts = {registerAreaNumbers,     registerTitlePlates,
+                                                  [] { registerCard(0); }, [] { registerCard(1); },
+                                                  [] { registerCard(2); }, [] { registerCard(3); },
+                                                  registerStartButtons,    registerArrowAndBook};
+    return parts;
+}
+
+void registerDungeonSelectSprites() {
+    for (void (*part)() : dungeonSelectSpriteParts()) {
+        part();
+    }
+}
+
+namespace {
+
+// The area numbers of the title card.
+void registerAreaNumbers() {
     for (int a = 1; a <= 9; ++a) {
         once("Area" + std::to_string(a), 240, 64, [a](Painter& p) {
             const std::string s = "AREA " + std::to_string(a);
@@ -639,6 +695,10 @@ void registerDungeonTitleSprites() {
                            pal::woodDark);
         });
     }
+}
+
+// The dungeons' title plates.
+void registerTitlePlates() {
     const char* titles[4] = {"NUTS", "MARGA", "GARARIA", "ABRA"};
     for (int d = 0; d < 4; ++d) {
         once("dungeon_title_" + std::to_string(d + 1), 200, 44, [&](Painter& p) {
@@ -650,17 +710,18 @@ void registerDungeonTitleSprites() {
     }
 }
 
-void registerDungeonSelectSprites() {
-    registerDungeonTitleSprites();
+// Dungeon `d`'s (0..3) button: a window onto the dungeon, in a wooden frame, a slice of its
+// own scenery (the sky and far shapes of its backdrop, its ground) with its own decorations
+// standing on it.
+void registerCard(int d) {
     const char* looks[4] = {"forest", "cave", "undersea", "volcano"};
-    for (int d = 0; d < 4; ++d) {
-        // A window onto the dungeon, in a wooden frame: a slice of its own scenery (the sky
-        // and far shapes of its backdrop, its ground) with its own decorations standing on it.
-        once("dungeon_card_" + std::to_string(d + 1), 560, 150,
-             [look = std::string(looks[d])](Painter& p) { paintCard(p, look); });
-    }
-    // Start buttons: open, the first area closed by rank (a padlock), a warp point not yet
-    // activated (a dark, sealed gate).
+    once("dungeon_card_" + std::to_string(d + 1), 560, 150,
+         [look = std::string(looks[d])](Painter& p) { paintCard(p, look); });
+}
+
+// Start buttons: open, the first area closed by rank (a padlock), a warp point not yet
+// activated (a dark, sealed gate).
+void registerStartButtons() {
     once("select_start", 420, 110, [](Painter& p) {
         p.roundRect(4, 8, 416, 102, 24, withAlpha(Color::black(), 0.3f));
         p.panel(0, 0, 416, 100, 24, 6, pal::orangeDark, pal::orange);
@@ -681,6 +742,10 @@ void registerDungeonSelectSprites() {
         p.rect(30, 48, 48, 6, Color::rgb8(120, 110, 130));
         p.rect(51, 20, 6, 62, Color::rgb8(120, 110, 130));
     });
+}
+
+// The tutorial's pointer and the monster book's page cell and drop row.
+void registerArrowAndBook() {
     // The tutorial's pointer, pointing down.
     once("select_arrow", 80, 90, [](Painter& p) {
         p.polygon({{22, 0}, {58, 0}, {58, 44}, {78, 44}, {40, 88}, {2, 44}, {22, 44}},
@@ -697,5 +762,7 @@ void registerDungeonSelectSprites() {
         p.circle(30, 27, 10, pal::goldDark);
     });
 }
+
+}  // namespace
 
 }  // namespace art

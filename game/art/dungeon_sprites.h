@@ -26,16 +26,28 @@
 //   "select_arrow"             the tutorial's pointer, 80 x 90
 //   "book_cell", "book_drop_row"   a page's cell (180 x 150) and an info window's drop row
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace art {
 
 // Registers the sprites every dungeon shares and those of `look`.
 void registerDungeonSprites(const std::string& look);
+// The same, as the pieces registerDungeonSprites makes in turn (scenery, hero, stage, titles),
+// each a few sprites: made one a frame, none stalls a frame.
+std::vector<std::function<void()>> dungeonSpriteParts(const std::string& look);
+// Its first pieces alone, those of `look` (the backdrop, the ground, the decorations)...
+std::vector<std::function<void()>> dungeonSceneryParts(const std::string& look);
+// ... and the rest, those every dungeon shares.
+const std::vector<void (*)()>& dungeonSharedSpriteParts();
 // The title plates and area numbers alone (registerDungeonSprites includes them).
 void registerDungeonTitleSprites();
 // What the dungeon select screen and the monster book show, without any scenery.
 void registerDungeonSelectSprites();
+// The same, as the pieces registerDungeonSelectSprites makes in turn (titles, each card, the
+// buttons, the book's cells).
+const std::vector<void (*)()>& dungeonSelectSpriteParts();
 // The tint of background set 0..2 (deeper areas are darker).
 struct Tint {
     float r, g, b;  // multipliers of the sprite's colours, 0..1

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "game/art/synth.h"
 
@@ -221,18 +222,19 @@ std::vector<float> click(float hz) {
 struct Entry {
     bool music;
     std::function<std::vector<float>()> make;
+    Song (*song)() = nullptr;  // a piece of music's score, for rendering it a track at a time
 };
 
 const std::map<std::string, Entry>& catalogue() {
     static const std::map<std::string, Entry> c = {
-        {"mansion", {true, [] { return synth::render(mansion()); }}},
-        {"shop", {true, [] { return synth::render(shop()); }}},
-        {"dungeon", {true, [] { return synth::render(dungeon()); }}},
-        {"battle_intro", {true, [] { return synth::render(battleIntro()); }}},
-        {"battle", {true, [] { return synth::render(battle()); }}},
-        {"pedlar", {true, [] { return synth::render(pedlar()); }}},
-        {"win", {true, [] { return synth::render(win()); }}},
-        {"lose", {true, [] { return synth::render(lose()); }}},
+        {"mansion", {true, [] { return synth::render(mansion()); }, mansion}},
+        {"shop", {true, [] { return synth::render(shop()); }, shop}},
+        {"dungeon", {true, [] { return synth::render(dungeon()); }, dungeon}},
+        {"battle_intro", {true, [] { return synth::render(battleIntro()); }, battleIntro}},
+        {"battle", {true, [] { return synth::render(battle()); }, battle}},
+        {"pedlar", {true, [] { return synth::render(pedlar()); }, pedlar}},
+        {"win", {true, [] { return synth::render(win()); }, win}},
+        {"lose", {true, [] { return synth::render(lose()); }, lose}},
         {"tonkachi", {false, [] { return hammer(1.0f); }}},
         {"tonkachi2", {false, [] { return hammer(1.26f); }}},
         {"sound_rankup", {false, rankUp}},
@@ -265,6 +267,33 @@ bk::AudioClipPtr sound(const std::string& name) {
     bk::AudioClipPtr clip = bk::AudioClip::create(name, 1, synth::kRate, it->second.make());
     c[name] = clip;
     return clip;
+}
+
+std::vector<std::function<void()>> soundParts(const std::string& name) {
+    const auto it = catalogue().find(name);
+    if (cache().contains(name) || it == catalogue().end() || it->second.song == nullptr) {
+        return {[name] { sound(name); }};
+    }
+    // The score is written out in the first part, the tracks rendered one a part, the mix
+    // scaled and kept in the last: the samples are those sound() makes at once.
+    auto render = std::make_shared<std::shared_ptr<synth::SongRender>>();
+    const size_t tracks = it->second.song().tracks.size();
+    std::vector<std::function<void()>> parts;
+    parts.emplace_back([render, make = it->second.song] {
+        *render = synth::startRender(make());
+        synth::renderNextTrack(**render);
+    });
+    for (size_t t = 1; t < tracks; ++t) {
+        parts.emplace_back([render] { synth::renderNextTrack(**render); });
+    }
+    parts.emplace_back([render, name] {
+        if (!cache().contains(name)) {
+            cache()[name] =
+                bk::AudioClip::create(name, 1, synth::kRate, synth::finishRender(**render));
+        }
+        render->reset();
+    });
+    return parts;
 }
 
 bool isMusic(const std::string& name) {

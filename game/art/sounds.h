@@ -7,6 +7,7 @@
 // "click" and "click2" (button press and release), "hit" (a blow in battle) and "monster_down"
 // (a monster falls).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace art {
 
 // The clip of that name, made the first time it is asked for; null for an unknown name.
 bk::AudioClipPtr sound(const std::string& name);
+// The same clip made in parts called in turn (a piece of music a track a part), so that its
+// synthesis can be spread over frames; one part for an effect or a clip made already.
+std::vector<std::function<void()>> soundParts(const std::string& name);
 // Whether `name` is a piece of music rather than a sound effect.
 bool isMusic(const std::string& name);
 // The names of every piece of music.

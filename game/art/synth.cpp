@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <sstream>
 
@@ -264,56 +265,84 @@ float noteFrequency(int midi) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-std::vector<float> render(const Song& song) {
-    const double stepSeconds = 60.0 / song.bpm / 4.0;  // one sixteenth
+struct SongRender {
+    Song song;
+    double stepSeconds = 0.0;  // one sixteenth
+    std::vector<float> buf;
+    Noise noise;
+    size_t next = 0;  // the next track to render
+
+    int64_t stepFrame(int64_t step) const {
+        return static_cast<int64_t>(std::llround(static_cast<double>(step) * stepSeconds * kRate));
+    }
+};
+
+std::shared_ptr<SongRender> startRender(const Song& song) {
+    auto r = std::make_shared<SongRender>();
+    r->song = song;
+    r->stepSeconds = 60.0 / song.bpm / 4.0;
     int steps = 0;
     for (const auto& tr : song.tracks) {
         steps = std::max(steps, static_cast<int>(tokens(tr.pattern).size()) * tr.stepsPerToken);
     }
-    const auto stepFrame = [&](int64_t step) {
-        return static_cast<int64_t>(std::llround(static_cast<double>(step) * stepSeconds * kRate));
-    };
-    auto length = static_cast<size_t>(stepFrame(steps));
+    auto length = static_cast<size_t>(r->stepFrame(steps));
     if (!song.loop) {
         length += static_cast<size_t>(song.tail * kRate);
     }
-    std::vector<float> buf(length, 0.0f);
-    const Canvas canvas{buf, song.loop};
-    Noise noise;
-    for (const auto& tr : song.tracks) {
-        const auto list = tokens(tr.pattern);
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string& t = list[i];
-            const int64_t step = static_cast<int64_t>(i) * tr.stepsPerToken;
-            if (tr.wave == Wave::Drums) {
-                for (char k : t) {
-                    renderDrum(canvas, k, stepFrame(step), tr.volume, noise);
-                }
-                continue;
-            }
-            const int midi = noteNumber(t);
-            if (midi < 0) {
-                continue;
-            }
-            size_t held = 1;
-            while (i + held < list.size() && list[i + held] == "-") {
-                ++held;
-            }
-            const double seconds = static_cast<double>(held * tr.stepsPerToken) * stepSeconds;
-            renderNote(canvas, tr, stepFrame(step), seconds, midi);
-        }
+    r->buf.assign(length, 0.0f);
+    return r;
+}
+
+bool renderNextTrack(SongRender& r) {
+    if (r.next >= r.song.tracks.size()) {
+        return false;
     }
+    const Track& tr = r.song.tracks[r.next++];
+    const Canvas canvas{r.buf, r.song.loop};
+    const auto list = tokens(tr.pattern);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& t = list[i];
+        const int64_t step = static_cast<int64_t>(i) * tr.stepsPerToken;
+        if (tr.wave == Wave::Drums) {
+            for (char k : t) {
+                renderDrum(canvas, k, r.stepFrame(step), tr.volume, r.noise);
+            }
+            continue;
+        }
+        const int midi = noteNumber(t);
+        if (midi < 0) {
+            continue;
+        }
+        size_t held = 1;
+        while (i + held < list.size() && list[i + held] == "-") {
+            ++held;
+        }
+        const double seconds = static_cast<double>(held * tr.stepsPerToken) * r.stepSeconds;
+        renderNote(canvas, tr, r.stepFrame(step), seconds, midi);
+    }
+    return r.next < r.song.tracks.size();
+}
+
+std::vector<float> finishRender(SongRender& r) {
+    while (renderNextTrack(r)) {
+    }
+    std::vector<float> buf = std::move(r.buf);
     float peak = 0.0f;
     for (float v : buf) {
         peak = std::max(peak, std::abs(v));
     }
     if (peak > 0.0f) {
-        const float scale = song.peak / peak;
+        const float scale = r.song.peak / peak;
         for (float& v : buf) {
             v *= scale;
         }
     }
     return buf;
+}
+
+std::vector<float> render(const Song& song) {
+    const std::shared_ptr<SongRender> r = startRender(song);
+    return finishRender(*r);
 }
 
 std::string bassLine(const std::string& chords, int octave, bool driving) {

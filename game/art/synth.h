@@ -3,6 +3,7 @@
 // step patterns written as text. Loops wrap their note tails around to the start, so a piece
 // that loops has no seam.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ float noteFrequency(int midi);
 
 // Mono PCM at kRate. A looping song is exactly its steps long.
 std::vector<float> render(const Song& song);
+// The same, a track at a time, so that the work can be spread over frames: start, render the
+// tracks in turn, finish (which renders any left and scales the mix). The samples are those of
+// render().
+struct SongRender;
+std::shared_ptr<SongRender> startRender(const Song& song);
+// Renders the next track; whether any is left.
+bool renderNextTrack(SongRender& r);
+std::vector<float> finishRender(SongRender& r);
 
 // Helpers that write patterns from a chord list ("C Am F G7", one chord per bar of 16 steps).
 // A bass line on the chords' roots and fifths: in eighths when `driving`, else in quarters.

@@ -18,6 +18,7 @@
 #include "game/inventory/inventory_assets.h"
 #include "game/mansion/room_catalogue.h"
 #include "game/progression/progression_content.h"
+#include "game/scenes/progression_windows.h"
 #include "game/shops/shop_icons.h"
 
 namespace scenes {
@@ -44,6 +45,10 @@ bool& buildWaiting() {
 }
 const std::vector<std::string> kDungeons = {"DungeonScene1", "DungeonScene2", "DungeonScene3",
                                             "DungeonScene4"};
+const std::vector<std::string> kMansion = {"MansionScene"};
+// Monsters' and weapons' pictures made in one piece (each well under a millisecond).
+constexpr size_t kMonstersAPiece = 4;
+constexpr size_t kWeaponsAPiece = 8;
 }  // namespace
 
 bool ArtPreloader::ready(const std::string& scene) {
@@ -69,82 +74,133 @@ void ArtPreloader::awake() {
     }
     running() = bk::Ref<ArtPreloader>(this);
     bk::Engine::keepAcrossScenes(&gameObject());
-    const std::vector<std::string> mansion = {"MansionScene"};
+    missing().clear();
+    // The mansion first: the splash's load waits for it.
+    listMansionArt();
+    listMansionContentAndSounds();
+    listRoomsAndShops();
+    listSelectArt();
+    listDungeonArt();
+    bk::SceneManager::setBuildGate(&ArtPreloader::ready);
+}
+
+void ArtPreloader::listMansionArt() {
     std::vector<std::string> everywhere = {"MansionScene", "DungeonSelect",
                                            "MonsterBook_SelectDungeon", "CreditScene"};
     everywhere.insert(everywhere.end(), kDungeons.begin(), kDungeons.end());
-    missing().clear();
-    // The mansion first: the splash's load waits for it. The rooms and the monsters are listed
-    // by a piece of their own, so that reading their content waits for a frame of its own too.
     add([] { art::registerUiSprites(); }, everywhere);
     add([] { art::registerHubSprites(); }, everywhere);
     for (void (*part)() : art::mansionSpriteParts()) {
-        add(part, mansion);
+        add(part, kMansion);
     }
+    for (void (*part)() : progressionSpriteParts()) {
+        add(part, kMansion);
+    }
+}
+
+void ArtPreloader::listMansionContentAndSounds() {
     // The content the mansion's build reads, each file set in a frame of its own.
-    add([] { InventoryAssets::Instance(); }, mansion);
-    add([] { ProgressionAssets::Instance(); }, mansion);
+    add([] { InventoryAssets::Instance(); }, kMansion);
+    add([] { ProgressionAssets::Instance(); }, kMansion);
     // The sounds: the mansion's build takes its effects and its two tunes, the dungeons' their
     // own tunes.
     add(
-        [this, mansion] {
+        [this] {
             for (const std::string& name : art::effectNames()) {
-                add([name] { art::sound(name); }, mansion);
+                add([name] { art::sound(name); }, kMansion);
             }
             for (const std::string& name : art::musicNames()) {
-                add([name] { art::sound(name); },
-                    name == "mansion" || name == "shop" ? mansion : kDungeons);
-            }
-        },
-        mansion);
-    add(
-        [this, mansion] {
-            for (const RoomKindInfo& kind : RoomCatalogue::Instance().kinds()) {
-                for (int level = 1; level <= kind.maxLevel(); ++level) {
-                    add([k = kind._kind, level, w = kind._width] { art::roomSprite(k, level, w); },
-                        mansion);
+                for (std::function<void()>& part : art::soundParts(name)) {
+                    add(std::move(part),
+                        name == "mansion" || name == "shop" ? kMansion : kDungeons);
                 }
             }
         },
-        mansion);
+        kMansion);
+}
+
+void ArtPreloader::listRoomsAndShops() {
+    // The rooms are listed by a piece of their own, so that reading their content waits for a
+    // frame of its own too.
+    add(
+        [this] {
+            for (const RoomKindInfo& kind : RoomCatalogue::Instance().kinds()) {
+                for (int level = 1; level <= kind.maxLevel(); ++level) {
+                    add([k = kind._kind, level, w = kind._width] { art::roomSprite(k, level, w); },
+                        kMansion);
+                }
+            }
+        },
+        kMansion);
     for (void (*part)() : art::shopSpriteParts()) {
-        add(part, mansion);
+        add(part, kMansion);
     }
+}
+
+void ArtPreloader::listSelectArt() {
     add([] { art::registerCreditSprites(); },
         {"DungeonSelect", "MonsterBook_SelectDungeon", "CreditScene"});
-    add([] { art::registerDungeonSelectSprites(); },
-        {"DungeonSelect", "MonsterBook_SelectDungeon"});
+    for (void (*part)() : art::dungeonSelectSpriteParts()) {
+        add(part, {"DungeonSelect", "MonsterBook_SelectDungeon"});
+    }
+}
+
+void ArtPreloader::listDungeonArt() {
     add([] { art::registerBattleSprites(); }, kDungeons);
+    for (void (*part)() : art::dungeonSharedSpriteParts()) {
+        add(part, kDungeons);
+    }
+    // Each dungeon's scenery, then the monsters, listed by a piece of their own (they read the
+    // dungeons' content). A monster or a weapon's picture is small: a few make one piece.
     add(
         [this] {
             for (int n = 1; n <= 4; ++n) {
                 const DungeonData* data = DungeonAssets::Instance().dungeon(n);
                 const std::string look =
                     data == nullptr || data->_backdrop.empty() ? "forest" : data->_backdrop;
-                add([look] { art::registerDungeonSprites(look); },
-                    {kDungeons[static_cast<size_t>(n - 1)]});
+                for (std::function<void()>& part : art::dungeonSceneryParts(look)) {
+                    add(std::move(part), {kDungeons[static_cast<size_t>(n - 1)]});
+                }
             }
+            std::vector<std::pair<std::string, int>> monsters;
             for (const auto& t : DungeonAssets::Instance().monsters()) {
                 const bk::GameObject* g = t.get();
                 const MonsterStats* stats =
                     g != nullptr ? g->getComponent<MonsterStats>() : nullptr;
                 if (stats != nullptr) {
-                    const int element = static_cast<int>(stats->_elementType_Defence);
-                    add([name = g->name(), element] { art::monsterSprite(name, element); },
-                        kDungeons);
+                    monsters.emplace_back(g->name(), static_cast<int>(stats->_elementType_Defence));
                 }
+            }
+            for (size_t i = 0; i < monsters.size(); i += kMonstersAPiece) {
+                const size_t end = std::min(monsters.size(), i + kMonstersAPiece);
+                add(
+                    [some = std::vector(monsters.begin() + static_cast<std::ptrdiff_t>(i),
+                                        monsters.begin() + static_cast<std::ptrdiff_t>(end))] {
+                        for (const auto& [name, element] : some) {
+                            art::monsterSprite(name, element);
+                        }
+                    },
+                    kDungeons);
             }
         },
         kDungeons);
     // The pictures of the weapons, for the one the hero holds in his hand.
     add(
         [this] {
-            for (const auto& weapon : InventoryAssets::Instance()._itemList.WeaponList()) {
-                add([weapon] { shopIconSpriteFor(weapon.get()); }, kDungeons);
+            const auto& weapons = InventoryAssets::Instance()._itemList.WeaponList();
+            for (size_t i = 0; i < weapons.size(); i += kWeaponsAPiece) {
+                const size_t end = std::min(weapons.size(), i + kWeaponsAPiece);
+                add(
+                    [some = std::vector(weapons.begin() + static_cast<std::ptrdiff_t>(i),
+                                        weapons.begin() + static_cast<std::ptrdiff_t>(end))] {
+                        for (const auto& weapon : some) {
+                            shopIconSpriteFor(weapon.get());
+                        }
+                    },
+                    kDungeons);
             }
         },
         kDungeons);
-    bk::SceneManager::setBuildGate(&ArtPreloader::ready);
 }
 
 void ArtPreloader::add(std::function<void()> make, std::vector<std::string> scenes) {

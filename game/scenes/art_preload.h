@@ -39,6 +39,13 @@ class ArtPreloader : public bk::ComponentT<ArtPreloader> {
         std::function<void()> make;
         std::vector<std::string> scenes;  // the scenes that need it
     };
+    // The lists of pieces, in the order they are made: the mansion's sprites and its windows'
+    // pictures, its content and sounds, its rooms and shops, the select screen's, the dungeons'.
+    void listMansionArt();
+    void listMansionContentAndSounds();
+    void listRoomsAndShops();
+    void listSelectArt();
+    void listDungeonArt();
     // Lists a piece to make, after those listed so far (or after the piece being made, by it).
     void add(std::function<void()> make, std::vector<std::string> scenes);
 

@@ -23,6 +23,8 @@
 //   TutorialCanvas/TutorialManager/<Step>/Panel<n>/NextButton
 //   ProgressionCanvas/DebugPanel/...   (debug runs only: rank digits, OK, the data wipe)
 
+#include <vector>
+
 class MissionClear;
 
 namespace scenes {
@@ -33,6 +35,11 @@ void setProgressionDebugTools(bool on);
 // Builds the windows into the mansion scene being built; call after the building (the bags'
 // handler and the room maker are found there).
 void buildProgressionWindows();
+
+// The windows' pictures (the seal, the rank's light, the badge and marks, the achievements'
+// rows), as pieces of a few sprites each, so that they can be made ahead one a frame; building
+// the windows makes whichever are not made yet.
+const std::vector<void (*)()>& progressionSpriteParts();
 
 // The evaluator the construction and level-up steps tell of builds and level-ups.
 MissionClear* missionEvaluator();

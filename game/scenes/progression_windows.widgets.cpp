@@ -1,12 +1,16 @@
 // The progression windows' painted frames and buttons and their small widgets.
 
+#include "game/scenes/progression_windows.h"
 #include "game/scenes/progression_windows.parts.h"
 
 namespace scenes::progression_parts {
 
 // ---- sprites, painted at the size they are shown ----
 
-void registerProgressionSprites() {
+namespace {
+
+// The seal of a cleared mission.
+void registerMarks() {
     if (bk::Sprites::find("progression_stamp")) {
         return;
     }
@@ -17,7 +21,13 @@ void registerProgressionSprites() {
         p.circle(44, 44, 31, pal::red);
         p.polygon({{24, 46}, {32, 38}, {41, 49}, {60, 28}, {67, 35}, {41, 62}}, pal::cream);
     });
-    // The light behind the new rank: golden rays round a soft sun.
+}
+
+// The light behind the new rank: golden rays round a soft sun.
+void registerRankLight() {
+    if (bk::Sprites::find("progression_light")) {
+        return;
+    }
     art::paintSprite("progression_light", 420, 420, [](art::Painter& p) {
         const Color ray = Color{1.0f, 0.86f, 0.3f, 0.55f};
         for (int i = 0; i < 12; ++i) {
@@ -31,6 +41,13 @@ void registerProgressionSprites() {
         p.circle(210, 210, 110, Color{1.0f, 0.93f, 0.55f, 0.8f});
         p.circle(210, 210, 86, pal::gold);
     });
+}
+
+// The attention badge on a menu button and the achievements' marks.
+void registerBadgeAndMarks() {
+    if (bk::Sprites::find("progression_badge")) {
+        return;
+    }
     // The attention badge on a menu button.
     art::paintSprite("progression_badge", 36, 36, [](art::Painter& p) {
         p.circle(18, 18, 17, pal::red);
@@ -46,7 +63,13 @@ void registerProgressionSprites() {
         p.circle(20, 20, 19, pal::green);
         p.polygon({{9, 21}, {14, 16}, {18, 22}, {29, 10}, {33, 15}, {18, 30}}, Color::white());
     });
-    // An achievement's row: open, its present waiting, its present taken.
+}
+
+// An achievement's row (open, its present waiting, its present taken) and its dividing line.
+void registerAchievementRows() {
+    if (bk::Sprites::find("progression_achieve_row")) {
+        return;
+    }
     const std::pair<const char*, Color> rows[] = {
         {"progression_achieve_row", pal::cream},
         {"progression_achieve_row_clear", Color::rgb8(255, 236, 170)},
@@ -60,6 +83,14 @@ void registerProgressionSprites() {
     art::paintSprite("progression_line", 520, 6, [](art::Painter& p) { p.fill(pal::wood); });
     art::paintSprite("progression_line_clear", 520, 6, [](art::Painter& p) { p.fill(pal::gold); });
     art::paintSprite("progression_line_taken", 520, 6, [](art::Painter& p) { p.fill(pal::grey); });
+}
+
+}  // namespace
+
+void registerProgressionSprites() {
+    for (void (*part)() : progressionSpriteParts()) {
+        part();
+    }
 }
 
 // A window frame of exactly that size: a wood border, parchment inside, and a dark band at
@@ -134,3 +165,14 @@ bk::Button* paintedButton(GameObject& parent, const std::string& name, const std
 }
 
 }  // namespace scenes::progression_parts
+
+namespace scenes {
+
+const std::vector<void (*)()>& progressionSpriteParts() {
+    using namespace progression_parts;
+    static const std::vector<void (*)()> parts = {registerMarks, registerRankLight,
+                                                  registerBadgeAndMarks, registerAchievementRows};
+    return parts;
+}
+
+}  // namespace scenes
