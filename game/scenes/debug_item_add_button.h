@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "game/inventory/bag_handler.h"
 
+// The button's behaviour: a tap fills the bags with the listed materials.
 class DebugItemAddButton : public bk::ComponentT<DebugItemAddButton> {
   public:
     // Answers the button's message "clickItemAddButton".

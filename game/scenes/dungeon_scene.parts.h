@@ -46,6 +46,7 @@
 
 namespace scenes::dungeon_parts {
 
+// Short names for the vectors, the centre anchor and the text labels used all over these files.
 using bk::Vec2;
 using bk::Vec3;
 using build::kCentre;

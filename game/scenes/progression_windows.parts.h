@@ -45,11 +45,13 @@
 
 namespace scenes::progression_parts {
 
+// Short names for the engine types and the palette used all over these files.
 using bk::Color;
 using bk::GameObject;
 using bk::TextAnchor;
 using bk::Vec2;
 namespace pal = art::palette;
+// And for the builders' centre anchor, show/hide switch and translated texts.
 using build::kCentre;
 using build::switcher;
 using build::tr;
@@ -79,9 +81,13 @@ bk::Button* paintedButton(GameObject& parent, const std::string& name, const std
 
 // ---- the missions and the rank-up ----
 
+// The mission window's parts, for the builders that wire the evaluator, rank-up and menu to it.
 struct Missions {
+    // The window, shown and hidden as a whole.
     GameObject* window = nullptr;
+    // The row builder: enabling it rebuilds the rows for the current rank.
     GameObject* creator = nullptr;
+    // Left null: buildMissionEvaluator hands the evaluator's object back instead.
     GameObject* evaluator = nullptr;
     GameObject* rows = nullptr;  // carries the MissionTempData
 };
