@@ -23,6 +23,8 @@ namespace art {
 
 // The game's palette.
 namespace palette {
+// Named tones as 8-bit RGB: sky, cream and wood, warm accents, greens, reds and the roof, the
+// house's wall and window, ink for outlines and text, night and grey.
 constexpr bk::Color skyTop = bk::Color::rgb8(72, 150, 230);
 constexpr bk::Color skyBottom = bk::Color::rgb8(190, 230, 255);
 constexpr bk::Color cream = bk::Color::rgb8(255, 246, 222);

@@ -12,6 +12,7 @@
 namespace art::icons {
 
 namespace pal = palette;
+// Short names the icon files draw with: colours, points and a point list for shapes and strokes.
 using bk::Color;
 using bk::Vec2;
 using Pts = std::vector<Vec2>;
@@ -68,6 +69,7 @@ void turtleShell(Painter& p, Color c, float cx, float cy, float rx, float ry);
 // ---- one painter per icon shape, by family (shop_sprites.<family>.cpp) ----
 // Each paints its shape on the 64 x 64 canvas, `c` the tint's middle tone.
 
+// Weapon icons (shop_sprites.weapons.cpp).
 void drawFist(Painter& p, Color c);
 void drawClub(Painter& p, Color c);
 void drawSword(Painter& p, Color c);
@@ -76,18 +78,21 @@ void drawKnife(Painter& p, Color c);
 void drawAxe(Painter& p, Color c);
 void drawSpear(Painter& p, Color c);
 void drawTrident(Painter& p, Color c);
+// Armour icons (shop_sprites.armour.cpp).
 void drawTunic(Painter& p, Color c);
 void drawRobe(Painter& p, Color c);
 void drawPlate(Painter& p, Color c);
 void drawScaleMail(Painter& p, Color c);
 void drawShellPlate(Painter& p, Color c);
 void drawBoneMail(Painter& p, Color c);
+// Tool and consumable icons: potions, bombs, vaccines, whetstones (shop_sprites.tools.cpp).
 void drawBottle(Painter& p, Color c);
 void drawBomb(Painter& p, Color c);
 void drawVaccine(Painter& p, Color c);
 void drawWhetstone(Painter& p, Color c);
 void drawHammer(Painter& p, Color c);
 void drawMagicBall(Painter& p, Color c);
+// Material icons: stones, wood, metal, creature parts, gems (shop_sprites.materials.cpp).
 void drawStone(Painter& p, Color c);
 void drawOddStone(Painter& p, Color c);
 void drawBlock(Painter& p, Color c);
