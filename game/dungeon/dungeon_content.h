@@ -23,7 +23,7 @@ struct DungeonData {
     std::string _backdrop;     // the scenery's look: "forest", "cave", "undersea", "volcano"
     // The item template of the goal's treasure, null when the dungeon has none.
     bk::Ref<bk::GameObject> _treasureDX;
-    // The rank the hero needs to warp from the first and the second warp point.
+    // The player's rank needed to warp from the first and the second warp point.
     std::array<int, 2> _requiredRankToWarp{};
     // By area number 1 to 9 at index 0 to 8 (the area-end line reads the next area's).
     std::array<int, encounter::kAreaCount> _recommendedRank{};

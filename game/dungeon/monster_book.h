@@ -77,7 +77,7 @@ class MonsterBook_InfoSetter : public bk::ComponentT<MonsterBook_InfoSetter> {
     bk::Ref<bk::RectTransform> _dropItemContent;
     bk::Ref<bk::GameObject> _dropItemNode;  // "Monster_DropItemNode"
 
-    // Fills the window from the monster's stats and marks its page as opened.
+    // Fills the window from the monster's stats and records that its entry was opened.
     void SetInfo(const bk::GameObject& SelectedMonster);
     void remapRefs(const bk::RefRemap& remap) override;
 };
