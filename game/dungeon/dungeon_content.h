@@ -16,11 +16,14 @@
 
 class InventoryAssets;
 
+// One dungeon as its content file describes it; the dungeon scene hands it to the run controller.
 struct DungeonData {
     std::string _dungeonNum;   // "1" to "4": part of every dungeon preference key
     std::string _dungeonName;  // "Nuts", "Marga", "Gararia", "Abra"
     std::string _backdrop;     // the scenery's look: "forest", "cave", "undersea", "volcano"
+    // The item template of the goal's treasure, null when the dungeon has none.
     bk::Ref<bk::GameObject> _treasureDX;
+    // The player's rank needed to warp from the first and the second warp point.
     std::array<int, 2> _requiredRankToWarp{};
     // By area number 1 to 9 at index 0 to 8 (the area-end line reads the next area's).
     std::array<int, encounter::kAreaCount> _recommendedRank{};
@@ -33,6 +36,7 @@ struct DungeonData {
     AreaEncountSetting _pedlarStock;
 };
 
+// The monster templates and the four dungeons, loaded from the content directory.
 class DungeonAssets {
   public:
     // Empty until load; one per process (Instance), never copied.

@@ -61,6 +61,7 @@
 #include "game/foundation/dungeon_run_presence.h"
 #include "game/inventory/tool_use_controller.h"
 
+// The run controller: the run's state, its encounters, battles, tools and exits.
 class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
                     public IDungeonRunPresence,
                     public BattleHost,
@@ -111,6 +112,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
         // True while that state is still current and has not played once through.
         bool keepWaiting() override;
 
+        // The animator, layer and state hash the wait watches.
         bk::Ref<bk::Animator> m_animator;
         int m_lastStateHash = 0;
         int m_layerNo = 0;
@@ -405,7 +407,10 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
 
 // Stage geometry of the walk, in stage units.
 namespace dungeon_stage {
+// The x the hero steps forward to.
 inline constexpr float kHeroForwardX = 4.133804f;
+// Encounters slide in from the arrival x to the meeting x; passed ones slide on to the
+// leaving x, all at the ground's height.
 inline constexpr float kArrivalX = 7.133773f;
 inline constexpr float kMeetX = 1.5f;
 inline constexpr float kLeaveX = -4.133773f;

@@ -30,6 +30,7 @@ struct WavePlacement {
     std::optional<EncounterKind> placed;
     bool isEncountedPedlar = false;
 };
+// Places drawn kind `drawn` by the rules above.
 WavePlacement placeWave(int drawn, bool isEncountedPedlar, bool priestUsedInArea);
 
 // How the pedlar answers "yes". The bag is asked first, so a full bag costs nothing.

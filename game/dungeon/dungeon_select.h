@@ -39,6 +39,7 @@ struct StartButtonState {
     bool rankShortage = false;                   // the "RankShortage" label shown
     friend bool operator==(const StartButtonState&, const StartButtonState&) = default;
 };
+// The three buttons' states, start point 0 to 2.
 std::array<StartButtonState, 3> startButtonStates(int rank, const std::array<int, 3>& required,
                                                   const std::array<bool, 2>& warpActivated);
 
@@ -50,6 +51,7 @@ struct NoticeChoice {
     int point = 0;    // 0 to 2
     friend bool operator==(const NoticeChoice&, const NoticeChoice&) = default;
 };
+// The notice to show, or none when every reached start point has been announced.
 template <class Noticed>
 std::optional<NoticeChoice> noticeToShow(int rank, const std::vector<std::array<int, 3>>& ranks,
                                          Noticed&& noticed) {
@@ -75,17 +77,25 @@ class DungeonAreaSelecter : public bk::ComponentT<DungeonAreaSelecter> {
   public:
     DungeonAreaSelecter();
 
+    // The dungeon the panel starts, 1 to 4.
     int _dungeonNum = 1;
+    // Shows the dungeon's title picture.
     bk::Ref<bk::Image> _dungeonTitle;
     std::vector<bk::SpritePtr> _dungeonTitleImage;   // index dungeon - 1
     std::vector<bk::Ref<bk::Button>> _startButtons;  // 0 = area 1, 1 and 2 = the warp points
+    // The ranks of the three start points, as ActivateStartButton stored them.
     std::vector<int> _requiredRank = std::vector<int>(3, 0);
+    // The disabled pictures: a warp point not yet activated, a start point still closed.
     bk::SpritePtr _disableSprite;
     bk::SpritePtr _closeSprite;
 
+    // Stores `ranks` and sets each button's state, label, scene and the title.
     void ActivateStartButton(const std::vector<int>& ranks);
+    // Shows (true) or hides the panel and writes the buttons' rank labels.
     void ActivateSelecter(bool IsActive);
+    // Sets the area the next run starts at (DungeonCtrl::StartArea).
     void ChangeStartArea(int StartArea);
+    // Sets the dungeon the panel starts.
     void SetDungeonNum(int Num);
 
     void start() override;
@@ -101,10 +111,12 @@ class AreaRankSetting : public bk::ComponentT<AreaRankSetting> {
   public:
     AreaRankSetting();
 
+    // The panel it opens, its dungeon 1 to 4 and the ranks of its three start points.
     bk::Ref<DungeonAreaSelecter> _mySelecter;
     int DungeonNum = 1;
     std::vector<int> RankSetting = std::vector<int>(3, 0);
 
+    // Hands its dungeon and ranks to the panel and opens it.
     void SetRankSetting();
     void remapRefs(const bk::RefRemap& remap) override;
 };
@@ -114,11 +126,13 @@ class SelectAreaNotice : public bk::ComponentT<SelectAreaNotice> {
   public:
     SelectAreaNotice();
 
+    // Shown only while a notice is up.
     bk::Ref<bk::GameObject> _myCanvas;
     std::vector<bk::Ref<AreaRankSetting>> _areaRanks;  // index dungeon - 1
     std::vector<bk::SpritePtr> _areaName;              // index dungeon - 1
     std::vector<bk::SpritePtr> _areaNum;               // index start point 0 to 2
 
+    // Hides the notice.
     void ColseSelf();
     void start() override;
     void remapRefs(const bk::RefRemap& remap) override;
@@ -129,8 +143,10 @@ class DungeonSelectTutorial : public bk::ComponentT<DungeonSelectTutorial> {
   public:
     DungeonSelectTutorial();
 
+    // Only the first is shown at start; none once the first run has started.
     std::vector<bk::Ref<bk::GameObject>> _tutorialArrows;
 
+    // Shows (hides) arrow `num`; nothing once the first run has started or out of range.
     void ActivateArrows(int num);
     void DeActivateArrows(int num);
     void start() override;

@@ -67,6 +67,7 @@ class BackToIdle : public bk::ComponentT<BackToIdle> {
 // The pedlar: which of his two figures he shows and what he offers in an area.
 class Pediar_Ctrl : public bk::ComponentT<Pediar_Ctrl> {
   public:
+    // The image of his "Body" child that wears the figure.
     bk::Ref<bk::Image> _pedlarSprite;
     // [0] shown when the offer is armour, [1] otherwise.
     std::array<bk::SpritePtr, 2> _pedlarSprites;

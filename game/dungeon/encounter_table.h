@@ -33,6 +33,7 @@ enum class EncounterKind { Monster = 0, Treasure = 1, Pedlar = 2, Priest = 3, No
 // Weights over the encounter kinds per area (index = kind).
 class EncountSelecter {
   public:
+    // By area 0 to 8: one weight per kind, drawn by encounter::Choose.
     std::array<std::vector<float>, encounter::kAreaCount> SelectWeight;
 
     // The drawn kind as a number; 0 for an area outside 0 to 8. A number of 5 or more places
@@ -45,6 +46,7 @@ class EncountSelecter {
 // Candidates (monster or item templates) and their weights per area.
 class AreaEncountSetting {
   public:
+    // By area 0 to 8: the candidates and one weight per candidate.
     std::array<std::vector<bk::Ref<bk::GameObject>>, encounter::kAreaCount> _encounterList;
     std::array<std::vector<float>, encounter::kAreaCount> SelectWeight;
 

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
+// The run seen from its inventory rows.
 class DungeonInventoryHost {
   public:
     // Released through the component that implements it.

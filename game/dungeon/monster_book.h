@@ -41,6 +41,7 @@ class MonsterBookCtrl : public bk::ComponentT<MonsterBookCtrl> {
   public:
     MonsterBookCtrl();
 
+    // The page now shown, null when none is.
     bk::Ref<bk::GameObject> _currentBook;
     bk::Ref<bk::GameObject> _currentMonster;  // kept as the screen has it; nothing reads it
     // The page templates "Canvas_Monsters_Dungeon1" .. 4, index book - 1.
@@ -56,9 +57,11 @@ class MonsterBook_MonsterButton : public bk::ComponentT<MonsterBook_MonsterButto
   public:
     MonsterBook_MonsterButton();
 
+    // The monster template; the cell shows it only once the monster has been met.
     bk::Ref<bk::GameObject> _monster;
     bk::Ref<bk::GameObject> _infoTemplate;  // "Canvas_Monster_Info"
 
+    // Opens a fresh info window filled for the monster.
     void OpenMonsterInfo();
     void start() override;
 };
@@ -66,6 +69,7 @@ class MonsterBook_MonsterButton : public bk::ComponentT<MonsterBook_MonsterButto
 // The info window's filler.
 class MonsterBook_InfoSetter : public bk::ComponentT<MonsterBook_InfoSetter> {
   public:
+    // Where the name, the picture, the weak element, the areas and the drop rows go.
     bk::Ref<bk::Text> _monsterName;
     bk::Ref<bk::Image> _monsterImage;
     bk::Ref<bk::Text> _weakElement;
@@ -73,6 +77,7 @@ class MonsterBook_InfoSetter : public bk::ComponentT<MonsterBook_InfoSetter> {
     bk::Ref<bk::RectTransform> _dropItemContent;
     bk::Ref<bk::GameObject> _dropItemNode;  // "Monster_DropItemNode"
 
+    // Fills the window from the monster's stats and records that its entry was opened.
     void SetInfo(const bk::GameObject& SelectedMonster);
     void remapRefs(const bk::RefRemap& remap) override;
 };
@@ -82,9 +87,11 @@ class MonsterBookClickSE : public bk::ComponentT<MonsterBookClickSE> {
   public:
     MonsterBookClickSE();
 
+    // Found at start; its audio source plays `clickSE`.
     bk::Ref<MonsterBookCtrl> myMonsterBookCtrl;
     bk::AudioClipPtr clickSE;
 
+    // Plays the click; nothing without a controller, a source or a clip.
     void PlayClickSE();
     void start() override;
 };

@@ -50,6 +50,7 @@ bool usableInChoicePhase(const bk::GameObject* tool);
 // other. For the tool window the pair is the tool tab and the material tab.
 class SelectTab : public bk::ComponentT<SelectTab> {
   public:
+    // The first and the second tab.
     bk::Ref<bk::Image> _weaponButton;
     bk::Ref<bk::Image> _armorButton;
 
@@ -68,6 +69,7 @@ class ToolItemButton : public bk::ComponentT<ToolItemButton> {
     bk::Ref<bk::Component> _myDungeonCtrl;  // the run controller (a DungeonInventoryHost)
     int32_t _indexNum = 0;                  // the entry's position in the (sorted) bag
     int32_t _itemNum = 0;                   // the stack's count when the row was built
+    // The item template the row stands for, and whether it may be used between encounters.
     bk::Ref<bk::GameObject> _tool;
     bool _enableUseInChoisePhase = false;
 
@@ -87,12 +89,16 @@ class EquipItemButton : public bk::ComponentT<EquipItemButton> {
 
     bk::Ref<bk::Component> _myDungeonCtrl;  // the run controller (a DungeonInventoryHost)
     int32_t _indexNum = 0;  // the entry's position in its bag: what the equip preference holds
+    // The row's figures: power (weapon) or defence (armour), durability, element number.
     int32_t _performanceNum = 0;
     int32_t _durableNum = 0;
+    // The piece's template and whether it is a weapon row (else armour).
     bk::Ref<bk::GameObject> _tool;
     bool _isWeapon = true;
     int32_t _elementNum = 0;
+    // Played on the run controller's audio source when the row is pressed.
     bk::AudioClipPtr _clickSound;
+    // The list's scroll view and the row's height, taken at the first update.
     bk::Ref<bk::ScrollRect> _parentScrollRect;
     float _myHeight = 0.0f;
 
@@ -119,8 +125,10 @@ class EquipItemButton : public bk::ComponentT<EquipItemButton> {
     std::string equipKey() const;
 };
 
+// The in-dungeon inventory: builds the rows of the tool and equipment windows from the bags.
 class PlayerInventory : public bk::ComponentT<PlayerInventory> {
   public:
+    // The player's bags, set by the dungeon scene from the inventory assets (not owned).
     WeaponBagList* _weaponBag = nullptr;
     ArmorBagList* _armorBag = nullptr;
     ToolBagList* _toolBag = nullptr;

@@ -16,6 +16,7 @@ class DungeonCtrl;
 
 namespace scenery {
 
+// A tile's width, and how far each layer scrolls left in one walk.
 inline constexpr float kTileWidth = 1284.0f;
 inline constexpr float kGroundScroll = 640.0f;
 inline constexpr float kEnvironmentScroll = 480.0f;
@@ -35,6 +36,7 @@ bk::RectTransform* chainTile(bk::Ref<bk::RectTransform>& current,
 // On a background set: the decoration tiles a new environment tile is drawn from.
 class DungeonEnviromentSet : public bk::ComponentT<DungeonEnviromentSet> {
   public:
+    // The patterns, copied into the run controller when the set is placed.
     std::vector<bk::Ref<bk::GameObject>> EnviromentPattern;
 };
 
@@ -44,6 +46,7 @@ class EnviromentCtrl : public bk::ComponentT<EnviromentCtrl> {
     // Registers "Setting".
     EnviromentCtrl();
 
+    // The run controller, found at each roll for the area, and the decoration's own image.
     bk::Ref<DungeonCtrl> _myDungeonCtrl;
     bk::Ref<bk::Image> _myImage;
     float _activateRate = 0.0f;  // percent: the chance of staying hidden

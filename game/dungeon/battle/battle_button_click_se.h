@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 
+// Put on a battle button; its click plays `_clickSE`.
 class BattleButtonClickSE : public bk::ComponentT<BattleButtonClickSE> {
   public:
     // Registers "PlayClickSE".

@@ -36,6 +36,7 @@ struct BattleScreen {
     bk::Ref<bk::Text> playerHPNum;
 };
 
+// The run controller as the battle sees it.
 class BattleHost {
   public:
     // Released through the component that implements it.

@@ -121,6 +121,7 @@ struct IconPlace {
     ConditionSlot slot;
     friend bool operator==(IconPlace, IconPlace) = default;
 };
+// Where each shown icon goes, by the rule above; empty with no status.
 std::vector<IconPlace> conditionLayout(bool poison, bool paralyzed, bool confused);
 
 // Preference keys, always built as std::string (a digit char added to a literal would be

@@ -30,6 +30,7 @@ class WeaponStats;
 class HeroBattleStats;
 class MonsterStats;
 
+// One battle's turns, run for a host.
 class BattleTurn {
   public:
     // The battle of `host`; its routines run as routines of host.battleOwner().
@@ -37,6 +38,7 @@ class BattleTurn {
     // A copy keeps its host until re-pointed: a cloned host calls this from remapRefs.
     void rebind(BattleHost& host) { host_ = &host; }
 
+    // The elements the damage rules take.
     using ElementType = battle_rules::ElementType;
 
     // Who acts in the hero's action: a weapon's blow may be lost to paralysis or to a confused

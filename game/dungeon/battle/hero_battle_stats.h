@@ -24,12 +24,15 @@
 #include "game/inventory/bag_list.h"
 #include "game/inventory/item_stats.h"
 
+// The hero's battle figures and equipment during a run.
 class HeroBattleStats : public bk::ComponentT<HeroBattleStats> {
   public:
+    // The game's elements.
     using ElementType = ::ElementType;
 
     bk::Ref<bk::GameObject> _equipWeapon;  // the equipped weapon's template
     bk::Ref<bk::GameObject> _equipArmor;   // the worn armour's template
+    // Hit points (maximum and current); power from the weapon, defence from the armour.
     int32_t _MaxHP = 0;
     int32_t _HP = 0;
     int32_t _power = 0;

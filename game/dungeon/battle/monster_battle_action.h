@@ -17,10 +17,12 @@
 // tests, each drawing anew; the flags are the caller's to test) come from StatusAttack.
 class MonsterBattleAction : public bk::ComponentT<MonsterBattleAction>, public StatusAttack {
   public:
+    // The game's elements.
     using ElementType = ::ElementType;
 
     std::string ActionName;        // fallback display name
     std::string _languageNameTag;  // the whole text key (no suffix)
+    // The attack's element and power.
     ElementType _elementType_Attack = ElementType::NORMAL;
     int32_t _power = 0;
     // Optional effect template shown on the hero when the attack hits.

@@ -42,8 +42,10 @@ struct MonsterContentResources {
     std::function<bk::GameObject*(const std::string&)> effect;  // effect name -> template
 };
 
+// A monster's figures, names and drops; the template's values start each battle.
 class MonsterStats : public bk::ComponentT<MonsterStats> {
   public:
+    // The game's elements.
     using ElementType = ::ElementType;
 
     // Registers the routines the battle starts by name: "DamageFlash", "PoisonFlash",
@@ -52,9 +54,11 @@ class MonsterStats : public bk::ComponentT<MonsterStats> {
     // A clone (the battle's monster is a copy of its template); remapRefs re-points it.
     MonsterStats(const MonsterStats& other) = default;
 
+    // The fallback name and info, and the text key they are looked up under ("_name", "_info").
     std::string _name;
     std::string _languageNameTag;
     std::string _info;
+    // The areas it appears in, as the book lists them.
     std::vector<int32_t> EncountArea;
     // The starting value on the template, the current value during a battle (may go below 0).
     int32_t _HP = 0;
