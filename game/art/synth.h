@@ -55,9 +55,11 @@ std::vector<float> render(const Song& song);
 // tracks in turn, finish (which renders any left and scales the mix). The samples are those of
 // render().
 struct SongRender;
+// Starts a song's render: nothing is synthesised yet.
 std::shared_ptr<SongRender> startRender(const Song& song);
 // Renders the next track; whether any is left.
 bool renderNextTrack(SongRender& r);
+// Renders the tracks left, scales the mix and hands over the samples.
 std::vector<float> finishRender(SongRender& r);
 
 // Helpers that write patterns from a chord list ("C Am F G7", one chord per bar of 16 steps).

@@ -36,6 +36,7 @@ class ArtPreloader : public bk::ComponentT<ArtPreloader> {
 
   private:
     struct Piece {
+        // Paints or makes this piece (and may list further pieces right after it).
         std::function<void()> make;
         std::vector<std::string> scenes;  // the scenes that need it
     };
