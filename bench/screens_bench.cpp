@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frame_stats.h"
 #include "bench/mansion_fixture.h"
 #include "engine/backend/backend.h"
 #include "engine/core/engine.h"
@@ -135,14 +136,7 @@ int framesFromEnvironment() {
     return v != nullptr ? std::max(1, std::atoi(v)) : 0;
 }
 
-double medianOf(std::vector<double> v) {
-    if (v.empty()) {
-        return 0.0;
-    }
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
+using bench::medianOf;
 
 // Every frame's time of every screen, in milliseconds, over all repetitions.
 std::map<std::string, std::vector<double>>& frameTimes() {

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frame_stats.h"
 #include "bench/mansion_fixture.h"
 #include "engine/backend/backend.h"
 #include "engine/core/engine.h"
@@ -49,14 +50,7 @@ namespace {
 
 using bk::testkit::TestWorld;
 
-double medianOf(std::vector<double> v) {
-    if (v.empty()) {
-        return 0.0;
-    }
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
+using bench::medianOf;
 
 // One change of screen: every frame from the tap to the end of the fade-in, and the fade's own
 // frames among them; then the steady frames of the screen it lands on.
