@@ -117,8 +117,9 @@ void DungeonCtrl::remapRefs(const bk::RefRemap& remap) {
     remap(_uiCanvas);
     remap(_myInventory);
     remap(_stage);
-    remap(_smokeEffectTemplate);
+    remap(_tools._smokeEffectTemplate);
     _battle.rebind(*this);
+    _tools.rebind(*this);
 }
 
 bool DungeonCtrl::accepts(RunInput input) const {

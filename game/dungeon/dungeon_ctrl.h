@@ -7,7 +7,8 @@
 //   dungeon_ctrl.exit.cpp        warp gates, the end-of-walk check, the goal and every exit
 //   dungeon_ctrl.scenery.cpp     the scrolling layers during the walk
 //   dungeon_ctrl.battle.cpp      the battle's host: what the turn routines ask of the run
-//   dungeon_ctrl.tools.cpp       the tool and equipment windows, and the four tool effects
+//   dungeon_ctrl.tools.cpp       the tool and equipment windows; the tool use part
+//                                (DungeonToolUse, dungeon_ctrl.tools.h) and its four effects
 //
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
@@ -24,9 +25,10 @@
 //   Defeat       WithdrawDungeon
 //   Leaving      BackToMansion: the one exit, never left again
 // Every reference to a stage object is a weak handle: "is there a monster"
-// means "is the handle alive". The battle (BattleTurn, with its counters) is a part this object
-// holds: its routines run as routines of this component, it hands control back in the choice
-// phase or through the defeat exit.
+// means "is the handle alive". The battle (BattleTurn, with its counters) and the tool use
+// (DungeonToolUse, with the chosen tool) are parts this object holds: their routines run as
+// routines of this component; the battle hands control back in the choice phase or through the
+// defeat exit.
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
@@ -55,17 +57,16 @@
 #include "engine/world/sprite.h"
 #include "game/dungeon/battle/battle_turn.h"
 #include "game/dungeon/battle/hero_battle_stats.h"
+#include "game/dungeon/dungeon_ctrl.tools.h"
 #include "game/dungeon/encounter_table.h"
 #include "game/dungeon/inventory_host.h"
 #include "game/dungeon/player_inventory.h"
 #include "game/foundation/dungeon_run_presence.h"
-#include "game/inventory/tool_use_controller.h"
 
 // The run controller: the run's state, its encounters, battles, tools and exits.
 class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
                     public IDungeonRunPresence,
                     public BattleHost,
-                    public ToolUseController,
                     public DungeonInventoryHost {
   public:
     // What the run is doing, and so what the player can do.
@@ -124,7 +125,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
 
     // Registers the buttons' messages ("GoToNextWave_Button", "Attack_Hero", the tools' ...).
     DungeonCtrl();
-    // A clone, re-pointed to its own objects (and its battle to itself) by remapRefs.
+    // A clone, re-pointed to its own objects (and its parts to itself) by remapRefs.
     DungeonCtrl(const DungeonCtrl& other) = default;
 
     // ---- set by the scene builder ----
@@ -211,13 +212,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Ref<bk::RectTransform> BGObject;
     bk::Ref<bk::RectTransform> InstBGObject;
 
-    // ---- battle state (the counters and vaccines are the battle's) ----
-    // The tool of the last pressed row and its row position, kept until the next row.
-    bk::Ref<bk::GameObject> WaitingItem;
-    int WaitingItemIndex = 0;
-    // The smoke of the escape tool.
-    bk::Ref<bk::GameObject> _smokeEffectTemplate;  // "SmokeEffect"
-
     // What the run is doing now.
     RunState state() const { return state_; }
     // The dungeon's digit as text: every dungeon preference key is built from it.
@@ -226,11 +220,13 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     HeroBattleStats* hero() const;
     // The run's battle: its turn routines, counters and vaccines.
     BattleTurn& battle() { return _battle; }
+    // The run's tool use: the chosen tool, the smoke template and the four tool effects.
+    DungeonToolUse& tools() { return _tools; }
 
     // Run start: finds the windows, plays the dungeon's music, takes the start area and the
     // hero's hit points, and starts the first area's entry with input off.
     void start() override;
-    // Re-points the Refs a clone copied (and the battle's host) to the clone's own objects.
+    // Re-points the Refs a clone copied (and its parts) to the clone's own objects.
     void remapRefs(const bk::RefRemap& remap) override;
 
     // ---- the spine (dungeon_ctrl.cpp) ----
@@ -318,7 +314,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // Fills the confirmation for a pressed row; in the choice phase a tool that may not be used
     // there shows why, without the "yes" button.
     void SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool EnableUse) override;
-    // "Button_Yes" of the confirmation: the tool's temporary copy receives "UseTool".
+    // "Button_Yes" of the confirmation: the tool use part uses the chosen tool.
     void UseItem();
     // The equipment buttons: the equipment window with the weapon rows; closed by SetBattleUI.
     void SetEquipUI();
@@ -328,32 +324,10 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // DungeonInventoryHost: this component.
     bk::Component& hostComponent() override { return *this; }
 
-    // What the tools' "UseTool" handlers call (ToolUseController), with the tool's row
-    // position; each starts the routine below it.
-    void startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
-                                  bool isMagicAttack) override;
-    // The attack tool: one taken from its row, its line, then the hero's action with it (always
-    // a magic blow, whatever `IsMagicAttack` says).
-    bk::Routine AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum, bool IsMagicAttack);
-    // The same, started.
-    void ToolAttack(const WeaponStats& ToolStats, int IndexNum);
-    void ToolHeal(const HealToolStats& HealStats, int IndexNum) override;
-    // The heal tool: the bottle taken and the hit points to full in one commit, the vaccines'
-    // cures, then (in battle) the monster phase.
-    bk::Routine HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine, bool IsParalyzeVaccine,
-                         bool IsConfusionVaccine, bk::Ref<bk::GameObject> HealEffect);
-    void RepairTool(bool IsWeaponRepair, bk::GameObject* Effect, int IndexNum) override;
-    // The repair tool: the tool taken and the worn weapon (or armour) restored in one commit,
-    // then (in battle) the monster phase.
-    bk::Routine EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameObject> Effect, int IndexNum);
-    void EscapeTool(int IndexNum) override;
-    // The escape tool: the tool taken, the smoke, and home alive.
-    bk::Routine EscapeToolCol(int IndexNum);
-
   private:
+    friend class DungeonToolUse;
+
     void registerToolMessages();
-    bk::GameObject* placeAtHero(const bk::GameObject* effect);
-    void placeUseItemInHand();
     void setState(RunState next);
     void setMessage(const std::string& text);
     void appendMessage(const std::string& text);
@@ -397,12 +371,12 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void placeGate(const std::string& gateKey);
     // The hero's walk out through the opened gate.
     bk::Routine walkThroughGate();
-    void applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines);
     bool fitsInBag(const bk::GameObject* item) const;
     void showItemPicture(const std::string& sprite);
 
     RunState state_ = RunState::Entry;
     BattleTurn _battle{*this};
+    DungeonToolUse _tools{*this};
 };
 
 // Stage geometry of the walk, in stage units.

@@ -1,7 +1,8 @@
-// The tool and equipment windows of the run, and what a confirmed tool does. A tool is used by
-// sending "UseTool" with its row position to a temporary copy of its template; the copy's
-// handler calls back one of the entry points below with the template's own values, since the
-// copy is gone at the end of the frame. Each effect takes one tool off its row's stack.
+// The tool and equipment windows of the run, and what a confirmed tool does (the tool use part,
+// DungeonToolUse). A tool is used by sending "UseTool" with its row position to a temporary
+// copy of its template; the copy's handler calls back one of the part's entry points with the
+// template's own values, since the copy is gone at the end of the frame. Each effect takes one
+// tool off its row's stack.
 //
 // When what may be used: in battle every tool (heal, repair and attack take the hero's turn,
 // the escape ends the run); in the choice phase only heal and repair tools, with no monster
@@ -110,33 +111,11 @@ void DungeonCtrl::SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool E
         setChildText(_toolConfirm, "MessageWindow/Text",
                      tr(Keys::CONFIRM_INFO_1, "いまこのアイテムはつかえない"));
     }
-    WaitingItem = SelectedItem;
-    WaitingItemIndex = Index;
+    _tools.choose(SelectedItem, Index);
 }
 
 void DungeonCtrl::UseItem() {
-    bk::GameObject* item = WaitingItem.get();
-    PlayerInventory* inv = _myInventory.get();
-    if (item == nullptr || inv == nullptr || !inv->toolStillAt(WaitingItemIndex, item)) {
-        // The row was built before its stack changed: nothing is used, the list is rebuilt.
-        bk::Log::warning("UseItem: the chosen tool is no longer at row " +
-                         std::to_string(WaitingItemIndex) + "; the list is rebuilt");
-        SetConfirmWindow(false);
-        if (inv != nullptr) {
-            inv->SetToolBagNode();
-        }
-        return;
-    }
-    if (isChoicePhase && !inventory_rows::usableInChoicePhase(item)) {
-        return;
-    }
-    SetConfirmWindow(false);
-    SetToolWindow(false);
-    // The copy hands its template's definition over: its own values die with it.
-    SaveDeal deal("tool use");
-    bk::GameObject* copy = bk::instantiate(*item);
-    copy->sendMessage("UseTool", WaitingItemIndex);
-    bk::destroy(copy);
+    _tools.UseItem();
 }
 
 void DungeonCtrl::SetEquipUI() {
@@ -178,23 +157,58 @@ void DungeonCtrl::HeroArmorChange(int ListNum) {
     bk::Log::info("防具変更 list" + std::to_string(ListNum));
 }
 
-// ---- shared steps ----
+// ---- the tool use part ----
 
-bk::GameObject* DungeonCtrl::placeAtHero(const bk::GameObject* effect) {
-    bk::GameObject* h = _currentHero.get();
+void DungeonToolUse::choose(bk::GameObject* item, int index) {
+    WaitingItem = item;
+    WaitingItemIndex = index;
+}
+
+void DungeonToolUse::UseItem() {
+    DungeonCtrl& c = *ctrl_;
+    bk::GameObject* item = WaitingItem.get();
+    PlayerInventory* inv = c._myInventory.get();
+    if (item == nullptr || inv == nullptr || !inv->toolStillAt(WaitingItemIndex, item)) {
+        // The row was built before its stack changed: nothing is used, the list is rebuilt.
+        bk::Log::warning("UseItem: the chosen tool is no longer at row " +
+                         std::to_string(WaitingItemIndex) + "; the list is rebuilt");
+        c.SetConfirmWindow(false);
+        if (inv != nullptr) {
+            inv->SetToolBagNode();
+        }
+        return;
+    }
+    if (c.isChoicePhase && !inventory_rows::usableInChoicePhase(item)) {
+        return;
+    }
+    c.SetConfirmWindow(false);
+    c.SetToolWindow(false);
+    // The copy hands its template's definition over: its own values die with it.
+    SaveDeal deal("tool use");
+    bk::GameObject* copy = bk::instantiate(*item);
+    copy->sendMessage("UseTool", WaitingItemIndex);
+    bk::destroy(copy);
+}
+
+const bk::Component& DungeonToolUse::toolUser() const {
+    return *ctrl_;
+}
+
+bk::GameObject* DungeonToolUse::placeAtHero(const bk::GameObject* effect) {
+    bk::GameObject* h = ctrl_->_currentHero.get();
     if (effect == nullptr || h == nullptr) {
         return nullptr;
     }
-    bk::GameObject* copy = place(effect);
+    bk::GameObject* copy = ctrl_->place(effect);
     if (copy != nullptr) {
         copy->transform().localPosition = h->transform().localPosition;
     }
     return copy;
 }
 
-void DungeonCtrl::placeUseItemInHand() {
-    bk::GameObject* h = _currentHero.get();
-    bk::GameObject* effect = battleEffect("UseItem");
+void DungeonToolUse::placeUseItemInHand() {
+    bk::GameObject* h = ctrl_->_currentHero.get();
+    bk::GameObject* effect = ctrl_->battleEffect("UseItem");
     if (h == nullptr || effect == nullptr) {
         return;
     }
@@ -205,44 +219,48 @@ void DungeonCtrl::placeUseItemInHand() {
 
 // ---- attack tools ----
 
-void DungeonCtrl::startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
-                                           bool isMagicAttack) {
-    startRoutine(AttackToolToMonster(&toolStats, indexNum, isMagicAttack));
+void DungeonToolUse::startAttackToolToMonster(const WeaponStats& toolStats, int indexNum,
+                                              bool isMagicAttack) {
+    ctrl_->startRoutine(AttackToolToMonster(&toolStats, indexNum, isMagicAttack));
 }
 
-void DungeonCtrl::ToolAttack(const WeaponStats& ToolStats, int IndexNum) {
-    startRoutine(AttackToolToMonster(&ToolStats, IndexNum, false));
+void DungeonToolUse::ToolAttack(const WeaponStats& ToolStats, int IndexNum) {
+    ctrl_->startRoutine(AttackToolToMonster(&ToolStats, IndexNum, false));
 }
 
-bk::Routine DungeonCtrl::AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum,
-                                             bool /*IsMagicAttack*/) {
-    show(_toolUI, false);
-    show(_battleUI, false);
-    if (PlayerInventory* inv = _myInventory.get()) {
+bk::Routine DungeonToolUse::AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum,
+                                                bool /*IsMagicAttack*/) {
+    DungeonCtrl& c = *ctrl_;
+    c.show(c._toolUI, false);
+    c.show(c._battleUI, false);
+    if (PlayerInventory* inv = c._myInventory.get()) {
         inv->RemoveItem(IndexNum, 1);
     }
     bk::Log::info("攻撃アイテム使用");
-    setMessage(dungeon_texts::format(tr(Keys::ATTACK_TEXT_9, "勇者は {0} をつかった！"),
-                                     ToolStats != nullptr ? ToolStats->Name() : std::string()));
+    c.setMessage(dungeon_texts::format(tr(Keys::ATTACK_TEXT_9, "勇者は {0} をつかった！"),
+                                       ToolStats != nullptr ? ToolStats->Name() : std::string()));
     // A tool's blow is always magic. The tool's values are the template's, which outlive the
     // action.
-    startRoutine(_battle.AttackHeroToMonster(BattleTurn::AttackSource::Tool, ToolStats,
-                                             BattleTurn::DamageKind::Magic));
+    c.startRoutine(c._battle.AttackHeroToMonster(BattleTurn::AttackSource::Tool, ToolStats,
+                                                 BattleTurn::DamageKind::Magic));
     co_await bk::nextFrame();
 }
 
 // ---- heal tools ----
 
-void DungeonCtrl::ToolHeal(const HealToolStats& HealStats, int IndexNum) {
-    startRoutine(HealHero(IndexNum, HealStats._healPoint, HealStats._isPoisonVaccine,
-                          HealStats._isParalyzeVaccine, HealStats._isConfusionVaccine,
-                          HealStats._healEffect));
+void DungeonToolUse::ToolHeal(const HealToolStats& HealStats, int IndexNum) {
+    // In the order of BattleTurn::Status.
+    const BattleTurn::StatusSet cures = {HealStats._isPoisonVaccine, HealStats._isParalyzeVaccine,
+                                         HealStats._isConfusionVaccine};
+    ctrl_->startRoutine(HealHero(IndexNum, HealStats._healPoint, cures, HealStats._healEffect));
 }
 
 // A vaccine tool's cures and protections, with their lines: the all-vaccine cures all three and
 // protects from all three, a single one its own status.
-void DungeonCtrl::applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines) {
+void DungeonToolUse::applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet& vaccines) {
     using Status = BattleTurn::Status;
+    DungeonCtrl& c = *ctrl_;
+    BattleTurn& battle = c._battle;
     const bool poison = vaccines[static_cast<size_t>(Status::Poison)];
     const bool paralysis = vaccines[static_cast<size_t>(Status::Paralysis)];
     const bool confusion = vaccines[static_cast<size_t>(Status::Confusion)];
@@ -251,47 +269,47 @@ void DungeonCtrl::applyVaccines(HeroBattleStats& h, const BattleTurn::StatusSet&
             h._isPoison = false;
             h._isParalyzed = false;
             h._isConfusion = false;
-            appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
+            c.appendMessage(tr(Keys::ATTACK_TEXT_12, "すべての 状態異常 がなおった！"));
         } else {
-            appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
+            c.appendMessage(tr(Keys::ATTACK_TEXT_11, "しかし なにもおきなかった・・・！"));
         }
-        _battle.PoisonVaccine = 1;
-        _battle.ParalyzeVaccine = 1;
-        _battle.ConfusionVaccine = 1;
+        battle.PoisonVaccine = 1;
+        battle.ParalyzeVaccine = 1;
+        battle.ConfusionVaccine = 1;
     } else {
         if (poison) {
-            appendMessage(h._isPoison
-                              ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
-                              : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
+            c.appendMessage(h._isPoison
+                                ? tr(Keys::ATTACK_TEXT_13, "勇者の どく がなおった！")
+                                : tr(Keys::ATTACK_TEXT_14, "しかし なにもおきなかった・・・！"));
             h._isPoison = false;
-            _battle.PoisonVaccine = 1;
+            battle.PoisonVaccine = 1;
         }
         if (paralysis) {
-            appendMessage(h._isParalyzed
-                              ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
-                              : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+            c.appendMessage(h._isParalyzed
+                                ? tr(Keys::ATTACK_TEXT_13_B, "勇者の まひ がなおった！")
+                                : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
             h._isParalyzed = false;
-            _battle.ParalyzeVaccine = 1;
+            battle.ParalyzeVaccine = 1;
         }
         if (confusion) {
-            appendMessage(h._isConfusion
-                              ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
-                              : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
+            c.appendMessage(h._isConfusion
+                                ? tr(Keys::ATTACK_TEXT_15, "勇者の こんらん がなおった！")
+                                : tr(Keys::ATTACK_TEXT_16, "しかし なにもおきなかった・・・！"));
             h._isConfusion = false;
-            _battle.ConfusionVaccine = 1;
+            battle.ConfusionVaccine = 1;
         }
     }
     h.CheckCondition();
 }
 
-bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVaccine,
-                                  bool IsParalyzeVaccine, bool IsConfusionVaccine,
-                                  bk::Ref<bk::GameObject> HealEffect) {
+bk::Routine DungeonToolUse::HealHero(int IndexNum, int HealPoint, BattleTurn::StatusSet cures,
+                                     bk::Ref<bk::GameObject> HealEffect) {
+    DungeonCtrl& c = *ctrl_;
     bk::EventSystem::setInputEnabled(false);
-    show(_toolUI, false);
-    show(_battleUI, false);
-    setMessage("");
-    if (bk::Animator* a = animatorOf(_currentHero.get())) {
+    c.show(c._toolUI, false);
+    c.show(c._battleUI, false);
+    c.setMessage("");
+    if (bk::Animator* a = animatorOf(c._currentHero.get())) {
         a->play("UseItem");
     }
     co_await bk::nextFrame();
@@ -299,22 +317,23 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     bk::Ref<bk::GameObject> effect(placeAtHero(HealEffect.get()));
     bk::Ref<bk::Animator> effectAnimator(animatorOf(effect.get()));
 
-    bk::Ref<HeroBattleStats> h(hero());
+    bk::Ref<HeroBattleStats> h(c.hero());
     {
         // The bottle taken and the hit points it gives: one commit, or a kill in between
         // would cost the bottle and keep the wounds.
         SaveDeal deal("heal");
-        if (PlayerInventory* inv = _myInventory.get()) {
+        if (PlayerInventory* inv = c._myInventory.get()) {
             inv->RemoveItem(IndexNum, 1);
         }
         if (HealPoint < 1) {
-            if (!IsPoisonVaccine && !IsParalyzeVaccine && !IsConfusionVaccine) {
-                setMessage(tr(Keys::ATTACK_TEXT_10_B, "勇者のHPは これいじょう かいふくしない！"));
+            if (std::none_of(cures.begin(), cures.end(), [](bool cure) { return cure; })) {
+                c.setMessage(
+                    tr(Keys::ATTACK_TEXT_10_B, "勇者のHPは これいじょう かいふくしない！"));
             }
         } else if (h) {
             // Always to full, whatever the tool's figure.
             const int amount = std::max(0, PlayerStats::PLAYER_MAX_HP - h->_HP);
-            setMessage(dungeon_texts::format(
+            c.setMessage(dungeon_texts::format(
                 tr(Keys::ATTACK_TEXT_10, "勇者のHPが{0}かいふくした！"), std::to_string(amount)));
             h->_HP += amount;
             PlayerStats::PLAYER_CURRENT_HP = h->_HP;
@@ -323,128 +342,130 @@ bk::Routine DungeonCtrl::HealHero(int IndexNum, int HealPoint, bool IsPoisonVacc
     }
     if (HealPoint >= 1 && h) {
         placeUseItemInHand();
-        WaitForAnimation used(animatorOf(_currentHero.get()), 0);
+        DungeonCtrl::WaitForAnimation used(animatorOf(c._currentHero.get()), 0);
         co_await bk::wait(used);
-        _battle.showHeroHP();
+        c._battle.showHeroHP();
     }
 
-    if ((h = hero())) {
-        applyVaccines(*h, {IsPoisonVaccine, IsParalyzeVaccine, IsConfusionVaccine});
+    if ((h = c.hero())) {
+        applyVaccines(*h, cures);
     }
     bk::EventSystem::setInputEnabled(false);
     co_await bk::nextFrame();
-    WaitForAnimation healed(effectAnimator.get(), 0);
+    DungeonCtrl::WaitForAnimation healed(effectAnimator.get(), 0);
     co_await bk::wait(healed);
 
-    if (!isChoicePhase) {
-        co_await startRoutine(_battle.AfterHeroAction());
+    if (!c.isChoicePhase) {
+        co_await c.startRoutine(c._battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
 }
 
 // ---- repair tools ----
 
-void DungeonCtrl::RepairTool(bool IsWeaponRepair, bk::GameObject* Effect, int IndexNum) {
-    startRoutine(EquipmentRepair(IsWeaponRepair, bk::Ref<bk::GameObject>(Effect), IndexNum));
+void DungeonToolUse::RepairTool(RepairTarget target, bk::GameObject* Effect, int IndexNum) {
+    ctrl_->startRoutine(EquipmentRepair(target, bk::Ref<bk::GameObject>(Effect), IndexNum));
 }
 
-bk::Routine DungeonCtrl::EquipmentRepair(bool IsWeaponRepair, bk::Ref<bk::GameObject> Effect,
-                                         int IndexNum) {
-    bk::EventSystem::setInputEnabled(false);
-    show(_toolUI, false);
-    show(_battleUI, false);
-    PlayerInventory* inv = _myInventory.get();
-    {
-        // The tool and the repaired piece: one commit.
-        SaveDeal deal("repair");
-        if (inv != nullptr) {
-            inv->RemoveItem(IndexNum, 1);
+void DungeonToolUse::repairWornPiece(RepairTarget target, int IndexNum) {
+    DungeonCtrl& c = *ctrl_;
+    const bool weapon = target == RepairTarget::Weapon;
+    const ITEM_KIND kind = weapon ? ITEM_KIND::WEAPON : ITEM_KIND::ARMOR;
+    PlayerInventory* inv = c._myInventory.get();
+    // The tool and the repaired piece: one commit.
+    SaveDeal deal("repair");
+    if (inv != nullptr) {
+        inv->RemoveItem(IndexNum, 1);
+    }
+    const std::string& key =
+        weapon ? PrefKey::EQUIP_WEAPON_INVENTORY_NUM : PrefKey::EQUIP_ARMOR_INVENTORY_NUM;
+    EquipmentBagList* bag = nullptr;
+    if (inv != nullptr) {
+        bag = weapon ? static_cast<EquipmentBagList*>(inv->_weaponBag)
+                     : static_cast<EquipmentBagList*>(inv->_armorBag);
+    }
+    const int p = bk::Prefs::getInt(key, battle_rules::kNothingEquipped);
+    const int count = bag != nullptr ? static_cast<int>(bag->getBag().size()) : 0;
+    if (bag == nullptr || !battle_rules::designatesEntry(p, count)) {
+        c.setMessage(weapon ? tr(Keys::ATTACK_TEXT_17, "しかし なにもおこらなかった・・・")
+                            : tr(Keys::ATTACK_TEXT_19, "しかし なにもおこらなかった・・・"));
+        return;
+    }
+    c.setMessage(weapon ? tr(Keys::ATTACK_TEXT_18, "勇者の ぶき がなおった！")
+                        : tr(Keys::ATTACK_TEXT_20, "勇者の ぼうぐ がなおった！"));
+    auto& entry = bag->getBag()[static_cast<size_t>(p)];
+    bk::GameObject* item = entry.ItemObject();
+    const int max = maxDurableOf(item, kind).value_or(0);
+    bag->updateDurableItem(p, entry.Durable(), max, kind);
+    if (item != nullptr) {
+        if (auto* w = weapon ? item->getComponent<WeaponStats>() : nullptr) {
+            w->setDurable(max);
         }
-        const std::string& key = IsWeaponRepair ? PrefKey::EQUIP_WEAPON_INVENTORY_NUM
-                                                : PrefKey::EQUIP_ARMOR_INVENTORY_NUM;
-        EquipmentBagList* bag = nullptr;
-        if (inv != nullptr) {
-            bag = IsWeaponRepair ? static_cast<EquipmentBagList*>(inv->_weaponBag)
-                                 : static_cast<EquipmentBagList*>(inv->_armorBag);
-        }
-        const int p = bk::Prefs::getInt(key, battle_rules::kNothingEquipped);
-        const int count = bag != nullptr ? static_cast<int>(bag->getBag().size()) : 0;
-        if (bag == nullptr || !battle_rules::designatesEntry(p, count)) {
-            setMessage(IsWeaponRepair
-                           ? tr(Keys::ATTACK_TEXT_17, "しかし なにもおこらなかった・・・")
-                           : tr(Keys::ATTACK_TEXT_19, "しかし なにもおこらなかった・・・"));
-        } else {
-            setMessage(IsWeaponRepair ? tr(Keys::ATTACK_TEXT_18, "勇者の ぶき がなおった！")
-                                      : tr(Keys::ATTACK_TEXT_20, "勇者の ぼうぐ がなおった！"));
-            auto& entry = bag->getBag()[static_cast<size_t>(p)];
-            bk::GameObject* item = entry.ItemObject();
-            const int max =
-                maxDurableOf(item, IsWeaponRepair ? ITEM_KIND::WEAPON : ITEM_KIND::ARMOR)
-                    .value_or(0);
-            bag->updateDurableItem(
-                p, entry.Durable(), max,
-                IsWeaponRepair ? ConstData::ITEM_KIND::WEAPON : ConstData::ITEM_KIND::ARMOR);
-            if (item != nullptr) {
-                if (auto* w = IsWeaponRepair ? item->getComponent<WeaponStats>() : nullptr) {
-                    w->setDurable(max);
-                }
-                if (auto* a = IsWeaponRepair ? nullptr : item->getComponent<ArmorStats>()) {
-                    a->setDurable(max);
-                }
-            }
-            const bk::Ref<bk::GameObject>& window = IsWeaponRepair ? _weaponWindow : _armorWindow;
-            setChildText(window, "Text", nameOf(item));
-            setChildText(window, "Num", battle_rules::durabilityText(max));
-            showChild(window, "NearBreak", false);
+        if (auto* a = weapon ? nullptr : item->getComponent<ArmorStats>()) {
+            a->setDurable(max);
         }
     }
-    if (bk::Animator* a = animatorOf(_currentHero.get())) {
+    const bk::Ref<bk::GameObject>& window = weapon ? c._weaponWindow : c._armorWindow;
+    setChildText(window, "Text", nameOf(item));
+    setChildText(window, "Num", battle_rules::durabilityText(max));
+    c.showChild(window, "NearBreak", false);
+}
+
+bk::Routine DungeonToolUse::EquipmentRepair(RepairTarget target, bk::Ref<bk::GameObject> Effect,
+                                            int IndexNum) {
+    DungeonCtrl& c = *ctrl_;
+    bk::EventSystem::setInputEnabled(false);
+    c.show(c._toolUI, false);
+    c.show(c._battleUI, false);
+    repairWornPiece(target, IndexNum);
+    if (bk::Animator* a = animatorOf(c._currentHero.get())) {
         a->play("UseItem");
     }
     bk::Ref<bk::GameObject> effect(placeAtHero(Effect.get()));
     bk::Ref<bk::Animator> effectAnimator(animatorOf(effect.get()));
     co_await bk::nextFrame();
 
-    WaitForAnimation used(animatorOf(_currentHero.get()), 0);
+    DungeonCtrl::WaitForAnimation used(animatorOf(c._currentHero.get()), 0);
     co_await bk::wait(used);
-    WaitForAnimation repaired(effectAnimator.get(), 0);
+    DungeonCtrl::WaitForAnimation repaired(effectAnimator.get(), 0);
     co_await bk::wait(repaired);
 
-    if (!isChoicePhase) {
-        co_await startRoutine(_battle.AfterHeroAction());
+    if (!c.isChoicePhase) {
+        co_await c.startRoutine(c._battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
 }
 
 // ---- the escape tool ----
 
-void DungeonCtrl::EscapeTool(int IndexNum) {
-    startRoutine(EscapeToolCol(IndexNum));
+void DungeonToolUse::EscapeTool(int IndexNum) {
+    ctrl_->startRoutine(EscapeToolCol(IndexNum));
 }
 
-bk::Routine DungeonCtrl::EscapeToolCol(int IndexNum) {
+bk::Routine DungeonToolUse::EscapeToolCol(int IndexNum) {
+    DungeonCtrl& c = *ctrl_;
     bk::EventSystem::setInputEnabled(false);
-    show(_toolUI, false);
-    show(_battleUI, false);
-    setMessage(tr(Keys::ESCAPE_TOOL_COL, "勇者は けむりにまぎれて にげさった！"));
-    if (bk::Animator* a = animatorOf(_currentHero.get())) {
+    c.show(c._toolUI, false);
+    c.show(c._battleUI, false);
+    c.setMessage(tr(Keys::ESCAPE_TOOL_COL, "勇者は けむりにまぎれて にげさった！"));
+    if (bk::Animator* a = animatorOf(c._currentHero.get())) {
         a->play("UseItem");
     }
     co_await bk::nextFrame();
 
     placeUseItemInHand();
-    WaitForAnimation used(animatorOf(_currentHero.get()), 0);
+    DungeonCtrl::WaitForAnimation used(animatorOf(c._currentHero.get()), 0);
     co_await bk::wait(used);
 
     placeAtHero(_smokeEffectTemplate.get());
-    if (bk::GameObject* h = _currentHero.get()) {
+    if (bk::GameObject* h = c._currentHero.get()) {
         h->setActive(false);
     }
-    if (PlayerInventory* inv = _myInventory.get()) {
+    if (PlayerInventory* inv = c._myInventory.get()) {
         inv->RemoveItem(IndexNum, 1);
     }
-    show(_choiceUI, false);
-    isChoicePhase = false;
-    show(_battleUI, false);
-    startRoutine(BackToMansion(true));
+    c.show(c._choiceUI, false);
+    c.isChoicePhase = false;
+    c.show(c._battleUI, false);
+    c.startRoutine(c.BackToMansion(true));
 }

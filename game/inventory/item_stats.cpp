@@ -82,7 +82,8 @@ RepairItem::RepairItem() {
 void RepairItem::useTool(int indexNum) {
     if (ToolUseController* ctrl = controllerFor("RepairItem")) {
         const RepairItem& def = definitionOf(*this);
-        ctrl->RepairTool(def._isWeaponRepair, def.Effect.get(), indexNum);
+        ctrl->RepairTool(def._isWeaponRepair ? RepairTarget::Weapon : RepairTarget::Armour,
+                         def.Effect.get(), indexNum);
     }
 }
 

@@ -149,7 +149,7 @@ void giveTemplates(DungeonCtrl* ctrl, const DungeonData* data, const std::string
                              {dungeon_stage::kArrivalX, dungeon_stage::kGroundY, 0.0f}, false);
     });
     ctrl->_endGateTemplate = cached("gate", gateTemplate);
-    ctrl->_smokeEffectTemplate = cached("smoke", smokeTemplate);
+    ctrl->tools()._smokeEffectTemplate = cached("smoke", smokeTemplate);
     ctrl->_battleEffects = battleEffects();
     linkBattleResources(ctrl->_battleEffects, ctrl->_healEffectTemplate.get());
 }

@@ -88,14 +88,15 @@ class FakeRunController : public bk::ComponentT<FakeRunController>, public ToolU
         calls.push_back("heal " + std::to_string(indexNum));
         lastStats = &stats;
     }
-    void RepairTool(bool isWeaponRepair, bk::GameObject* effect, int indexNum) override {
-        calls.push_back(std::string("repair ") + (isWeaponRepair ? "weapon " : "armour ") +
-                        (effect != nullptr ? effect->name() : "none") + " " +
-                        std::to_string(indexNum));
+    void RepairTool(RepairTarget target, bk::GameObject* effect, int indexNum) override {
+        calls.push_back(
+            std::string("repair ") + (target == RepairTarget::Weapon ? "weapon " : "armour ") +
+            (effect != nullptr ? effect->name() : "none") + " " + std::to_string(indexNum));
     }
     void EscapeTool(int indexNum) override {
         calls.push_back("escape " + std::to_string(indexNum));
     }
+    const bk::Component& toolUser() const override { return *this; }
 
     std::vector<std::string> calls;
     const BaseItemStats* lastStats = nullptr;
