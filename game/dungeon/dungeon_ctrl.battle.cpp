@@ -49,7 +49,7 @@ void DungeonCtrl::playBattleSound(const bk::AudioClipPtr& clip) {
 }
 
 void DungeonCtrl::SetBattleUI() {
-    if (isChoicePhase) {
+    if (isChoicePhase()) {
         SetChoiceUI();
         for (const auto& w : {_battleUI, _toolUI, _toolConfirm, _equipUI}) {
             show(w, false);

@@ -77,6 +77,8 @@ const char* DungeonCtrl::stateName(RunState s) {
             return "Resolution";
         case RunState::PedlarOffer:
             return "PedlarOffer";
+        case RunState::PedlarFarewell:
+            return "PedlarFarewell";
         case RunState::Battle:
             return "Battle";
         case RunState::Choice:
@@ -135,6 +137,7 @@ bool DungeonCtrl::accepts(RunInput input) const {
             return input == RunInput::PedlarAnswer;
         case RunState::Entry:
         case RunState::Resolution:
+        case RunState::PedlarFarewell:
         case RunState::Walk:
         case RunState::WarpGate:
         case RunState::Defeat:
@@ -394,7 +397,6 @@ bk::Routine DungeonCtrl::StartDungeon() {
 }
 
 void DungeonCtrl::CheckEncounter() {
-    isChoicePhase = false;
     setState(RunState::Resolution);
     startRoutine(CheckEncounterCoroutine());
 }
@@ -448,14 +450,13 @@ bk::Routine DungeonCtrl::CheckEncounterCoroutine() {
 void DungeonCtrl::enterChoicePhase() {
     bk::EventSystem::setInputEnabled(true);
     show(_choiceUI, true);
-    isChoicePhase = true;
     setState(RunState::Choice);
 }
 
 void DungeonCtrl::SetChoiceUI() {
     bk::EventSystem::setInputEnabled(true);
     show(_choiceUI, true);
-    if (isChoicePhase) {
+    if (isChoicePhase()) {
         setState(RunState::Choice);
     }
 }
@@ -466,7 +467,6 @@ void DungeonCtrl::GoToNextWave_Button() {
     }
     show(_pedlarConfirm, false);
     show(_choiceUI, false);
-    isChoicePhase = false;
     setMessage(tr("DUNGEONCTRL_GOTO_NEXT_WAVE", "勇者は 先へとすすんだ"));
     setState(RunState::Walk);
     startRoutine(GoToNextWave());

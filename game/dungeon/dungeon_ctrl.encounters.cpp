@@ -363,11 +363,10 @@ bk::Routine DungeonCtrl::PedlarTalks() {
 }
 
 bk::Routine DungeonCtrl::afterPedlarAnswer() {
-    setState(RunState::Resolution);
+    setState(RunState::PedlarFarewell);
     if (BGMManager* music = BGMManager::InstanceBGMManager()) {
         music->PlayBGM(_dungeonBGM, 0.5f, false);
     }
-    isChoicePhase = true;
     invoke("SetChoiceUI", 2.0f);
     co_return;
 }

@@ -209,7 +209,6 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
             playSound(NextSignBoard.get());
             show(_battleUI, false);
             show(_choiceUI, false);
-            isChoicePhase = false;
             appendMessage(std::string(kBreak) +
                           tr("DUNGEONCTRL_FINISH_DUNGEON_9", "勇者は マンションへとワープした"));
             startRoutine(BackToMansion(true));
@@ -235,7 +234,6 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
     }
     show(_battleUI, false);
     show(_choiceUI, true);
-    isChoicePhase = true;
     setState(RunState::Choice);
 }
 
@@ -258,7 +256,6 @@ void DungeonCtrl::FinishDungeon() {
         return;
     }
     show(_choiceUI, false);
-    isChoicePhase = false;
     if (HeroBattleStats* h = hero()) {
         PlayerStats::PLAYER_CURRENT_HP = h->_HP;
     }
@@ -273,7 +270,6 @@ void DungeonCtrl::WithdrawDungeon() {
     }
     setState(RunState::Defeat);
     show(_choiceUI, false);
-    isChoicePhase = false;
     show(_battleUI, false);
     PlayerStats::PLAYER_CURRENT_HP = h->_HP;
     const int32_t coins = bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, 0);

@@ -12,12 +12,14 @@
 //
 // The run is a state machine (RunState). The timed steps inside a state are routines of this
 // component; a routine that changes state says so with setState, so state() always tells what
-// the player can do, and accepts() is the one switch that says which buttons each state takes.
+// the player can do: accepts() is the one switch that says which buttons each state takes, and
+// isChoicePhase() reads the choice phase from the state (no flag beside it).
 // The steps of each state:
 //
 //   Entry        StartDungeon (an area's entry), the end of GoToNextWave (leaving an area)
 //   Resolution   CheckEncounterCoroutine, treasureResolution, priestResolution
 //   PedlarOffer  pedlarResolution, answered by GetPedlarItem or CanclePedlarItem
+//   PedlarFarewell  afterPedlarAnswer, ended by the delayed SetChoiceUI
 //   Battle       the battle part's turn, ended by enterChoicePhase or WithdrawDungeon
 //   Choice       enterChoicePhase, ChoisFinishDungeon, the tool and equipment windows
 //   Walk         GoToNextWave
@@ -74,12 +76,14 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
         Entry,        // entering an area: nothing (input off at run start)
         Resolution,   // meeting the wave's encounter
         PedlarOffer,  // the pedlar's "yes" / "no"
-        Battle,       // the battle holds control
-        Choice,       // "GoNext", "BackHome", equipment and tools
-        Walk,         // walking to the next wave: nothing
-        WarpGate,     // at a gate: nothing
-        Defeat,       // knocked out: nothing
-        Leaving,      // fading home: nothing, ever again
+        // the pedlar answered: nothing; the choice panel comes 2 s later (SetChoiceUI)
+        PedlarFarewell,
+        Battle,    // the battle holds control
+        Choice,    // "GoNext", "BackHome", equipment and tools
+        Walk,      // walking to the next wave: nothing
+        WarpGate,  // at a gate: nothing
+        Defeat,    // knocked out: nothing
+        Leaving,   // fading home: nothing, ever again
     };
     // The state's name, as the state log writes it ("Entry", "Battle", ...).
     static const char* stateName(RunState s);
@@ -192,7 +196,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     int _heroCurrentHP = 0;
     bool _heroCurrentPoizon = false;
     bool _heroCurrentParalyze = false;
-    bool isChoicePhase = false;
     bool _isEncountedPriestInArea = false;
     bool _isEncountedPedlar = true;
     bk::Ref<bk::GameObject> _currentHero;
@@ -214,6 +217,11 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
 
     // What the run is doing now.
     RunState state() const { return state_; }
+    // Whether the choice panel is the resting interface between encounters: in the choice
+    // state, and in the pedlar's farewell that ends in it. Read from the state alone.
+    bool isChoicePhase() const {
+        return state_ == RunState::Choice || state_ == RunState::PedlarFarewell;
+    }
     // The dungeon's digit as text: every dungeon preference key is built from it.
     std::string dungeonDigit() const { return std::string(1, _dungeonNum); }
     // The hero on stage; null between areas.

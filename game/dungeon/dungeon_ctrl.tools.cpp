@@ -80,7 +80,7 @@ void DungeonCtrl::SetToolWindow(bool IsOpen) {
             inv->SetToolBagNode();
         }
     }
-    if (isChoicePhase) {
+    if (isChoicePhase()) {
         if (IsOpen) {
             show(_toolUI, true);
             show(_choiceUI, false);
@@ -106,7 +106,7 @@ void DungeonCtrl::SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool E
     showChild(_toolConfirm, "Button_Yes", true);
     setChildText(_toolConfirm, "MessageWindow/Text",
                  tr(Keys::CONFIRM_INFO_0, "このアイテムをつかう？"));
-    if (isChoicePhase && !EnableUse) {
+    if (isChoicePhase() && !EnableUse) {
         showChild(_toolConfirm, "Button_Yes", false);
         setChildText(_toolConfirm, "MessageWindow/Text",
                      tr(Keys::CONFIRM_INFO_1, "いまこのアイテムはつかえない"));
@@ -178,7 +178,7 @@ void DungeonToolUse::UseItem() {
         }
         return;
     }
-    if (c.isChoicePhase && !inventory_rows::usableInChoicePhase(item)) {
+    if (c.isChoicePhase() && !inventory_rows::usableInChoicePhase(item)) {
         return;
     }
     c.SetConfirmWindow(false);
@@ -355,7 +355,7 @@ bk::Routine DungeonToolUse::HealHero(int IndexNum, int HealPoint, BattleTurn::St
     DungeonCtrl::WaitForAnimation healed(effectAnimator.get(), 0);
     co_await bk::wait(healed);
 
-    if (!c.isChoicePhase) {
+    if (!c.isChoicePhase()) {
         co_await c.startRoutine(c._battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
@@ -430,7 +430,7 @@ bk::Routine DungeonToolUse::EquipmentRepair(RepairTarget target, bk::Ref<bk::Gam
     DungeonCtrl::WaitForAnimation repaired(effectAnimator.get(), 0);
     co_await bk::wait(repaired);
 
-    if (!c.isChoicePhase) {
+    if (!c.isChoicePhase()) {
         co_await c.startRoutine(c._battle.AfterHeroAction());
     }
     bk::EventSystem::setInputEnabled(true);
@@ -465,7 +465,6 @@ bk::Routine DungeonToolUse::EscapeToolCol(int IndexNum) {
         inv->RemoveItem(IndexNum, 1);
     }
     c.show(c._choiceUI, false);
-    c.isChoicePhase = false;
     c.show(c._battleUI, false);
     c.startRoutine(c.BackToMansion(true));
 }

@@ -79,6 +79,29 @@ class DungeonRun : public ::testing::Test {
     DungeonCtrl* ctrl = nullptr;
 };
 
+TEST_F(DungeonRun, ThePedlarsFarewellIsTheChoicePhaseWithNoButtonsUntilItsPanelComes) {
+    enter(27);
+    bk::GameObject* bottle = InventoryAssets::Instance().findTemplate("T00_HealBottle");
+    ASSERT_NE(bottle, nullptr);
+    meetPedlarOffering(bottle);
+    EXPECT_FALSE(ctrl->isChoicePhase());
+    ctrl->CanclePedlarItem();
+    // Two seconds of farewell: the choice phase holds, but nothing is taken yet.
+    EXPECT_EQ(ctrl->state(), RunState::PedlarFarewell);
+    EXPECT_TRUE(ctrl->isChoicePhase());
+    for (auto input : {DungeonCtrl::RunInput::GoNext, DungeonCtrl::RunInput::OpenTools,
+                       DungeonCtrl::RunInput::PedlarAnswer}) {
+        EXPECT_FALSE(ctrl->accepts(input));
+    }
+    // A window closed meanwhile gives the choice panel back, as in the choice itself.
+    ctrl->SetBattleUI();
+    EXPECT_TRUE(ctrl->_choiceUI->activeSelf());
+    EXPECT_FALSE(ctrl->_battleUI->activeSelf());
+    world.advance(2.1);
+    EXPECT_EQ(ctrl->state(), RunState::Choice);
+    EXPECT_TRUE(ctrl->accepts(DungeonCtrl::RunInput::GoNext));
+}
+
 TEST_F(DungeonRun, ThePedlarChargesNothingWhenTheBagIsFullOrTheCoinsShort) {
     enter(27);
     bk::GameObject* bottle = InventoryAssets::Instance().findTemplate("T00_HealBottle");
