@@ -326,12 +326,12 @@ void PlayerInventory::clearRows(const bk::Ref<bk::GameObject>& content) {
 }
 
 void PlayerInventory::selectTab(const bk::Ref<bk::GameObject>& content, const char* pair,
-                                bool first) {
+                                ITEM_KIND kind) {
     bk::GameObject* c = content.get();
     bk::GameObject* window = c != nullptr ? ancestor(*c, 3) : nullptr;
     bk::Transform* tabs = window != nullptr ? window->transform().find(pair) : nullptr;
     if (auto* tab = tabs != nullptr ? tabs->gameObject().getComponent<SelectTab>() : nullptr) {
-        tab->SelectButton(first);
+        tab->SelectButton(kind == ITEM_KIND::WEAPON || kind == ITEM_KIND::TOOL);
     }
 }
 
@@ -351,7 +351,7 @@ void PlayerInventory::scrollToTop(const bk::Ref<bk::GameObject>& content) {
 
 void PlayerInventory::buildStackRows(std::vector<MultipleItemBagList::MultipleItem>& list,
                                      const MultipleItemBagList& bag,
-                                     const bk::Ref<bk::GameObject>& node, bool materials) {
+                                     const bk::Ref<bk::GameObject>& node, ITEM_KIND kind) {
     // Master-list order, whatever order the items were picked up in; the bag follows.
     std::stable_sort(list.begin(), list.end(), [&bag](const auto& a, const auto& b) {
         return bag.searchItemListIndex(a.ItemObject()) < bag.searchItemListIndex(b.ItemObject());
@@ -373,7 +373,7 @@ void PlayerInventory::buildStackRows(std::vector<MultipleItemBagList::MultipleIt
         button->_indexNum = static_cast<int32_t>(i);
         button->_tool = list[i].ItemObject();
         button->_itemNum = list[i].Num();
-        if (materials) {
+        if (kind == ITEM_KIND::MATERIAL) {
             if (auto* b = row->getComponent<bk::Button>()) {
                 b->setInteractable(false);
             }
@@ -391,14 +391,14 @@ void PlayerInventory::SetToolBagNode() {
         return;
     }
     clearRows(_toolContent);
-    selectTab(_toolContent, "Button_Tool", true);
+    selectTab(_toolContent, "Button_Tool", ITEM_KIND::TOOL);
     std::string names = "ToolList:";
     for (const auto& e : *_toolList) {
         names += " " + itemNameOf(e.ItemObject());
     }
     bk::Log::info(names);
     bk::Log::info("どうぐのソートを行う");
-    buildStackRows(*_toolList, *_toolBag, _toolNode, false);
+    buildStackRows(*_toolList, *_toolBag, _toolNode, ITEM_KIND::TOOL);
 }
 
 void PlayerInventory::SetMaterialBagNode() {
@@ -407,13 +407,14 @@ void PlayerInventory::SetMaterialBagNode() {
         return;
     }
     clearRows(_toolContent);
-    selectTab(_toolContent, "Button_Tool", false);
+    selectTab(_toolContent, "Button_Tool", ITEM_KIND::MATERIAL);
     bk::Log::info("そざいのソートを行う");
-    buildStackRows(*_materialList, *_materialBag, _materialNode, true);
+    buildStackRows(*_materialList, *_materialBag, _materialNode, ITEM_KIND::MATERIAL);
 }
 
 void PlayerInventory::buildEquipRows(std::vector<EquipmentBagList::DurableItem>& list,
-                                     bool weapons) {
+                                     ITEM_KIND kind) {
+    const bool weapons = kind == ITEM_KIND::WEAPON;
     bk::GameObject* content = _equipContent.get();
     const bk::GameObject* tmpl = _equipNode.get();
     if (content == nullptr || tmpl == nullptr) {
@@ -455,8 +456,8 @@ void PlayerInventory::SetWeaponBagNode() {
         }
     }
     clearRows(_equipContent);
-    selectTab(_equipContent, "Button_Weapon", true);
-    buildEquipRows(*_weaponList, true);
+    selectTab(_equipContent, "Button_Weapon", ITEM_KIND::WEAPON);
+    buildEquipRows(*_weaponList, ITEM_KIND::WEAPON);
 }
 
 void PlayerInventory::SetArmorBagNode() {
@@ -465,6 +466,6 @@ void PlayerInventory::SetArmorBagNode() {
         return;
     }
     clearRows(_equipContent);
-    selectTab(_equipContent, "Button_Armor", false);
-    buildEquipRows(*_armorList, false);
+    selectTab(_equipContent, "Button_Armor", ITEM_KIND::ARMOR);
+    buildEquipRows(*_armorList, ITEM_KIND::ARMOR);
 }

@@ -27,6 +27,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/foundation/item_kind.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/bag_list.h"
 
@@ -175,11 +176,14 @@ class PlayerInventory : public bk::ComponentT<PlayerInventory> {
   private:
     void takeLists();
     void clearRows(const bk::Ref<bk::GameObject>& content);
-    void selectTab(const bk::Ref<bk::GameObject>& content, const char* pair, bool first);
+    // Lights the tab of `kind` in the tab pair `pair` (weapon and tool tabs come first).
+    void selectTab(const bk::Ref<bk::GameObject>& content, const char* pair, ITEM_KIND kind);
+    // The tool window's rows of `kind` (TOOL or MATERIAL; material rows take no press).
     void buildStackRows(std::vector<MultipleItemBagList::MultipleItem>& list,
                         const MultipleItemBagList& bag, const bk::Ref<bk::GameObject>& node,
-                        bool materials);
-    void buildEquipRows(std::vector<EquipmentBagList::DurableItem>& list, bool weapons);
+                        ITEM_KIND kind);
+    // The equipment window's rows of `kind` (WEAPON or ARMOR).
+    void buildEquipRows(std::vector<EquipmentBagList::DurableItem>& list, ITEM_KIND kind);
     // The window's "Empty" note, shown exactly while its list has no row.
     void showEmptyNote(const bk::Ref<bk::GameObject>& content, bool empty);
     void scrollToTop(const bk::Ref<bk::GameObject>& content);

@@ -41,9 +41,9 @@ float CalElementRate(ElementType attack, ElementType defence) {
     return kRates[a][d];
 }
 
-int32_t damageWithDraw(int32_t attack, int32_t defence, bool isMagicAttack, float elementRate,
+int32_t damageWithDraw(int32_t attack, int32_t defence, DamageKind kind, float elementRate,
                        float draw) {
-    const float k = isMagicAttack ? 0.25f : 0.5f;
+    const float k = kind == DamageKind::Magic ? 0.25f : 0.5f;
     const int32_t b = R(static_cast<float>(attack) - static_cast<float>(defence) * k);
     const float tenth = static_cast<float>(b) / 10.0f;
     // The bounds swap for a negative base, as the random range accepts them either way.
@@ -55,8 +55,8 @@ int32_t damageWithDraw(int32_t attack, int32_t defence, bool isMagicAttack, floa
     return std::max(1, w);
 }
 
-int32_t CalDamage(int32_t attack, int32_t defence, bool isMagicAttack, float elementRate) {
-    return damageWithDraw(attack, defence, isMagicAttack, elementRate, bk::Random::value());
+int32_t CalDamage(int32_t attack, int32_t defence, DamageKind kind, float elementRate) {
+    return damageWithDraw(attack, defence, kind, elementRate, bk::Random::value());
 }
 
 HitText hitTextFor(float elementRate) {

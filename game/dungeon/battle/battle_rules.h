@@ -34,13 +34,16 @@ int32_t R(float x);
 // side, equal elements, or a number outside 0..3).
 float CalElementRate(ElementType attack, ElementType defence);
 
+// How a blow meets the defence: a magic blow weighs the defence half as much.
+enum class DamageKind { Physical, Magic };
+
 // Damage in single precision: b = R(attack - defence x k) with k 0.25 for magic, else 0.5;
 // v = R(b + u) with u from -b/10 - 1 to b/10 + 1 (u = low end + span x draw); then
 // R(v x rate), at least 1.
-int32_t damageWithDraw(int32_t attack, int32_t defence, bool isMagicAttack, float elementRate,
+int32_t damageWithDraw(int32_t attack, int32_t defence, DamageKind kind, float elementRate,
                        float draw);
 // The same with the game's random source.
-int32_t CalDamage(int32_t attack, int32_t defence, bool isMagicAttack, float elementRate);
+int32_t CalDamage(int32_t attack, int32_t defence, DamageKind kind, float elementRate);
 
 // Which text follows a hit: rate >= 2 "very effective", rate >= 1 plain, else "not very".
 enum class HitText { Effective, Plain, Weak };

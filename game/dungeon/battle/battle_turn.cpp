@@ -250,7 +250,7 @@ void BattleTurn::BattleUIActivate(bool isActive) {
 }
 
 int32_t BattleTurn::CalDamage(int32_t Attack, int32_t Defense, DamageKind kind) const {
-    return battle_rules::CalDamage(Attack, Defense, kind == DamageKind::Magic,
+    return battle_rules::CalDamage(Attack, Defense, kind,
                                    battle_rules::CalElementRate(_attackElement, _defenceElement));
 }
 

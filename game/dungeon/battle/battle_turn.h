@@ -44,8 +44,8 @@ class BattleTurn {
     // Who acts in the hero's action: a weapon's blow may be lost to paralysis or to a confused
     // blow on himself, and wears the weapon; a tool's never is and never does.
     enum class AttackSource { Weapon, Tool };
-    // How the blow meets the defence (battle_rules::CalDamage's magic attack for Magic).
-    enum class DamageKind { Physical, Magic };
+    // How the blow meets the defence (battle_rules::CalDamage's).
+    using DamageKind = battle_rules::DamageKind;
     // The statuses an attack may bring, in the order it brings and the turn announces them.
     enum class Status { Poison, Paralysis, Confusion };
     static constexpr size_t kStatusCount = 3;

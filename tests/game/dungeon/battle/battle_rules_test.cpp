@@ -50,42 +50,43 @@ TEST(BattleElements, EachElementBeatsOneAndNormalIsNeutral) {
 TEST(BattleDamage, CasesFromBaseSpreadElementsAndTheFloor) {
     struct Case {
         int32_t attack, defence;
-        bool magic;
+        DamageKind kind;
         E attackElement, defenceElement;
         float draw;
         int32_t damage;
         const char* why;
     };
+    constexpr DamageKind P = DamageKind::Physical, M = DamageKind::Magic;
     const Case cases[] = {
-        {10, 4, false, E::Normal, E::Normal, 0.0f, 6, "b 8, u -1.8: lowest"},
-        {10, 4, false, E::Normal, E::Normal, 0.5f, 8, "b 8, u 0"},
-        {10, 4, false, E::Normal, E::Normal, 1.0f, 10, "b 8, u 1.8: highest"},
-        {10, 4, false, E::Normal, E::Normal, 0.25f, 7, "u -0.9, 7.1"},
-        {3, 40, false, E::Normal, E::Normal, 0.0f, 1, "b -17: bounds swap, floor 1"},
-        {3, 40, false, E::Normal, E::Normal, 1.0f, 1, "b -17, u 0.7"},
-        {10, 8, true, E::Normal, E::Normal, 0.5f, 8, "magic halves the defence's weight"},
-        {10, 8, false, E::Normal, E::Normal, 0.5f, 6, "not magic"},
-        {5, 5, false, E::Normal, E::Normal, 0.5f, 2, "b R(2.5) = 2"},
-        {7, 7, false, E::Normal, E::Normal, 0.5f, 4, "b R(3.5) = 4"},
-        {10, 4, false, E::Fire, E::Wood, 0.5f, 16, "fire on wood doubles"},
-        {14, 14, false, E::Fire, E::Water, 0.5f, 4, "7 halved: R(3.5) = 4"},
-        {10, 10, false, E::Fire, E::Water, 0.5f, 2, "5 halved: R(2.5) = 2"},
-        {2, 4, false, E::Wood, E::Fire, 0.5f, 1, "never below 1"},
-        {0, 0, false, E::Normal, E::Normal, 0.0f, 1, "nothing still hurts 1"},
+        {10, 4, P, E::Normal, E::Normal, 0.0f, 6, "b 8, u -1.8: lowest"},
+        {10, 4, P, E::Normal, E::Normal, 0.5f, 8, "b 8, u 0"},
+        {10, 4, P, E::Normal, E::Normal, 1.0f, 10, "b 8, u 1.8: highest"},
+        {10, 4, P, E::Normal, E::Normal, 0.25f, 7, "u -0.9, 7.1"},
+        {3, 40, P, E::Normal, E::Normal, 0.0f, 1, "b -17: bounds swap, floor 1"},
+        {3, 40, P, E::Normal, E::Normal, 1.0f, 1, "b -17, u 0.7"},
+        {10, 8, M, E::Normal, E::Normal, 0.5f, 8, "magic halves the defence's weight"},
+        {10, 8, P, E::Normal, E::Normal, 0.5f, 6, "not magic"},
+        {5, 5, P, E::Normal, E::Normal, 0.5f, 2, "b R(2.5) = 2"},
+        {7, 7, P, E::Normal, E::Normal, 0.5f, 4, "b R(3.5) = 4"},
+        {10, 4, P, E::Fire, E::Wood, 0.5f, 16, "fire on wood doubles"},
+        {14, 14, P, E::Fire, E::Water, 0.5f, 4, "7 halved: R(3.5) = 4"},
+        {10, 10, P, E::Fire, E::Water, 0.5f, 2, "5 halved: R(2.5) = 2"},
+        {2, 4, P, E::Wood, E::Fire, 0.5f, 1, "never below 1"},
+        {0, 0, P, E::Normal, E::Normal, 0.0f, 1, "nothing still hurts 1"},
     };
     for (const Case& c : cases) {
         const float rate = CalElementRate(c.attackElement, c.defenceElement);
-        EXPECT_EQ(damageWithDraw(c.attack, c.defence, c.magic, rate, c.draw), c.damage) << c.why;
+        EXPECT_EQ(damageWithDraw(c.attack, c.defence, c.kind, rate, c.draw), c.damage) << c.why;
     }
 }
 
 TEST(BattleDamage, TheRandomFormDrawsOnceAndStaysWithinTheSpread) {
     bk::testkit::TestWorld world(7);
     bk::Random::script({0.0f, 1.0f});
-    EXPECT_EQ(CalDamage(10, 4, false, 1.0f), 6);
-    EXPECT_EQ(CalDamage(10, 4, false, 1.0f), 10);
+    EXPECT_EQ(CalDamage(10, 4, DamageKind::Physical, 1.0f), 6);
+    EXPECT_EQ(CalDamage(10, 4, DamageKind::Physical, 1.0f), 10);
     for (int i = 0; i < 500; ++i) {
-        const int32_t d = CalDamage(10, 4, false, 1.0f);
+        const int32_t d = CalDamage(10, 4, DamageKind::Physical, 1.0f);
         EXPECT_GE(d, 6);
         EXPECT_LE(d, 10);
     }

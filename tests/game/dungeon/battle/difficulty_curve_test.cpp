@@ -128,7 +128,8 @@ int32_t fight(const MonsterStats& m, const Gear& gear, int32_t maxHp, int32_t hp
             ++lastParalyzed;
         } else {
             lastParalyzed = 1;
-            monsterHp -= battle_rules::CalDamage(weapon.power, m._defence, false, rate);
+            monsterHp -= battle_rules::CalDamage(weapon.power, m._defence,
+                                                 battle_rules::DamageKind::Physical, rate);
         }
         if (monsterHp < 1) {
             return hp;
@@ -141,7 +142,7 @@ int32_t fight(const MonsterStats& m, const Gear& gear, int32_t maxHp, int32_t hp
                                                     m._actionList.size());
             const MonsterBattleAction& a = *m._actionList[static_cast<size_t>(i)];
             hp -= battle_rules::CalDamage(
-                a._power, gear.defence, false,
+                a._power, gear.defence, battle_rules::DamageKind::Physical,
                 battle_rules::CalElementRate(battle_rules::elementOf(a._elementType_Attack),
                                              gear.armourElement));
             poisoned = poisoned || (a._isPoisonAttack && a.IsPoisonAttackSuccess());
