@@ -352,7 +352,7 @@ bk::Routine DungeonCtrl::StartDungeon() {
     }
     bk::Ref<bk::GameObject> curtain;
     placeCurtain(curtain, "SceneChange_Finish");
-    EncounterEvent(true);
+    EncounterEvent(Placement::Meeting);
 
     // The title card.
     if (bk::Image* title = _dungeonTitle.get()) {
@@ -474,7 +474,7 @@ void DungeonCtrl::GoToNextWave_Button() {
 
 void DungeonCtrl::placeNextWave(int waves, bk::Vec3 arrive) {
     if (_currentWaveNum < waves - 1) {
-        EncounterEvent(false);
+        EncounterEvent(Placement::Arrival);
     } else if (_currentAreaNum == 8) {
         NextSignBoard = place(_monolithTemplate.get());
         if (NextSignBoard && _isReachedDungeonGoal) {

@@ -40,7 +40,7 @@ bk::Animator* animatorOf(bk::GameObject* g) {
 
 }  // namespace
 
-void DungeonCtrl::EncounterEvent(bool IsStartSetting) {
+void DungeonCtrl::EncounterEvent(Placement where) {
     const int drawn = _encountSelecter.SelectEncounter(_currentAreaNum);
     const int k = dungeon_rules::overrideEncounter(drawn, weaponBagEmpty(), rank(),
                                                    bk::Prefs::getInt("isFirstBattleStart", 0) != 0);
@@ -55,16 +55,16 @@ void DungeonCtrl::EncounterEvent(bool IsStartSetting) {
     }
     switch (*p.placed) {
         case EncounterKind::Monster:
-            SetMonster(IsStartSetting);
+            SetMonster(where);
             break;
         case EncounterKind::Treasure:
-            SetTreasure(IsStartSetting);
+            SetTreasure(where);
             break;
         case EncounterKind::Pedlar:
-            SetPedlar(IsStartSetting);
+            SetPedlar(where);
             break;
         case EncounterKind::Priest:
-            SetPriest(IsStartSetting);
+            SetPriest(where);
             break;
         case EncounterKind::Nothing:
             break;
@@ -73,15 +73,15 @@ void DungeonCtrl::EncounterEvent(bool IsStartSetting) {
 
 namespace {
 // A placed encounter stands at its template's place, or waits off stage to slide in.
-void startAt(bk::GameObject* g, bool IsStartSetting) {
-    if (g != nullptr && !IsStartSetting) {
+void startAt(bk::GameObject* g, DungeonCtrl::Placement where) {
+    if (g != nullptr && where == DungeonCtrl::Placement::Arrival) {
         g->transform().localPosition = {dungeon_stage::kArrivalX, g->transform().localPosition.y,
                                         0.0f};
     }
 }
 }  // namespace
 
-void DungeonCtrl::SetMonster(bool IsStartSetting) {
+void DungeonCtrl::SetMonster(Placement where) {
     const bk::GameObject* tmpl = _monsterSetting.SelectEncounter(_currentAreaNum);
     if (tmpl == nullptr) {
         bk::Log::error("DungeonCtrl: no monster for area " + std::to_string(_currentAreaNum));
@@ -90,27 +90,27 @@ void DungeonCtrl::SetMonster(bool IsStartSetting) {
     // The monster book opens at the first meeting; keys are built from the template's name.
     bk::Prefs::setInt(tmpl->name(), 1);
     _currentMonster = place(tmpl);
-    startAt(_currentMonster.get(), IsStartSetting);
+    startAt(_currentMonster.get(), where);
 }
 
-void DungeonCtrl::SetTreasure(bool IsStartSetting) {
+void DungeonCtrl::SetTreasure(Placement where) {
     _treasureBox = place(_treasureBoxTemplate.get());
-    startAt(_treasureBox.get(), IsStartSetting);
+    startAt(_treasureBox.get(), where);
 }
 
-void DungeonCtrl::SetPedlar(bool IsStartSetting) {
+void DungeonCtrl::SetPedlar(Placement where) {
     _encountHuman = place(_dungeonPedlar.get());
     if (bk::GameObject* g = _encountHuman.get()) {
         if (auto* ctrl = g->getComponent<Pediar_Ctrl>()) {
             PedlarItem = ctrl->SetPedlar(_currentAreaNum);
         }
     }
-    startAt(_encountHuman.get(), IsStartSetting);
+    startAt(_encountHuman.get(), where);
 }
 
-void DungeonCtrl::SetPriest(bool IsStartSetting) {
+void DungeonCtrl::SetPriest(Placement where) {
     _encountHuman = place(_priestTemplate.get());
-    startAt(_encountHuman.get(), IsStartSetting);
+    startAt(_encountHuman.get(), where);
 }
 
 void DungeonCtrl::DestroyEncounter() {

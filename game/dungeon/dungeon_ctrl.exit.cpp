@@ -211,7 +211,7 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
             show(_choiceUI, false);
             appendMessage(std::string(kBreak) +
                           tr("DUNGEONCTRL_FINISH_DUNGEON_9", "勇者は マンションへとワープした"));
-            startRoutine(BackToMansion(true));
+            startRoutine(BackToMansion(Homecoming::Alive));
             return;
         }
         case dungeon_rules::AreaEnd::GateAhead:
@@ -260,7 +260,7 @@ void DungeonCtrl::FinishDungeon() {
         PlayerStats::PLAYER_CURRENT_HP = h->_HP;
     }
     setMessage(tr("DUNGEONCTRL_FINISH_DUNGEON_3", "勇者は マンションへとひきかえした"));
-    startRoutine(BackToMansion(true));
+    startRoutine(BackToMansion(Homecoming::Alive));
 }
 
 void DungeonCtrl::WithdrawDungeon() {
@@ -277,12 +277,12 @@ void DungeonCtrl::WithdrawDungeon() {
         keeper->addCoin(-dungeon_rules::defeatCoinLoss(coins));
         bk::Prefs::setInt(DataKey::DATAKEY_INT_PLAYER_COIN, keeper->getHasCoin());
     }
-    startRoutine(BackToMansion(false));
+    startRoutine(BackToMansion(Homecoming::Defeated));
 }
 
-bk::Routine DungeonCtrl::BackToMansion(bool IsAlive) {
+bk::Routine DungeonCtrl::BackToMansion(Homecoming how) {
     setState(RunState::Leaving);
-    if (IsAlive) {
+    if (how == Homecoming::Alive) {
         if (HeroBattleStats* h = hero()) {
             PlayerStats::PLAYER_CURRENT_HP = h->_HP;
         }

@@ -254,15 +254,17 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Routine GoToNextWave();
 
     // ---- encounters (dungeon_ctrl.encounters.cpp) ----
-    // Draws the wave's kind (after the new-player rules) and places it; `IsStartSetting`
-    // places it at the meeting point at once (an area's first wave), else at the arrival point.
-    void EncounterEvent(bool IsStartSetting);
+    // Where a placed encounter starts: at the meeting point at once (an area's first wave), or
+    // at the arrival point, to slide in with the walk.
+    enum class Placement { Meeting, Arrival };
+    // Draws the wave's kind (after the new-player rules) and places it at `where`.
+    void EncounterEvent(Placement where);
     // Each places its encounter as EncounterEvent says: a monster of the area's table, a box,
     // the pedlar with his offer for the area, the priest.
-    void SetMonster(bool IsStartSetting);
-    void SetTreasure(bool IsStartSetting);
-    void SetPedlar(bool IsStartSetting);
-    void SetPriest(bool IsStartSetting);
+    void SetMonster(Placement where);
+    void SetTreasure(Placement where);
+    void SetPedlar(Placement where);
+    void SetPriest(Placement where);
     // Puts a found item into its bag (saved at once); true when the bag refused it.
     bool GetItem(bk::GameObject* item) override;
     // Removes the encounters already met (the opened box, the person who has spoken).
@@ -287,8 +289,11 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     void FinishDungeon();
     // The defeat check the battle makes after its turns.
     void WithdrawDungeon() override;
+    // How the hero comes home: alive (with his hit points), or defeated (the fall, the lost
+    // coins' line and the jingle first).
+    enum class Homecoming { Alive, Defeated };
     // The one exit routine every run ends in.
-    bk::Routine BackToMansion(bool IsAlive);
+    bk::Routine BackToMansion(Homecoming how);
 
     // ---- scenery (dungeon_ctrl.scenery.cpp) ----
     // Scrolls the ground, background and environment layers for one walk (placing the next

@@ -466,5 +466,5 @@ bk::Routine DungeonToolUse::EscapeToolCol(int IndexNum) {
     }
     c.show(c._choiceUI, false);
     c.show(c._battleUI, false);
-    c.startRoutine(c.BackToMansion(true));
+    c.startRoutine(c.BackToMansion(DungeonCtrl::Homecoming::Alive));
 }

@@ -68,7 +68,7 @@ class DungeonRun : public ::testing::Test {
         auto* stock = ctrl->_dungeonPedlar->getComponent<Pediar_Ctrl>();
         stock->_stockSetting._encounterList[0] = {item};
         stock->_stockSetting.SelectWeight[0] = {1.0f};
-        ctrl->SetPedlar(true);
+        ctrl->SetPedlar(DungeonCtrl::Placement::Meeting);
         ctrl->CheckEncounter();
         ASSERT_EQ(ctrl->state(), RunState::PedlarOffer);
         world.advance(2.1);
@@ -233,7 +233,7 @@ TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
     ASSERT_EQ(hero->_HP, 20);
     hero->_isPoison = true;
     hero->_isParalyzed = true;
-    ctrl->SetPriest(true);
+    ctrl->SetPriest(DungeonCtrl::Placement::Meeting);
     ctrl->CheckEncounter();
     EXPECT_EQ(message(), "遇到了僧侣\n借助祈祷之力 勇者回复了！");
     EXPECT_EQ(hero->_HP, 30);
@@ -246,7 +246,7 @@ TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
 
     // A second priest in the same area has no blessing left.
     hero->_HP = 12;
-    ctrl->SetPriest(true);
+    ctrl->SetPriest(DungeonCtrl::Placement::Meeting);
     ctrl->CheckEncounter();
     EXPECT_EQ(message(), "祈祷之力 貌似已经不能使用了・・・");
     EXPECT_EQ(hero->_HP, 12);
@@ -263,7 +263,7 @@ TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
     ASSERT_NE(hero, nullptr);
     hero->_HP = 12;
     hero->_isConfusion = true;
-    ctrl->SetPriest(true);
+    ctrl->SetPriest(DungeonCtrl::Placement::Meeting);
     ctrl->CheckEncounter();
     EXPECT_EQ(message(), "遇到了僧侣\n借助祈祷之力 勇者回复了！");
     EXPECT_EQ(hero->_HP, 30);
