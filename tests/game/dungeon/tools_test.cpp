@@ -26,6 +26,7 @@
 #include "game/foundation/player_stats.h"
 #include "game/inventory/bag_handler.h"
 #include "game/inventory/inventory_assets.h"
+#include "game/inventory/tool_use_controller.h"
 #include "game/scenes/registry.h"
 #include "game/text/localizer.h"
 
@@ -144,6 +145,24 @@ class ToolsRun : public ::testing::Test {
     DungeonCtrl* ctrl = nullptr;
     PlayerInventory* inv = nullptr;
 };
+
+TEST_F(ToolsRun, TheToolsFindTheToolUseOfTheLiveRunControllerAndACloneItsOwn) {
+    enter(20);
+    EXPECT_EQ(ToolUseController::find(), &ctrl->tools());
+    EXPECT_EQ(&ctrl->tools().toolUser(), ctrl);
+    // A copy of the controller works for the copy: its part is re-pointed with its Refs.
+    bk::GameObject* copy = bk::instantiate(ctrl->gameObject());
+    auto* clone = copy->getComponent<DungeonCtrl>();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(&clone->tools().toolUser(), clone);
+    EXPECT_EQ(ToolUseController::find(), &ctrl->tools());  // the first made still
+    ctrl->gameObject().setActive(false);
+    EXPECT_EQ(ToolUseController::find(), &clone->tools());
+    bk::destroyImmediate(copy);
+    EXPECT_EQ(ToolUseController::find(), nullptr);
+    ctrl->gameObject().setActive(true);
+    EXPECT_EQ(ToolUseController::find(), &ctrl->tools());
+}
 
 TEST_F(ToolsRun, TheToolListFollowsTheMasterListAndSoDoesTheBag) {
     enter(20);

@@ -148,4 +148,22 @@ TEST(ItemStats, UseToolReachesTheRunControllerWithTheTemplatesDefinition) {
     EXPECT_EQ(sword->getComponent<AttackToolStats>(), nullptr);
 }
 
+TEST(ToolUseController, TheFirstLiveControllerTakesTheToolAndOneOutOfSightNone) {
+    bk::testkit::TestWorld world;
+    bk::GameObject* first = bk::GameObject::create("DungeonCtrl");
+    auto* a = first->addComponent<FakeRunController>();
+    bk::GameObject* second = bk::GameObject::create("DungeonCtrl");
+    auto* b = second->addComponent<FakeRunController>();
+    EXPECT_EQ(ToolUseController::find(), a);  // the first made
+    first->setActive(false);
+    EXPECT_EQ(ToolUseController::find(), b);
+    bk::destroyImmediate(second);
+    EXPECT_EQ(ToolUseController::find(), nullptr);  // the one left is out of sight
+    first->setActive(true);
+    EXPECT_EQ(ToolUseController::find(), a);
+    bk::destroy(first);
+    world.step();
+    EXPECT_EQ(ToolUseController::find(), nullptr);
+}
+
 }  // namespace
