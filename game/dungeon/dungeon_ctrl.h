@@ -73,17 +73,16 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
   public:
     // What the run is doing, and so what the player can do.
     enum class RunState {
-        Entry,        // entering an area: nothing (input off at run start)
-        Resolution,   // meeting the wave's encounter
-        PedlarOffer,  // the pedlar's "yes" / "no"
-        // the pedlar answered: nothing; the choice panel comes 2 s later (SetChoiceUI)
-        PedlarFarewell,
-        Battle,    // the battle holds control
-        Choice,    // "GoNext", "BackHome", equipment and tools
-        Walk,      // walking to the next wave: nothing
-        WarpGate,  // at a gate: nothing
-        Defeat,    // knocked out: nothing
-        Leaving,   // fading home: nothing, ever again
+        Entry,           // entering an area: nothing (input off at run start)
+        Resolution,      // meeting the wave's encounter
+        PedlarOffer,     // the pedlar's "yes" / "no"
+        PedlarFarewell,  // the pedlar answered: nothing; the choice 2 s later (SetChoiceUI)
+        Battle,          // the battle holds control
+        Choice,          // "GoNext", "BackHome", equipment and tools
+        Walk,            // walking to the next wave: nothing
+        WarpGate,        // at a gate: nothing
+        Defeat,          // knocked out: nothing
+        Leaving,         // fading home: nothing, ever again
     };
     // The state's name, as the state log writes it ("Entry", "Battle", ...).
     static const char* stateName(RunState s);
