@@ -40,10 +40,7 @@ bk::Button* labelledButton(bk::GameObject& parent, const std::string& name,
 
 // A window over the whole screen: a shade that takes the taps and a panel in the middle.
 bk::GameObject* modal(bk::GameObject& parent, const std::string& name, bk::Vec2 panelSize) {
-    auto* root = build::stretched(parent, name);
-    auto* shade = root->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
-    shade->raycastTarget = true;
+    auto* root = build::shade(parent, name, 0.55f);
     auto* panel = build::image(*root, "Panel", "ui_panel", kCentre, {0.0f, 0.0f}, panelSize);
     panel->raycastTarget = true;
     return root;
@@ -89,9 +86,7 @@ class AdvertTestMenu : public bk::ComponentT<AdvertTestMenu> {
 bk::GameObject* buildTipPanel() {
     art::registerUiSprites();
     auto* canvas = build::canvas("IAPCanvas", 300);
-    auto* shade = build::stretched(*canvas, "Shade")->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
-    shade->raycastTarget = true;
+    build::shade(*canvas, "Shade", 0.55f);
 
     auto* panelImage =
         build::image(*canvas, "Panel", "ui_panel", kCentre, {0.0f, 0.0f}, {560.0f, 940.0f});

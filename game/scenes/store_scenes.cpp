@@ -91,9 +91,7 @@ bk::GameObject* buildFakeStoreDialogTemplate() {
     root->addComponent<bk::Canvas>()->sortingOrder = 500;  // above every window of the game
 
     // The shade takes every tap that misses the panel: the player answers before going on.
-    auto* shade = build::stretched(*root, "Shade")->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
-    shade->raycastTarget = true;
+    build::shade(*root, "Shade", 0.55f);
 
     auto* panelImage =
         build::image(*root, "DialogPanel", "ui_panel", kCentre, {0.0f, 0.0f}, {560.0f, 400.0f});

@@ -3,70 +3,36 @@
 namespace shop_windows::parts {
 
 GameObject* rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    auto* g = GameObject::create(name, &parent.transform());
-    bk::RectTransform& r = bk::rectOf(*g);
-    r.setAnchors(kCentre, kCentre);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(pos);
-    return g;
+    return ui_build::rect(parent, name, kCentre, pos, size);
 }
 
 bk::Image* image(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
                  Vec2 size, bool hits) {
-    auto* img = rect(parent, name, pos, size)->addComponent<bk::Image>();
-    if (!sprite.empty()) {
-        img->setSprite(sprite);
-    }
+    auto* img = ui_build::image(parent, name, sprite, kCentre, pos, size);
     img->raycastTarget = hits;
     return img;
 }
 
 Text* text(GameObject& parent, const std::string& name, const std::string& value, int fontSize,
            Color color, TextAnchor align, Vec2 pos, Vec2 size, bool wrap) {
-    auto* t = rect(parent, name, pos, size)->addComponent<Text>();
-    t->setText(value);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = align;
+    auto* t = ui_build::text(parent, name, value, fontSize, color, align, kCentre, pos, size);
     t->wrap = wrap;
-    t->raycastTarget = false;
     return t;
 }
 
 bk::Button* button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
                    Vec2 size, const std::string& sprite) {
-    auto* img = image(parent, name, sprite, pos, size, true);
-    auto* b = img->gameObject().addComponent<bk::Button>();
+    // The shops' captions sit a little higher and larger than the scenes' own.
+    bk::Button* b = ui_build::button(parent, name, sprite, kCentre, pos, size);
     if (!label.empty()) {
-        text(img->gameObject(), "Label", label, 32, Color::white(), TextAnchor::MiddleCenter,
+        text(b->gameObject(), "Label", label, 32, Color::white(), TextAnchor::MiddleCenter,
              {0.0f, 4.0f}, size);
     }
     return b;
 }
 
 GameObject* shade(GameObject& parent, const std::string& name, float alpha) {
-    auto* g = GameObject::create(name, &parent.transform());
-    bk::rectOf(*g).stretchToParent();
-    auto* img = g->addComponent<bk::Image>();
-    img->color = Color{0.0f, 0.0f, 0.0f, alpha};
-    img->raycastTarget = true;
-    return g;
-}
-
-VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide) {
-    auto* v = b->gameObject().addComponent<VisibleGameObject>();
-    for (auto* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (auto* g : hide) {
-        v->addDisableObject(g);
-    }
-    return v;
-}
-
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
+    return ui_build::shade(parent, name, alpha);
 }
 
 std::string kindLabel(Item k) {
@@ -284,7 +250,7 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
         button(f, "OkButton", sceneLabel(spec.okLabel), {-136.0f, -384.0f}, {240.0f, 84.0f});
     auto* closeButton =
         button(f, "CloseButton", sceneLabel("离开"), {136.0f, -384.0f}, {240.0f, 84.0f});
-    closeButton->onClick.bindMessage(switcher(closeButton, {}, {w.root}), "changeVisible");
+    switcher(closeButton, {}, {w.root});
 
     // The after-state notice.
     if (!spec.completeKey.empty()) {
@@ -297,7 +263,7 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
              pal::ink, TextAnchor::MiddleCenter, {0.0f, 50.0f}, {440.0f, 150.0f}, true);
         auto* ok = button(panel->gameObject(), "OkButton", sceneLabel("确定"), {0.0f, -90.0f},
                           {220.0f, 84.0f});
-        ok->onClick.bindMessage(switcher(ok, {}, {w.complete}), "changeVisible");
+        switcher(ok, {}, {w.complete});
         w.complete->setActive(false);
     }
     return w;
@@ -500,10 +466,10 @@ bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, floa
     if (w.complete != nullptr) {
         show.push_back(w.complete);
     }
-    switcher(confirm, show, {&dialog});
+    switcher(confirm->gameObject(), show, {&dialog});
     auto* cancel = button(panel, "CancelButton", sceneLabel("取消"), {120.0f, y}, {220.0f, 84.0f},
                           "ui_button_disabled");
-    cancel->onClick.bindMessage(switcher(cancel, {}, {&dialog}), "changeVisible");
+    switcher(cancel, {}, {&dialog});
     return confirm;
 }
 
@@ -526,7 +492,7 @@ void buyDialog(Window& w, const Sources& s) {
 
     auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
     ok->_tempData = w.temp;
-    ok->_visible = switcher(w.okButton, {dialog}, {});
+    ok->_visible = switcher(w.okButton->gameObject(), {dialog}, {});
     w.okButton->onClick.bindMessage(ok, "clickOKButton");
 }
 
