@@ -197,14 +197,8 @@ void buildAdvertTestScene(bk::Scene& /*scene*/) {
 
     auto* iap = buildTipPanel()->getComponent<GameIAPManager>();
 
-    auto* menuCanvas = build::canvas("MenuCanvas", 0);
-    auto* menu = build::rect(*menuCanvas, "AdvertMenu", kCentre, {0.0f, -80.0f}, {600.0f, 700.0f});
-    auto* state = menu->addComponent<AdvertTestMenu>();
-    auto* plate = menu->addComponent<bk::Image>();
-    plate->setSprite("ui_panel");
-    plate->raycastTarget = false;
-    build::text(*menu, "Title", "广告测试", 36, pal::woodDark, bk::TextAnchor::MiddleCenter,
-                kCentre, {0.0f, 280.0f}, {400.0f, 50.0f});
+    auto* state = build::testMenu<AdvertTestMenu>("AdvertMenu", "广告测试");
+    bk::GameObject* menu = &state->gameObject();
     labelledButton(*menu, "TipButton", "打赏", {0.0f, 170.0f}, {360.0f, 86.0f})
         ->onClick.bindMessage(iap, "OpenUI");
     labelledButton(*menu, "VideoButton", "看视频回复体力", {0.0f, 60.0f}, {360.0f, 86.0f})
