@@ -474,21 +474,9 @@ bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, floa
 }
 
 void buyDialog(Window& w, const Sources& s) {
-    GameObject* panel = nullptr;
-    auto* dialog = dialogShell(w, "Dialog", 640.0f, &panel);
-    auto* sum = totalPlate(*panel, w.temp, -120.0f);
-    counter(*panel, w.temp, s.bagHandler, ConstData::SHOP_KIND::DEFAULT, sum, 70.0f);
-    ownedCount(*panel, w.temp, s.bagHandler, 70.0f);
-    auto* confirm = dialogButtons(w, *dialog, *panel, -240.0f, w.spec.okLabel);
-    auto* buy = confirm->gameObject().addComponent<ShopConfirmMultiBuyButton>();
-    buy->_paymentText = sum->_sumText;
-    buy->_tempData = w.temp;
-    buy->_bagHandler = s.bagHandler;
-    buy->_shopKind = ConstData::SHOP_KIND::DEFAULT;
-    buy->_counterOver =
-        panel->transform().find("Counter")->gameObject().getComponent<ShopConfirmCounterOver>();
-    sum->_okButton = buy;
-    confirm->onClick.bindMessage(buy, "clickBuyButton");
+    GameObject* dialog = nullptr;
+    countedDialog<ShopConfirmMultiBuyButton>(w, s, "Dialog", ConstData::SHOP_KIND::DEFAULT,
+                                             "clickBuyButton", &dialog);
 
     auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
     ok->_tempData = w.temp;

@@ -173,6 +173,31 @@ void ownedCount(GameObject& panel, ProductTempData* temp, BagHandler* bags, floa
 bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, float y,
                           const std::string& confirmLabel);
 
+// A counted dialog named `name` (the item shops' and the free shop's purchase, the pawnshop's
+// stacks): the total, the counter of `kind` and the owned line over confirm and cancel; the
+// confirm button carries a `Confirm` paying through them, told `click`. Gives the `Confirm`,
+// and the dialog in `dialogOut`.
+template <class Confirm>
+Confirm* countedDialog(Window& w, const Sources& s, const std::string& name,
+                       ConstData::SHOP_KIND kind, const char* click, GameObject** dialogOut) {
+    GameObject* panel = nullptr;
+    GameObject* dialog = dialogShell(w, name, 640.0f, &panel);
+    ShopConfirmPaymentSum* sum = totalPlate(*panel, w.temp, -120.0f);
+    ShopConfirmCounterOver* over = counter(*panel, w.temp, s.bagHandler, kind, sum, 70.0f);
+    ownedCount(*panel, w.temp, s.bagHandler, 70.0f);
+    bk::Button* confirm = dialogButtons(w, *dialog, *panel, -240.0f, w.spec.okLabel);
+    auto* pay = confirm->gameObject().addComponent<Confirm>();
+    pay->_paymentText = sum->_sumText;
+    pay->_tempData = w.temp;
+    pay->_bagHandler = s.bagHandler;
+    pay->_shopKind = kind;
+    pay->_counterOver = over;
+    sum->_okButton = pay;
+    confirm->onClick.bindMessage(pay, click);
+    *dialogOut = dialog;
+    return pay;
+}
+
 // The counted purchase dialog of the item shops and the free shop.
 void buyDialog(Window& w, const Sources& s);
 
