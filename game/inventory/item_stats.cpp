@@ -27,6 +27,14 @@ std::string BaseItemStats::Name() const {
     return translate("_name", _name);
 }
 
+std::string displayNameOf(const bk::GameObject* item) {
+    if (item == nullptr) {
+        return {};
+    }
+    const BaseItemStats* s = item->getComponent<BaseItemStats>();
+    return s != nullptr ? s->Name() : item->name();
+}
+
 std::string BaseItemStats::Info() const {
     return translate("_info", _info);
 }

@@ -61,6 +61,10 @@ class BaseItemStats : public bk::ComponentT<BaseItemStats> {
     bk::Ref<BaseItemStats> source_;
 };
 
+// The name an item shows in a list: its stats' translated name, its object's name when it has
+// no stats (itemNameOf, the bags' matching key, is empty there), empty for no item.
+std::string displayNameOf(const bk::GameObject* item);
+
 // An item a shop may sell.
 class BaseShopItemStats : public bk::ComponentT<BaseShopItemStats, BaseItemStats> {
   public:

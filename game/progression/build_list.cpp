@@ -16,7 +16,6 @@ namespace {
 constexpr float kRowSpacing = -120.0f;
 // Below the last row's middle: its lower half and a margin.
 constexpr float kListFoot = 70.0f;
-constexpr float kMaterialSpacing = -40.0f;
 
 bk::Text* childText(bk::GameObject* g, const std::string& name) {
     if (g == nullptr) {
@@ -24,16 +23,6 @@ bk::Text* childText(bk::GameObject* g, const std::string& name) {
     }
     bk::Transform* t = g->transform().find(name);
     return t != nullptr ? t->gameObject().getComponent<bk::Text>() : nullptr;
-}
-
-std::string materialName(const bk::GameObject* material) {
-    if (material == nullptr) {
-        return {};
-    }
-    if (const auto* stats = material->getComponent<BaseItemStats>()) {
-        return stats->Name();
-    }
-    return material->name();
 }
 
 }  // namespace
@@ -217,30 +206,10 @@ bool BuildMaterialDataCreator::checkNow() {
 
 bool BuildMaterialDataCreator::createMaterialDataPrefab(
     int size, const std::vector<BuildData::BuildMaterialData>& list) {
-    bk::GameObject* prefab = _materialPrefab.get();
-    bk::GameObject* parent = _materialParent.get();
     bool all = true;
     for (int i = 0; i < size && i < static_cast<int>(list.size()); ++i) {
         const auto& m = list[static_cast<size_t>(i)];
-        bk::GameObject* material = m.Material();
-        int have = 0;
-        if (material != nullptr && _bagHandler) {
-            have = _bagHandler->getBagItemNum(material, getDataKind(material));
-        }
-        if (material == nullptr) {
-            all = false;
-        }
-        if (prefab == nullptr || parent == nullptr) {
-            all = all && have >= m.NeedNum();
-            continue;
-        }
-        bk::GameObject* row = bk::instantiate(*prefab, &parent->transform());
-        const bk::Vec3 base = prefab->transform().localPosition;
-        row->transform().localPosition = {base.x, base.y + kMaterialSpacing * static_cast<float>(i),
-                                          base.z};
-        if (!setInfoToPrefab(row, materialName(material), m.NeedNum(), have)) {
-            all = false;
-        }
+        all = layMaterialRow(i, m.Material(), m.NeedNum()) && all;
     }
     return all;
 }

@@ -40,10 +40,7 @@ bk::Button* labelledButton(bk::GameObject& parent, const std::string& name,
 
 // A window over the whole screen: a shade that takes the taps and a panel in the middle.
 bk::GameObject* modal(bk::GameObject& parent, const std::string& name, bk::Vec2 panelSize) {
-    auto* root = build::stretched(parent, name);
-    auto* shade = root->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
-    shade->raycastTarget = true;
+    auto* root = build::shade(parent, name, 0.55f);
     auto* panel = build::image(*root, "Panel", "ui_panel", kCentre, {0.0f, 0.0f}, panelSize);
     panel->raycastTarget = true;
     return root;
@@ -89,9 +86,7 @@ class AdvertTestMenu : public bk::ComponentT<AdvertTestMenu> {
 bk::GameObject* buildTipPanel() {
     art::registerUiSprites();
     auto* canvas = build::canvas("IAPCanvas", 300);
-    auto* shade = build::stretched(*canvas, "Shade")->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
-    shade->raycastTarget = true;
+    build::shade(*canvas, "Shade", 0.55f);
 
     auto* panelImage =
         build::image(*canvas, "Panel", "ui_panel", kCentre, {0.0f, 0.0f}, {560.0f, 940.0f});
@@ -202,14 +197,8 @@ void buildAdvertTestScene(bk::Scene& /*scene*/) {
 
     auto* iap = buildTipPanel()->getComponent<GameIAPManager>();
 
-    auto* menuCanvas = build::canvas("MenuCanvas", 0);
-    auto* menu = build::rect(*menuCanvas, "AdvertMenu", kCentre, {0.0f, -80.0f}, {600.0f, 700.0f});
-    auto* state = menu->addComponent<AdvertTestMenu>();
-    auto* plate = menu->addComponent<bk::Image>();
-    plate->setSprite("ui_panel");
-    plate->raycastTarget = false;
-    build::text(*menu, "Title", "广告测试", 36, pal::woodDark, bk::TextAnchor::MiddleCenter,
-                kCentre, {0.0f, 280.0f}, {400.0f, 50.0f});
+    auto* state = build::testMenu<AdvertTestMenu>("AdvertMenu", "广告测试");
+    bk::GameObject* menu = &state->gameObject();
     labelledButton(*menu, "TipButton", "打赏", {0.0f, 170.0f}, {360.0f, 86.0f})
         ->onClick.bindMessage(iap, "OpenUI");
     labelledButton(*menu, "VideoButton", "看视频回复体力", {0.0f, 60.0f}, {360.0f, 86.0f})

@@ -48,13 +48,7 @@ bk::GameObject* buildServices() {
     build::mainCamera(bk::Color::rgb8(20, 18, 28));
     build::eventSystem();
     buildStatusDisplay();
-    auto* music = bk::GameObject::create("BGMManager");
-    music->setActive(false);
-    for (int i = 0; i < 3; ++i) {
-        music->addComponent<bk::AudioSource>();
-    }
-    music->addComponent<BGMManager>();
-    music->setActive(true);
+    bk::GameObject* music = buildMusicPlayer();
     bk::GameObject::create("FadeManager")->addComponent<FadeManager>();
     auto* fader = bk::GameObject::create("SceneFader")->addComponent<SceneFader>();
     fader->FadeTo = "MansionScene";

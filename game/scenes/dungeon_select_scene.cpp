@@ -41,8 +41,7 @@ constexpr float kLabelX = 40.0f;
 
 // A full-screen dimmer that also keeps taps from what lies under a window.
 void shade(GameObject& parent, float alpha) {
-    auto* img = build::stretched(parent, "Shade")->addComponent<bk::Image>();
-    img->color = bk::Color{0.0f, 0.0f, 0.0f, alpha};
+    build::shade(parent, "Shade", alpha);
 }
 
 GameObject* arrow(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos) {

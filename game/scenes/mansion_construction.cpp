@@ -63,10 +63,7 @@ using build::switcher;
 
 // A window over a shade that keeps taps from reaching what lies below.
 GameObject* window(GameObject& canvas, const std::string& name) {
-    GameObject* w = build::stretched(canvas, name);
-    auto* shade = w->addComponent<bk::Image>();
-    shade->color = Color{0.0f, 0.0f, 0.0f, 0.4f};
-    shade->raycastTarget = true;
+    GameObject* w = build::shade(canvas, name, 0.4f);
     w->setActive(false);
     return w;
 }

@@ -37,19 +37,6 @@ using build::kCentre;
 
 using build::switcher;
 
-// A dialog over a shade that keeps taps from what lies below; hidden until opened.
-GameObject* dialog(GameObject& canvas, const std::string& name, Vec2 size, GameObject** panel) {
-    GameObject* root = build::stretched(canvas, name);
-    auto* shade = root->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.4f};
-    shade->raycastTarget = true;
-    *panel =
-        &build::image(*root, "Panel", "shop_dialog", kCentre, {0.0f, 0.0f}, size)->gameObject();
-    (*panel)->getComponent<bk::Image>()->raycastTarget = true;
-    root->setActive(false);
-    return root;
-}
-
 bk::Text* message(GameObject& panel, const std::string& name, const std::string& text, float y,
                   int size = 30) {
     bk::Text* t = build::text(panel, name, text, size, pal::ink, bk::TextAnchor::MiddleCenter,
@@ -61,7 +48,7 @@ bk::Text* message(GameObject& panel, const std::string& name, const std::string&
 // A notice with one OK button that closes it.
 GameObject* notice(GameObject& canvas, const std::string& name, const std::string& text) {
     GameObject* panel = nullptr;
-    GameObject* root = dialog(canvas, name, {500.0f, 320.0f}, &panel);
+    GameObject* root = build::dialog(canvas, name, {500.0f, 320.0f}, &panel);
     message(*panel, "Message", text, 40.0f);
     bk::Button* ok = button(*panel, "OkButton", "ui_button", kCentre, {0.0f, -90.0f},
                             {220.0f, 84.0f}, sceneLabel("确定"));
@@ -160,7 +147,7 @@ void buildHeal(GameObject& dialogs, Board& board) {
     InventoryAssets& assets = InventoryAssets::Instance();
     GameObject* bottle = assets.findTemplate("T00_HealBottle");
     GameObject* panel = nullptr;
-    GameObject* window = dialog(dialogs, "HealWindow", {500.0f, 420.0f}, &panel);
+    GameObject* window = build::dialog(dialogs, "HealWindow", {500.0f, 420.0f}, &panel);
     message(*panel, "Message", sceneLabel("使用回复药吗？"), 110.0f);
     build::text(*panel, "NowLabel", sceneLabel("现在"), 26, pal::woodDark,
                 bk::TextAnchor::MiddleCenter, kCentre, {-90.0f, 40.0f}, {120.0f, 36.0f});
@@ -202,7 +189,7 @@ void buildHeal(GameObject& dialogs, Board& board) {
 
 void buildOptions(GameObject& dialogs, Board& board, GameObject* system) {
     GameObject* panel = nullptr;
-    GameObject* window = dialog(dialogs, "OptionWindow", {540.0f, 720.0f}, &panel);
+    GameObject* window = build::dialog(dialogs, "OptionWindow", {540.0f, 720.0f}, &panel);
     build::text(*panel, "Title", Localizer::Translate("UI_OPTIONWINDOW_TITLE_TEXT", "せってい"), 36,
                 pal::ink, bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 300.0f}, {480.0f, 50.0f});
     MansionBGMFader* fader = system != nullptr ? system->getComponent<MansionBGMFader>() : nullptr;

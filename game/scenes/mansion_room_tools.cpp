@@ -33,18 +33,6 @@ namespace pal = art::palette;
 
 using build::kCentre;
 
-GameObject* window(GameObject& canvas, const std::string& name, Vec2 size, GameObject** panel) {
-    GameObject* root = build::stretched(canvas, name);
-    auto* shade = root->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.4f};
-    shade->raycastTarget = true;
-    bk::Image* p = build::image(*root, "Panel", "shop_dialog", kCentre, {0.0f, 0.0f}, size);
-    p->raycastTarget = true;
-    *panel = &p->gameObject();
-    root->setActive(false);
-    return root;
-}
-
 // A puff, sparkle or builder: its picture on a child the clip moves, gone at the clip's end.
 GameObject* effectTemplate(const std::string& name, const std::string& sprite, Vec2 size,
                            std::shared_ptr<bk::AnimationClip> clip, Vec2 pivot = {0.5f, 0.5f}) {
@@ -98,6 +86,64 @@ void buildEffects(GameObject& system, MansionFloorCreator* floors) {
         effectTemplate("BuildOldman", "mansion_oldman", {44.0f, 60.0f}, hammer, {0.5f, 0.0f});
 }
 
+// The level-up dialog's list: what each material asks for beside what the bags hold, and the
+// coins the level costs; gives the list's creator (its total in `_paymentText`).
+CompositionMaterialDataCreator* levelUpMaterials(GameObject& panel, BagHandler* bags,
+                                                 CompositionProductTempData* comp) {
+    build::text(panel, "NeedLabel", sceneLabel("需要"), 24, pal::woodDark,
+                bk::TextAnchor::MiddleCenter, kCentre, {120.0f, 180.0f}, {90.0f, 34.0f});
+    build::text(panel, "HaveLabel", sceneLabel("持有"), 24, pal::woodDark,
+                bk::TextAnchor::MiddleCenter, kCentre, {200.0f, 180.0f}, {90.0f, 34.0f});
+    GameObject* rows = build::rect(panel, "Materials", kCentre, {0.0f, 140.0f}, {480.0f, 40.0f});
+    rows->addComponent<WindowContentDelete>();
+    GameObject* row = GameObject::createSceneTemplate("MaterialRow");
+    bk::rectOf(*row).setSizeDelta({480.0f, 38.0f});
+    build::text(*row, "NameText", "", 26, pal::ink, bk::TextAnchor::MiddleLeft, kCentre,
+                {-80.0f, 0.0f}, {300.0f, 38.0f});
+    build::text(*row, "UseText", "", 26, pal::ink, bk::TextAnchor::MiddleCenter, kCentre,
+                {120.0f, 0.0f}, {80.0f, 38.0f});
+    build::text(*row, "HaveText", "", 26, pal::ink, bk::TextAnchor::MiddleCenter, kCentre,
+                {200.0f, 0.0f}, {80.0f, 38.0f});
+    build::image(panel, "SumPlate", "shop_plate", kCentre, {40.0f, -100.0f}, {300.0f, 72.0f});
+    build::image(panel, "Coin", "icon_coin", kCentre, {-150.0f, -100.0f}, {52.0f, 52.0f});
+    bk::Text* sum =
+        build::text(panel, "Sum", "0", 36, bk::Color::white(), bk::TextAnchor::MiddleRight, kCentre,
+                    {40.0f, -100.0f}, {200.0f, 60.0f});
+    bk::Text* gold =
+        build::text(panel, "Gold", "G", 32, bk::Color::white(), bk::TextAnchor::MiddleLeft, kCentre,
+                    {164.0f, -100.0f}, {40.0f, 60.0f});
+    auto* materials = panel.addComponent<CompositionMaterialDataCreator>();
+    materials->_materialPrefab = row;
+    materials->_materialParent = rows;
+    materials->_paymentText = sum;
+    materials->_goldText = gold;
+    materials->_bagHandler = bags;
+    materials->_tempData = comp;
+    return materials;
+}
+
+// The window a finished level-up shows and the guard over the menus while its effect plays;
+// gives the effect that opens them.
+BuildLevelUpEffect* levelUpComplete(GameObject& dialogs) {
+    GameObject* completePanel = nullptr;
+    GameObject* complete =
+        build::dialog(dialogs, "LevelUpCompleteWindow", {500.0f, 320.0f}, &completePanel);
+    build::text(
+        *completePanel, "Message",
+        Localizer::Translate("UI_BUILDLEVELUP_COMPLETE_TITLE_TEXT", "レベルアップ かんりょう"), 34,
+        pal::ink, bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 50.0f}, {440.0f, 100.0f});
+    bk::Button* ok = build::button(*completePanel, "OkButton", "ui_button", kCentre, {0.0f, -90.0f},
+                                   {220.0f, 84.0f}, sceneLabel("确定"));
+    build::switcher(ok, {}, {complete});
+    GameObject* guard = build::stretched(dialogs, "LevelUpGuard");
+    guard->addComponent<bk::HitGraphic>()->raycastTarget = true;
+    guard->setActive(false);
+    auto* effect = dialogs.addComponent<BuildLevelUpEffect>();
+    effect->_completeWindow = complete;
+    effect->_menuGuard = guard;
+    return effect;
+}
+
 void buildLevelUp(GameObject& dialogs, BagHandler* bags, MansionRoomCreator* rooms,
                   GameObject* popupLayer, GameObject* levelUpButton) {
     // The records the dialog reads.
@@ -108,75 +154,25 @@ void buildLevelUp(GameObject& dialogs, BagHandler* bags, MansionRoomCreator* roo
     records->addComponent<BuildLevelUpTempData>();
 
     GameObject* panel = nullptr;
-    GameObject* dialog = window(dialogs, "LevelUpWindow", {540.0f, 620.0f}, &panel);
+    GameObject* dialog = build::dialog(dialogs, "LevelUpWindow", {540.0f, 620.0f}, &panel);
     build::text(*panel, "Title",
                 Localizer::Translate("UI_BUILDLEVELUP_WINDOW_TITLE_TEXT", "へやの レベルアップ"),
                 34, pal::ink, bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 248.0f},
                 {480.0f, 50.0f});
-    build::text(*panel, "NeedLabel", sceneLabel("需要"), 24, pal::woodDark,
-                bk::TextAnchor::MiddleCenter, kCentre, {120.0f, 180.0f}, {90.0f, 34.0f});
-    build::text(*panel, "HaveLabel", sceneLabel("持有"), 24, pal::woodDark,
-                bk::TextAnchor::MiddleCenter, kCentre, {200.0f, 180.0f}, {90.0f, 34.0f});
-    GameObject* rows = build::rect(*panel, "Materials", kCentre, {0.0f, 140.0f}, {480.0f, 40.0f});
-    rows->addComponent<WindowContentDelete>();
-    GameObject* row = GameObject::createSceneTemplate("MaterialRow");
-    bk::rectOf(*row).setSizeDelta({480.0f, 38.0f});
-    build::text(*row, "NameText", "", 26, pal::ink, bk::TextAnchor::MiddleLeft, kCentre,
-                {-80.0f, 0.0f}, {300.0f, 38.0f});
-    build::text(*row, "UseText", "", 26, pal::ink, bk::TextAnchor::MiddleCenter, kCentre,
-                {120.0f, 0.0f}, {80.0f, 38.0f});
-    build::text(*row, "HaveText", "", 26, pal::ink, bk::TextAnchor::MiddleCenter, kCentre,
-                {200.0f, 0.0f}, {80.0f, 38.0f});
-    build::image(*panel, "SumPlate", "shop_plate", kCentre, {40.0f, -100.0f}, {300.0f, 72.0f});
-    build::image(*panel, "Coin", "icon_coin", kCentre, {-150.0f, -100.0f}, {52.0f, 52.0f});
-    bk::Text* sum =
-        build::text(*panel, "Sum", "0", 36, bk::Color::white(), bk::TextAnchor::MiddleRight,
-                    kCentre, {40.0f, -100.0f}, {200.0f, 60.0f});
-    bk::Text* gold =
-        build::text(*panel, "Gold", "G", 32, bk::Color::white(), bk::TextAnchor::MiddleLeft,
-                    kCentre, {164.0f, -100.0f}, {40.0f, 60.0f});
-    auto* materials = panel->addComponent<CompositionMaterialDataCreator>();
-    materials->_materialPrefab = row;
-    materials->_materialParent = rows;
-    materials->_paymentText = sum;
-    materials->_goldText = gold;
-    materials->_bagHandler = bags;
-    materials->_tempData = comp;
+    CompositionMaterialDataCreator* materials = levelUpMaterials(*panel, bags, comp);
 
     bk::Button* confirm = build::button(*panel, "ConfirmButton", "ui_button", kCentre,
                                         {-120.0f, -230.0f}, {220.0f, 84.0f}, sceneLabel("升级"));
     bk::Button* cancel = build::button(*panel, "CancelButton", "ui_button_disabled", kCentre,
                                        {120.0f, -230.0f}, {220.0f, 84.0f}, sceneLabel("取消"));
-    auto* cancelVisible = cancel->gameObject().addComponent<VisibleGameObject>();
-    cancelVisible->addDisableObject(dialog);
-    cancel->onClick.bindMessage(cancelVisible, "changeVisible");
+    build::switcher(cancel, {}, {dialog});
+    BuildLevelUpEffect* effect = levelUpComplete(dialogs);
 
-    // The completion window and the guard.
-    GameObject* completePanel = nullptr;
-    GameObject* complete =
-        window(dialogs, "LevelUpCompleteWindow", {500.0f, 320.0f}, &completePanel);
-    build::text(
-        *completePanel, "Message",
-        Localizer::Translate("UI_BUILDLEVELUP_COMPLETE_TITLE_TEXT", "レベルアップ かんりょう"), 34,
-        pal::ink, bk::TextAnchor::MiddleCenter, kCentre, {0.0f, 50.0f}, {440.0f, 100.0f});
-    bk::Button* ok = build::button(*completePanel, "OkButton", "ui_button", kCentre, {0.0f, -90.0f},
-                                   {220.0f, 84.0f}, sceneLabel("确定"));
-    auto* okVisible = ok->gameObject().addComponent<VisibleGameObject>();
-    okVisible->addDisableObject(complete);
-    ok->onClick.bindMessage(okVisible, "changeVisible");
-    GameObject* guard = build::stretched(dialogs, "LevelUpGuard");
-    guard->addComponent<bk::HitGraphic>()->raycastTarget = true;
-    guard->setActive(false);
-    auto* effect = dialogs.addComponent<BuildLevelUpEffect>();
-    effect->_completeWindow = complete;
-    effect->_menuGuard = guard;
-
-    auto* checkVisible = confirm->gameObject().addComponent<VisibleGameObject>();
-    checkVisible->addDisableObject(dialog);
+    build::switcher(confirm->gameObject(), {}, {dialog});
     auto* check = confirm->gameObject().addComponent<MaterialCheckButton>();
     check->_materialCreator = materials;
     auto* levelUp = confirm->gameObject().addComponent<MansionLevelUpConfirmButton>();
-    levelUp->_paymentText = sum;
+    levelUp->_paymentText = materials->_paymentText;
     levelUp->_tempData = product;
     levelUp->_bagHandler = bags;
     levelUp->_roomCreator = rooms;
@@ -188,9 +184,7 @@ void buildLevelUp(GameObject& dialogs, BagHandler* bags, MansionRoomCreator* roo
     // The popup's button fills the records and swaps the popup for the dialog.
     if (levelUpButton != nullptr) {
         levelUpButton->getComponent<bk::Button>()->setInteractable(true);
-        auto* visible = levelUpButton->addComponent<VisibleGameObject>();
-        visible->addVisibleObject(dialog);
-        visible->addDisableObject(popupLayer);
+        auto* visible = build::switcher(*levelUpButton, {dialog}, {popupLayer});
         auto* enter = levelUpButton->addComponent<EnterLevelUpButton>();
         enter->_tempData = records;
         enter->_visible = visible;
@@ -243,8 +237,7 @@ GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
                                    {220.0f, 84.0f}, sceneLabel("确定"));
     bk::Button* cancel = build::button(*overlay, "CancelButton", "ui_button_disabled", kCentre,
                                        {130.0f, 330.0f}, {220.0f, 84.0f}, sceneLabel("取消"));
-    auto* cancelVisible = cancel->gameObject().addComponent<VisibleGameObject>();
-    cancelVisible->addDisableObject(canvas);
+    auto* cancelVisible = build::switcher(cancel->gameObject(), {}, {canvas});
     auto* cancelButton = cancel->gameObject().addComponent<MansionMoveCancelButton>();
     cancelButton->_parentList = {overlay, overlay};
     cancelButton->_windowList = {source, destination};
@@ -259,10 +252,7 @@ GameObject* buildMove(MansionRoomCreator* rooms, MansionFloorCreator* floors,
     if (moveButton != nullptr) {
         auto* b = moveButton->getComponent<bk::Button>();
         b->setInteractable(true);
-        auto* visible = moveButton->addComponent<VisibleGameObject>();
-        visible->addVisibleObject(canvas);
-        visible->addDisableObject(popupLayer);
-        b->onClick.bindMessage(visible, "changeVisible");
+        build::switcher(b, {canvas}, {popupLayer});
     }
     canvas->setActive(false);
     return overlay;

@@ -34,13 +34,7 @@ using build::kCentre;
 constexpr bk::Vec2 kLeft = {0.0f, 0.5f};
 
 void buildSound() {
-    auto* music = bk::GameObject::create("BGMManager");
-    music->setActive(false);
-    for (int i = 0; i < 3; ++i) {
-        music->addComponent<bk::AudioSource>();
-    }
-    music->addComponent<BGMManager>();
-    music->setActive(true);
+    bk::GameObject* music = buildMusicPlayer();
 
     auto* hub = bk::GameObject::create("SoundManager");
     auto* source = hub->addComponent<bk::AudioSource>();

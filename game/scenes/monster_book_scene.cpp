@@ -103,8 +103,7 @@ GameObject* infoTemplate() {
         GameObject* canvas = GameObject::createTemplate("Canvas_Monster_Info");
         bk::rectOf(*canvas);
         canvas->addComponent<bk::Canvas>()->sortingOrder = 10;
-        auto* shade = build::stretched(*canvas, "Shade")->addComponent<bk::Image>();
-        shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
+        build::shade(*canvas, "Shade", 0.55f);
         GameObject* window =
             &build::image(*canvas, "Window", "ui_panel", kCentre, {0.0f, 0.0f}, {580.0f, 780.0f})
                  ->gameObject();

@@ -75,9 +75,11 @@ GameObject* shade(GameObject& parent, const std::string& name);
 // A text centred on `pos` from the parent's centre.
 bk::Text* label(GameObject& parent, const std::string& name, const std::string& value, int size,
                 Color color, Vec2 pos, Vec2 box, TextAnchor align = TextAnchor::MiddleCenter);
+// The size of a painted button unless told otherwise.
+inline constexpr Vec2 kPaintedButtonSize = {220.0f, 80.0f};
 // A button painted at its own size, with a grey picture for when it cannot be pressed.
 bk::Button* paintedButton(GameObject& parent, const std::string& name, const std::string& caption,
-                          Vec2 pos, Vec2 size = {220.0f, 80.0f});
+                          Vec2 pos, Vec2 size = kPaintedButtonSize);
 
 // ---- the missions and the rank-up ----
 

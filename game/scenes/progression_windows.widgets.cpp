@@ -140,11 +140,7 @@ GameObject* panel(GameObject& parent, const std::string& name, const std::string
 }
 
 GameObject* shade(GameObject& parent, const std::string& name) {
-    GameObject* g = build::stretched(parent, name);
-    auto* img = g->addComponent<bk::Image>();
-    img->color = Color{0.0f, 0.0f, 0.0f, 0.55f};
-    img->raycastTarget = true;
-    return g;
+    return build::shade(parent, name, 0.55f);
 }
 
 bk::Text* label(GameObject& parent, const std::string& name, const std::string& value, int size,

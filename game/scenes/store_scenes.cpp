@@ -91,9 +91,7 @@ bk::GameObject* buildFakeStoreDialogTemplate() {
     root->addComponent<bk::Canvas>()->sortingOrder = 500;  // above every window of the game
 
     // The shade takes every tap that misses the panel: the player answers before going on.
-    auto* shade = build::stretched(*root, "Shade")->addComponent<bk::Image>();
-    shade->color = bk::Color{0.0f, 0.0f, 0.0f, 0.55f};
-    shade->raycastTarget = true;
+    build::shade(*root, "Shade", 0.55f);
 
     auto* panelImage =
         build::image(*root, "DialogPanel", "ui_panel", kCentre, {0.0f, 0.0f}, {560.0f, 400.0f});
@@ -122,14 +120,8 @@ void buildStoreTestScene(bk::Scene& /*scene*/) {
     build::hubBase();
     buildStatusDisplay();
 
-    auto* menuCanvas = build::canvas("MenuCanvas", 0);
-    auto* menu = build::rect(*menuCanvas, "StoreMenu", kCentre, {0.0f, -80.0f}, {600.0f, 700.0f});
-    auto* state = menu->addComponent<StoreTestMenu>();
-    auto* plate = menu->addComponent<bk::Image>();
-    plate->setSprite("ui_panel");
-    plate->raycastTarget = false;
-    build::text(*menu, "Title", "商店测试", 36, pal::woodDark, bk::TextAnchor::MiddleCenter,
-                kCentre, {0.0f, 280.0f}, {400.0f, 50.0f});
+    auto* state = build::testMenu<StoreTestMenu>("StoreMenu", "商店测试");
+    bk::GameObject* menu = &state->gameObject();
     labelledButton(*menu, "BuyTip", "打赏 ¥3", {0.0f, 170.0f}, {360.0f, 86.0f})
         ->onClick.bindMessage(state, "BuyTip");
     labelledButton(*menu, "BuyUnknown", "未知商品", {0.0f, 60.0f}, {360.0f, 86.0f})

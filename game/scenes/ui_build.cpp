@@ -1,111 +1,18 @@
 #include "game/scenes/ui_build.h"
 
-#include <utility>
-
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 #include "game/art/paint.h"
 #include "game/art/sprites.h"
-#include "game/foundation/init_game.h"
-#include "game/text/localizer.h"
 
 namespace scenes::build {
 
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
-}
-
-VisibleGameObject* switcher(bk::GameObject& on, std::vector<bk::GameObject*> show,
-                            std::vector<bk::GameObject*> hide) {
-    auto* v = on.addComponent<VisibleGameObject>();
-    for (bk::GameObject* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (bk::GameObject* g : hide) {
-        v->addDisableObject(g);
-    }
-    return v;
-}
-
-VisibleGameObject* switcher(bk::Button* b, std::vector<bk::GameObject*> show,
-                            std::vector<bk::GameObject*> hide) {
-    VisibleGameObject* v = switcher(b->gameObject(), std::move(show), std::move(hide));
-    b->onClick.bindMessage(v, "changeVisible");
-    return v;
-}
-
-bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent) {
-    auto* go = bk::GameObject::create(name, parent);
-    bk::rectOf(*go);
-    go->addComponent<bk::Canvas>()->sortingOrder = sortingOrder;
-    return go;
-}
-
-bk::GameObject* rect(bk::GameObject& parent, const std::string& name, bk::Vec2 anchor, bk::Vec2 pos,
-                     bk::Vec2 size) {
-    auto* go = bk::GameObject::create(name, &parent.transform());
-    bk::RectTransform& r = bk::rectOf(*go);
-    r.setAnchors(anchor, anchor);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(pos);
-    return go;
-}
-
-bk::GameObject* stretched(bk::GameObject& parent, const std::string& name) {
-    auto* go = bk::GameObject::create(name, &parent.transform());
-    bk::rectOf(*go).stretchToParent();
-    return go;
-}
-
-bk::Image* image(bk::GameObject& parent, const std::string& name, const std::string& sprite,
-                 bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size) {
-    auto* img = rect(parent, name, anchor, pos, size)->addComponent<bk::Image>();
-    img->setSprite(sprite);
-    img->raycastTarget = false;
-    return img;
-}
-
-bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
-               int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
-               bk::Vec2 pos, bk::Vec2 size) {
-    auto* t = rect(parent, name, anchor, pos, size)->addComponent<bk::Text>();
-    t->setText(value);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = alignment;
-    t->wrap = false;
-    t->raycastTarget = false;
-    return t;
-}
-
-bk::Button* button(bk::GameObject& parent, const std::string& name, const std::string& sprite,
-                   bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size, const std::string& label,
-                   int fontSize) {
-    bk::Image* img = image(parent, name, sprite, anchor, pos, size);
-    img->raycastTarget = true;
-    auto* b = img->gameObject().addComponent<bk::Button>();
-    if (!label.empty()) {
-        text(img->gameObject(), "Label", label, fontSize, bk::Color::white(),
-             bk::TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0.0f, 3.0f}, size);
-    }
-    return b;
-}
-
-bk::GameObject* mainCamera(bk::Color background) {
-    auto* go = bk::GameObject::create("Main Camera");
-    go->setTag("MainCamera");
-    go->addComponent<bk::Camera>()->backgroundColor = background;
-    go->addComponent<CameraAspect>();
-    return go;
-}
-
-bk::GameObject* eventSystem() {
-    auto* go = bk::GameObject::create("EventSystem");
-    go->addComponent<bk::EventSystem>();
-    return go;
+bk::GameObject* dialog(bk::GameObject& canvas, const std::string& name, bk::Vec2 size,
+                       bk::GameObject** panel) {
+    bk::GameObject* root = shade(canvas, name, 0.4f);
+    bk::Image* p = image(*root, "Panel", "shop_dialog", kCentre, {0.0f, 0.0f}, size);
+    p->raycastTarget = true;
+    *panel = &p->gameObject();
+    root->setActive(false);
+    return root;
 }
 
 bk::Image* hubBase(const std::string& backdropSprite) {

@@ -1,55 +1,47 @@
 #pragma once
-// Helpers the scene builders share to lay out widgets on a canvas (reference units, 640 x 1136).
+// The layout helpers the scene builders share (reference units, 640 x 1136): those of
+// game/foundation/ui_build.h under the scenes' own short names, and the hub's common base.
 
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "engine/core/game_object.h"
-#include "engine/core/math.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/selectable.h"
-#include "engine/world/render.h"
-#include "game/foundation/ui_components.h"
+#include "game/art/paint.h"
+#include "game/foundation/ui_build.h"
 
 namespace scenes::build {
 
-// The middle of a parent: the anchor most widgets of a window hang from.
-inline constexpr bk::Vec2 kCentre = {0.5f, 0.5f};
+// The shared layout helpers (game/foundation/ui_build.h), by the names the scenes call.
+using ui_build::button;
+using ui_build::canvas;
+using ui_build::eventSystem;
+using ui_build::image;
+using ui_build::kCentre;
+using ui_build::mainCamera;
+using ui_build::rect;
+using ui_build::shade;
+using ui_build::stretched;
+using ui_build::switcher;
+using ui_build::text;
+using ui_build::tr;
 
-// The text of `key` in the player's language, or `fallback` when the tables lack it.
-std::string tr(std::string_view key, std::string_view fallback);
-
-// A switch on `on`: told "changeVisible", it shows `show` and hides `hide`.
-VisibleGameObject* switcher(bk::GameObject& on, std::vector<bk::GameObject*> show,
-                            std::vector<bk::GameObject*> hide);
-// The same switch on a button's object, thrown by the button's click.
-VisibleGameObject* switcher(bk::Button* b, std::vector<bk::GameObject*> show,
-                            std::vector<bk::GameObject*> hide);
-
-// A root object with a canvas filling the screen.
-bk::GameObject* canvas(const std::string& name, int sortingOrder, bk::Transform* parent = nullptr);
-// A child rectangle anchored at `anchor` (0..1 of the parent), placed at `pos` from it.
-bk::GameObject* rect(bk::GameObject& parent, const std::string& name, bk::Vec2 anchor, bk::Vec2 pos,
-                     bk::Vec2 size);
-// A rectangle stretched over its parent.
-bk::GameObject* stretched(bk::GameObject& parent, const std::string& name);
-// A child image of `sprite`, placed as rect() places it; it takes no taps.
-bk::Image* image(bk::GameObject& parent, const std::string& name, const std::string& sprite,
-                 bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size);
-// A child text, placed as rect() places it: one line that takes no taps.
-bk::Text* text(bk::GameObject& parent, const std::string& name, const std::string& value,
-               int fontSize, bk::Color color, bk::TextAnchor alignment, bk::Vec2 anchor,
-               bk::Vec2 pos, bk::Vec2 size);
-// An image that takes taps, with a button on it and, when `label` is given, a white caption
-// named "Label" over it.
-bk::Button* button(bk::GameObject& parent, const std::string& name, const std::string& sprite,
-                   bk::Vec2 anchor, bk::Vec2 pos, bk::Vec2 size, const std::string& label = "",
-                   int fontSize = 30);
-// A main camera (tagged "MainCamera") with the aspect fitter.
-bk::GameObject* mainCamera(bk::Color background);
-// The event system that routes taps and drags to the canvases.
-bk::GameObject* eventSystem();
+// A dialog hidden until opened: a shade over `canvas` that keeps taps from what lies below and a
+// "Panel" of `size` in its middle that takes them (given in `panel`); gives the shade.
+bk::GameObject* dialog(bk::GameObject& canvas, const std::string& name, bk::Vec2 size,
+                       bk::GameObject** panel);
+// A test room's menu on a canvas of its own: a panel named `name` with `title` across its top
+// and a `Menu` component on it (added before the panel's picture); gives the component.
+template <class Menu>
+Menu* testMenu(const std::string& name, const std::string& title) {
+    auto* menuCanvas = canvas("MenuCanvas", 0);
+    auto* menu = rect(*menuCanvas, name, kCentre, {0.0f, -80.0f}, {600.0f, 700.0f});
+    auto* state = menu->addComponent<Menu>();
+    auto* plate = menu->addComponent<bk::Image>();
+    plate->setSprite("ui_panel");
+    plate->raycastTarget = false;
+    text(*menu, "Title", title, 36, art::palette::woodDark, bk::TextAnchor::MiddleCenter, kCentre,
+         {0.0f, 280.0f}, {400.0f, 50.0f});
+    return state;
+}
 // The camera, event system and backdrop that the hub and the shop test scene share; gives the
 // backdrop (stretched over the screen).
 bk::Image* hubBase(const std::string& backdrop = "bg_mansion");

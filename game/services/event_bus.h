@@ -181,7 +181,7 @@ class GameEventMgr : public Singleton<GameEventMgr> {
     }
     // True when a listener list existed for (layer, key), even an empty one.
     template <class K>
-    bool Send(K key, LayerEnum layer, const EventParams& params = {}) {
+    bool Send(K key, LayerEnum layer, const EventParams& params = EventParams()) {
         return send(toKey(key), keyText(key), layer, params);
     }
     // Removes every listener list of the layer's band (both ends included).

@@ -11,18 +11,6 @@
 #include "game/text/localizer.h"
 #include "game/text/scene_labels.h"
 
-namespace {
-
-std::string itemName(const bk::GameObject* g) {
-    if (g == nullptr) {
-        return {};
-    }
-    const BaseItemStats* s = g->getComponent<BaseItemStats>();
-    return s != nullptr ? s->Name() : g->name();
-}
-
-}  // namespace
-
 // ---- recipe rows ----
 
 void CompositionProductWindowCreator::createProducts() {
@@ -40,7 +28,7 @@ void CompositionProductWindowCreator::createProducts() {
     for (const CompositionList::CompositionData* r :
          shop_rules::compositionRecipes(*recipes, info->ItemKind(), info->Level())) {
         bk::GameObject* output = &r->CompositionObject()->gameObject();
-        std::string name = itemName(output);
+        std::string name = displayNameOf(output);
         if (r->CompositionNum() > 1) {
             name += std::to_string(r->CompositionNum()) + sceneLabel("个");
         }
@@ -135,7 +123,7 @@ void CompositionMaterialWindowCreator::createMaterial(ConstData::ITEM_KIND /*unu
     }
     const std::string unit = Localizer::Translate("ITEM_NUMS", "コ");
     for (const auto& m : comp->MaterialList()) {
-        addRow(itemName(m.Material()), std::to_string(m.Num()) + unit);
+        addRow(displayNameOf(m.Material()), std::to_string(m.Num()) + unit);
     }
 }
 
@@ -233,33 +221,10 @@ bool CompositionMaterialDataCreator::checkNow() {
 
 bool CompositionMaterialDataCreator::createMaterialDataPrefab(
     int size, const std::vector<CompositionList::MaterialData>& list) {
-    if (size <= 0) {
-        return true;
-    }
-    bk::GameObject* prefab = _materialPrefab.get();
-    bk::GameObject* parent = _materialParent.get();
     bool all = true;
     for (int i = 0; i < size && i < static_cast<int>(list.size()); ++i) {
         const auto& m = list[static_cast<size_t>(i)];
-        bk::GameObject* material = m.Material();
-        const int use = m.Num();
-        int have = 0;
-        if (material != nullptr && _bagHandler) {
-            have = _bagHandler->getBagItemNum(material, getDataKind(material));
-        }
-        if (material == nullptr) {
-            all = false;
-        }
-        if (prefab == nullptr || parent == nullptr) {
-            all = all && have >= use;
-            continue;
-        }
-        bk::GameObject* row = bk::instantiate(*prefab, &parent->transform());
-        const bk::Vec3 base = prefab->transform().localPosition;
-        row->transform().localPosition = {base.x, base.y - 40.0f * static_cast<float>(i), base.z};
-        if (!setInfoToPrefab(row, itemName(material), use, have)) {
-            all = false;
-        }
+        all = layMaterialRow(i, m.Material(), m.Num()) && all;
     }
     return all;
 }
@@ -318,7 +283,7 @@ void CompositionShopConfirmBuyButton::clickBuyButton() {
         if (bag == nullptr) {
             continue;
         }
-        const std::string name = itemName(material);
+        const std::string name = displayNameOf(material);
         for (int i = 0; i < m.Num(); ++i) {
             const int pos = shop_rules::lowestDurabilityPosition(bag->getBag(), name);
             if (pos < 0) {

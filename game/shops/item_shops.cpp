@@ -14,11 +14,7 @@ ItemList* masterList(ProductWindowInfo* info) {
     return list;
 }
 
-// Name and base price of a catalogue row.
-std::string nameOf(const bk::GameObject* g) {
-    const BaseItemStats* s = g->getComponent<BaseItemStats>();
-    return s != nullptr ? s->Name() : g->name();
-}
+// The base price of a catalogue row.
 std::string priceOf(const bk::GameObject* g) {
     const BaseItemStats* s = g->getComponent<BaseItemStats>();
     return std::to_string(s != nullptr ? s->Cost() : 0);
@@ -30,7 +26,7 @@ void WeaponProductWindowCreator::createProducts() {
     if (ItemList* list = masterList(_productInfo.get())) {
         for (bk::GameObject* g :
              shop_rules::weaponShopGoods(list->WeaponList(), _productInfo->Level())) {
-            createRow(g, nameOf(g), priceOf(g));
+            createRow(g, displayNameOf(g), priceOf(g));
         }
     }
 }
@@ -39,7 +35,7 @@ void ArmorProductWindowCreator::createProducts() {
     if (ItemList* list = masterList(_productInfo.get())) {
         for (bk::GameObject* g :
              shop_rules::armorShopGoods(list->ArmorList(), _productInfo->Level())) {
-            createRow(g, nameOf(g), priceOf(g));
+            createRow(g, displayNameOf(g), priceOf(g));
         }
     }
 }
@@ -48,7 +44,7 @@ void ToolProductWindowCreator::createProducts() {
     if (ItemList* list = masterList(_productInfo.get())) {
         for (bk::GameObject* g :
              shop_rules::toolShopGoods(list->ToolList(), _productInfo->Level())) {
-            createRow(g, nameOf(g), priceOf(g));
+            createRow(g, displayNameOf(g), priceOf(g));
         }
     }
 }

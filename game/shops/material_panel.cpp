@@ -1,5 +1,6 @@
 #include "game/shops/material_panel.h"
 
+#include "engine/core/engine.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/data_key.h"
 #include "game/inventory/item_stats.h"
@@ -48,6 +49,23 @@ bool BaseMaterialDataCreator::updateCoinInfo(int money) {
     TextColorChanger::changeColor(_paymentText.get(), enough ? "White" : "Red");
     TextColorChanger::changeColor(_goldText.get(), enough ? "White" : "Red");
     return enough;
+}
+
+bool BaseMaterialDataCreator::layMaterialRow(int i, bk::GameObject* material, int need) {
+    int have = 0;
+    if (material != nullptr && _bagHandler) {
+        have = _bagHandler->getBagItemNum(material, getDataKind(material));
+    }
+    bk::GameObject* prefab = _materialPrefab.get();
+    bk::GameObject* parent = _materialParent.get();
+    if (prefab == nullptr || parent == nullptr) {
+        return material != nullptr && have >= need;
+    }
+    bk::GameObject* row = bk::instantiate(*prefab, &parent->transform());
+    const bk::Vec3 base = prefab->transform().localPosition;
+    row->transform().localPosition = {base.x, base.y - 40.0f * static_cast<float>(i), base.z};
+    const bool enough = setInfoToPrefab(row, displayNameOf(material), need, have);
+    return material != nullptr && enough;
 }
 
 bool BaseMaterialDataCreator::setInfoToPrefab(bk::GameObject* row, const std::string& name,

@@ -52,6 +52,10 @@ class BaseMaterialDataCreator : public bk::Component {
 
   protected:
     BaseMaterialDataCreator();
+    // Lays row `i` of the list under the parent, 40 units below the one before, with the
+    // material's name, `need` and what the bags hold; whether the bags hold the material in that
+    // number (no material: no). Without a row template or a parent it only counts.
+    bool layMaterialRow(int i, bk::GameObject* material, int need);
     BaseMaterialDataCreator(const BaseMaterialDataCreator&) = default;
     // Clears the verdict and the price line at the start of a showing.
     void resetVerdict();

@@ -62,7 +62,7 @@ GameObject* bagWindow(GameObject& canvas, const Sources& s) {
 
     auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
     ok->_tempData = w.temp;
-    ok->_visible = switcher(w.okButton, {dialog}, {});
+    ok->_visible = switcher(w.okButton->gameObject(), {dialog}, {});
     auto* element = w.okButton->gameObject().addComponent<BagElementButton>();
     element->_tempData = w.temp;
     element->_okButton = ok;

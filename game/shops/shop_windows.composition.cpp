@@ -37,7 +37,7 @@ GameObject* fullBagNotice(Window& w) {
          pal::ink, TextAnchor::MiddleCenter, {0.0f, 50.0f}, {440.0f, 150.0f}, true);
     auto* fullOk = button(fullPanel->gameObject(), "OkButton", sceneLabel("确定"), {0.0f, -90.0f},
                           {220.0f, 84.0f});
-    fullOk->onClick.bindMessage(switcher(fullOk, {}, {full}), "changeVisible");
+    switcher(fullOk, {}, {full});
     full->setActive(false);
     return full;
 }
@@ -120,7 +120,7 @@ GameObject* compositionShop(GameObject& canvas, const Sources& s) {
 
     auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
     ok->_tempData = w.temp;
-    ok->_visible = switcher(w.okButton, {dialog}, {});
+    ok->_visible = switcher(w.okButton->gameObject(), {dialog}, {});
     auto* buy = w.okButton->gameObject().addComponent<CompositionBuyButton>();
     buy->_bagHandler = s.bagHandler;
     buy->_tempData = w.temp;

@@ -3,70 +3,36 @@
 namespace shop_windows::parts {
 
 GameObject* rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    auto* g = GameObject::create(name, &parent.transform());
-    bk::RectTransform& r = bk::rectOf(*g);
-    r.setAnchors(kCentre, kCentre);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(pos);
-    return g;
+    return ui_build::rect(parent, name, kCentre, pos, size);
 }
 
 bk::Image* image(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
                  Vec2 size, bool hits) {
-    auto* img = rect(parent, name, pos, size)->addComponent<bk::Image>();
-    if (!sprite.empty()) {
-        img->setSprite(sprite);
-    }
+    auto* img = ui_build::image(parent, name, sprite, kCentre, pos, size);
     img->raycastTarget = hits;
     return img;
 }
 
 Text* text(GameObject& parent, const std::string& name, const std::string& value, int fontSize,
            Color color, TextAnchor align, Vec2 pos, Vec2 size, bool wrap) {
-    auto* t = rect(parent, name, pos, size)->addComponent<Text>();
-    t->setText(value);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = align;
+    auto* t = ui_build::text(parent, name, value, fontSize, color, align, kCentre, pos, size);
     t->wrap = wrap;
-    t->raycastTarget = false;
     return t;
 }
 
 bk::Button* button(GameObject& parent, const std::string& name, const std::string& label, Vec2 pos,
                    Vec2 size, const std::string& sprite) {
-    auto* img = image(parent, name, sprite, pos, size, true);
-    auto* b = img->gameObject().addComponent<bk::Button>();
+    // The shops' captions sit a little higher and larger than the scenes' own.
+    bk::Button* b = ui_build::button(parent, name, sprite, kCentre, pos, size);
     if (!label.empty()) {
-        text(img->gameObject(), "Label", label, 32, Color::white(), TextAnchor::MiddleCenter,
+        text(b->gameObject(), "Label", label, 32, Color::white(), TextAnchor::MiddleCenter,
              {0.0f, 4.0f}, size);
     }
     return b;
 }
 
 GameObject* shade(GameObject& parent, const std::string& name, float alpha) {
-    auto* g = GameObject::create(name, &parent.transform());
-    bk::rectOf(*g).stretchToParent();
-    auto* img = g->addComponent<bk::Image>();
-    img->color = Color{0.0f, 0.0f, 0.0f, alpha};
-    img->raycastTarget = true;
-    return g;
-}
-
-VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide) {
-    auto* v = b->gameObject().addComponent<VisibleGameObject>();
-    for (auto* g : show) {
-        v->addVisibleObject(g);
-    }
-    for (auto* g : hide) {
-        v->addDisableObject(g);
-    }
-    return v;
-}
-
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
+    return ui_build::shade(parent, name, alpha);
 }
 
 std::string kindLabel(Item k) {
@@ -100,119 +66,119 @@ std::string kindName(Item k) {
 Spec specOf(Kind kind) {
     switch (kind) {
         case Kind::Weapon:
-            return {kind,
-                    "weapon",
-                    "MASION_WEAPON_HOUSE_NAME",
-                    "武器店",
-                    "UI_WEAPONSHOP_STARTTEXT",
-                    "欢迎光临武器店！",
-                    "UI_WEAPONSHOP_CONFIRM_TEXT",
-                    "要买这把武器吗？",
-                    "UI_WEAPONSHOP_COMPLETE_TEXT",
-                    "买好了！",
-                    "购买",
-                    {},
-                    Item::WEAPON};
+            return {.kind = kind,
+                    .owner = "weapon",
+                    .titleKey = "MASION_WEAPON_HOUSE_NAME",
+                    .titleFallback = "武器店",
+                    .greetingKey = "UI_WEAPONSHOP_STARTTEXT",
+                    .greetingFallback = "欢迎光临武器店！",
+                    .confirmKey = "UI_WEAPONSHOP_CONFIRM_TEXT",
+                    .confirmFallback = "要买这把武器吗？",
+                    .completeKey = "UI_WEAPONSHOP_COMPLETE_TEXT",
+                    .completeFallback = "买好了！",
+                    .okLabel = "购买",
+                    .tabs = {},
+                    .kind0 = Item::WEAPON};
         case Kind::Armor:
-            return {kind,
-                    "armor",
-                    "MASION_ARMOR_HOUSE_NAME",
-                    "防具店",
-                    "UI_ARMORSHOP_STARTTEXT",
-                    "欢迎光临防具店！",
-                    "UI_ARMORSHOP_CONFIRM_TEXT",
-                    "要买这件防具吗？",
-                    "UI_ARMORSHOP_COMPLETE_TEXT",
-                    "买好了！",
-                    "购买",
-                    {},
-                    Item::ARMOR};
+            return {.kind = kind,
+                    .owner = "armor",
+                    .titleKey = "MASION_ARMOR_HOUSE_NAME",
+                    .titleFallback = "防具店",
+                    .greetingKey = "UI_ARMORSHOP_STARTTEXT",
+                    .greetingFallback = "欢迎光临防具店！",
+                    .confirmKey = "UI_ARMORSHOP_CONFIRM_TEXT",
+                    .confirmFallback = "要买这件防具吗？",
+                    .completeKey = "UI_ARMORSHOP_COMPLETE_TEXT",
+                    .completeFallback = "买好了！",
+                    .okLabel = "购买",
+                    .tabs = {},
+                    .kind0 = Item::ARMOR};
         case Kind::Tool:
-            return {kind,
-                    "tool",
-                    "MASION_TOOL_HOUSE_NAME",
-                    "道具店",
-                    "UI_TOOLSHOP_STARTTEXT",
-                    "欢迎光临道具店！",
-                    "UI_TOOLSHOP_CONFIRM_TEXT",
-                    "要买这个道具吗？",
-                    "UI_TOOLSHOP_COMPLETE_TEXT",
-                    "买好了！",
-                    "购买",
-                    {},
-                    Item::TOOL};
+            return {.kind = kind,
+                    .owner = "tool",
+                    .titleKey = "MASION_TOOL_HOUSE_NAME",
+                    .titleFallback = "道具店",
+                    .greetingKey = "UI_TOOLSHOP_STARTTEXT",
+                    .greetingFallback = "欢迎光临道具店！",
+                    .confirmKey = "UI_TOOLSHOP_CONFIRM_TEXT",
+                    .confirmFallback = "要买这个道具吗？",
+                    .completeKey = "UI_TOOLSHOP_COMPLETE_TEXT",
+                    .completeFallback = "买好了！",
+                    .okLabel = "购买",
+                    .tabs = {},
+                    .kind0 = Item::TOOL};
         case Kind::Composition:
-            return {kind,
-                    "composition",
-                    "MASION_COMPOSITION_HOUSE_NAME",
-                    "合成屋",
-                    "UI_COMPOSITIONSHOP_STARTTEXT",
-                    "欢迎光临合成屋！",
-                    "UI_BUILDMATERIALWINDOW_TITLE_TEXT",
-                    "所需材料",
-                    "UI_COMPOSITIONSHOP_COMPLETE_TEXT",
-                    "合成成功！",
-                    "合成",
-                    {Item::WEAPON, Item::ARMOR, Item::TOOL},
-                    Item::WEAPON};
+            return {.kind = kind,
+                    .owner = "composition",
+                    .titleKey = "MASION_COMPOSITION_HOUSE_NAME",
+                    .titleFallback = "合成屋",
+                    .greetingKey = "UI_COMPOSITIONSHOP_STARTTEXT",
+                    .greetingFallback = "欢迎光临合成屋！",
+                    .confirmKey = "UI_BUILDMATERIALWINDOW_TITLE_TEXT",
+                    .confirmFallback = "所需材料",
+                    .completeKey = "UI_COMPOSITIONSHOP_COMPLETE_TEXT",
+                    .completeFallback = "合成成功！",
+                    .okLabel = "合成",
+                    .tabs = {Item::WEAPON, Item::ARMOR, Item::TOOL},
+                    .kind0 = Item::WEAPON};
         case Kind::Pawn:
-            return {kind,
-                    "pawn",
-                    "MASION_PAWNSHOP_HOUSE_NAME",
-                    "当铺",
-                    "UI_PAWNSHOP_STARTTEXT",
-                    "欢迎光临当铺！",
-                    "UI_PAWNSHOP_CONFIRM_TEXT",
-                    "要卖掉这个吗？",
-                    "UI_PAWNSHOP_COMPLETE_TEXT",
-                    "成交！",
-                    "卖出",
-                    {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
-                    Item::WEAPON};
+            return {.kind = kind,
+                    .owner = "pawn",
+                    .titleKey = "MASION_PAWNSHOP_HOUSE_NAME",
+                    .titleFallback = "当铺",
+                    .greetingKey = "UI_PAWNSHOP_STARTTEXT",
+                    .greetingFallback = "欢迎光临当铺！",
+                    .confirmKey = "UI_PAWNSHOP_CONFIRM_TEXT",
+                    .confirmFallback = "要卖掉这个吗？",
+                    .completeKey = "UI_PAWNSHOP_COMPLETE_TEXT",
+                    .completeFallback = "成交！",
+                    .okLabel = "卖出",
+                    .tabs = {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
+                    .kind0 = Item::WEAPON};
         case Kind::Smith:
-            return {kind,
-                    "smith",
-                    "MASION_SMITH_HOUSE_NAME",
-                    "铁匠铺",
-                    "UI_SMITHSHOP_STARTTEXT",
-                    "欢迎光临铁匠铺！",
-                    "UI_SMITHSHOP_CONFIRM_TEXT",
-                    "要修理这个吗？",
-                    "UI_SMITHSHOP_COMPLETE_TEXT",
-                    "修好了！",
-                    "修理",
-                    {Item::WEAPON, Item::ARMOR},
-                    Item::WEAPON};
+            return {.kind = kind,
+                    .owner = "smith",
+                    .titleKey = "MASION_SMITH_HOUSE_NAME",
+                    .titleFallback = "铁匠铺",
+                    .greetingKey = "UI_SMITHSHOP_STARTTEXT",
+                    .greetingFallback = "欢迎光临铁匠铺！",
+                    .confirmKey = "UI_SMITHSHOP_CONFIRM_TEXT",
+                    .confirmFallback = "要修理这个吗？",
+                    .completeKey = "UI_SMITHSHOP_COMPLETE_TEXT",
+                    .completeFallback = "修好了！",
+                    .okLabel = "修理",
+                    .tabs = {Item::WEAPON, Item::ARMOR},
+                    .kind0 = Item::WEAPON};
         case Kind::Bag:
-            return {kind,
-                    "bag",
-                    "UI_EQUIPWINDOW_TEXT",
-                    "背包",
-                    "UI_BAGWINDOW_STARTTEXT",
-                    "这是你的背包",
-                    "UI_BAGWINDOW_COMFIRM_TITLE_TEXT",
-                    "确认",
-                    "",
-                    "",
-                    "装备",
-                    {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
-                    Item::WEAPON};
+            return {.kind = kind,
+                    .owner = "bag",
+                    .titleKey = "UI_EQUIPWINDOW_TEXT",
+                    .titleFallback = "背包",
+                    .greetingKey = "UI_BAGWINDOW_STARTTEXT",
+                    .greetingFallback = "这是你的背包",
+                    .confirmKey = "UI_BAGWINDOW_COMFIRM_TITLE_TEXT",
+                    .confirmFallback = "确认",
+                    .completeKey = "",
+                    .completeFallback = "",
+                    .okLabel = "装备",
+                    .tabs = {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
+                    .kind0 = Item::WEAPON};
         case Kind::Free:
             break;
     }
-    return {Kind::Free,
-            "free",
-            "",
-            "免费商店",
-            "UI_DEBUG_BAGWINDOW_STARTTEXT",
-            "这是调试用的商店",
-            "UI_FREESHIO_CONFIRM_TEXT",
-            "要领取这个吗？",
-            "UI_FREESHOP_COMPLETE_TEXT",
-            "领取成功！",
-            "领取",
-            {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
-            Item::WEAPON};
+    return {.kind = Kind::Free,
+            .owner = "free",
+            .titleKey = "",
+            .titleFallback = "免费商店",
+            .greetingKey = "UI_DEBUG_BAGWINDOW_STARTTEXT",
+            .greetingFallback = "这是调试用的商店",
+            .confirmKey = "UI_FREESHIO_CONFIRM_TEXT",
+            .confirmFallback = "要领取这个吗？",
+            .completeKey = "UI_FREESHOP_COMPLETE_TEXT",
+            .completeFallback = "领取成功！",
+            .okLabel = "领取",
+            .tabs = {Item::WEAPON, Item::ARMOR, Item::TOOL, Item::MATERIAL},
+            .kind0 = Item::WEAPON};
 }
 
 RowParts rowTemplate(const std::string& name) {
@@ -284,7 +250,7 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
         button(f, "OkButton", sceneLabel(spec.okLabel), {-136.0f, -384.0f}, {240.0f, 84.0f});
     auto* closeButton =
         button(f, "CloseButton", sceneLabel("离开"), {136.0f, -384.0f}, {240.0f, 84.0f});
-    closeButton->onClick.bindMessage(switcher(closeButton, {}, {w.root}), "changeVisible");
+    switcher(closeButton, {}, {w.root});
 
     // The after-state notice.
     if (!spec.completeKey.empty()) {
@@ -297,7 +263,7 @@ Window frameOf(const Spec& spec, GameObject& canvas, bool summary) {
              pal::ink, TextAnchor::MiddleCenter, {0.0f, 50.0f}, {440.0f, 150.0f}, true);
         auto* ok = button(panel->gameObject(), "OkButton", sceneLabel("确定"), {0.0f, -90.0f},
                           {220.0f, 84.0f});
-        ok->onClick.bindMessage(switcher(ok, {}, {w.complete}), "changeVisible");
+        switcher(ok, {}, {w.complete});
         w.complete->setActive(false);
     }
     return w;
@@ -500,33 +466,21 @@ bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, floa
     if (w.complete != nullptr) {
         show.push_back(w.complete);
     }
-    switcher(confirm, show, {&dialog});
+    switcher(confirm->gameObject(), show, {&dialog});
     auto* cancel = button(panel, "CancelButton", sceneLabel("取消"), {120.0f, y}, {220.0f, 84.0f},
                           "ui_button_disabled");
-    cancel->onClick.bindMessage(switcher(cancel, {}, {&dialog}), "changeVisible");
+    switcher(cancel, {}, {&dialog});
     return confirm;
 }
 
 void buyDialog(Window& w, const Sources& s) {
-    GameObject* panel = nullptr;
-    auto* dialog = dialogShell(w, "Dialog", 640.0f, &panel);
-    auto* sum = totalPlate(*panel, w.temp, -120.0f);
-    counter(*panel, w.temp, s.bagHandler, ConstData::SHOP_KIND::DEFAULT, sum, 70.0f);
-    ownedCount(*panel, w.temp, s.bagHandler, 70.0f);
-    auto* confirm = dialogButtons(w, *dialog, *panel, -240.0f, w.spec.okLabel);
-    auto* buy = confirm->gameObject().addComponent<ShopConfirmMultiBuyButton>();
-    buy->_paymentText = sum->_sumText;
-    buy->_tempData = w.temp;
-    buy->_bagHandler = s.bagHandler;
-    buy->_shopKind = ConstData::SHOP_KIND::DEFAULT;
-    buy->_counterOver =
-        panel->transform().find("Counter")->gameObject().getComponent<ShopConfirmCounterOver>();
-    sum->_okButton = buy;
-    confirm->onClick.bindMessage(buy, "clickBuyButton");
+    GameObject* dialog = nullptr;
+    countedDialog<ShopConfirmMultiBuyButton>(w, s, "Dialog", ConstData::SHOP_KIND::DEFAULT,
+                                             "clickBuyButton", &dialog);
 
     auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
     ok->_tempData = w.temp;
-    ok->_visible = switcher(w.okButton, {dialog}, {});
+    ok->_visible = switcher(w.okButton->gameObject(), {dialog}, {});
     w.okButton->onClick.bindMessage(ok, "clickOKButton");
 }
 

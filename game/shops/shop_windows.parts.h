@@ -14,6 +14,7 @@
 #include "game/art/paint.h"
 #include "game/art/shop_sprites.h"
 #include "game/art/sprites.h"
+#include "game/foundation/ui_build.h"
 #include "game/foundation/ui_components.h"
 #include "game/shops/bag_window.h"
 #include "game/shops/composition_shop.h"
@@ -37,8 +38,11 @@ using bk::TextAnchor;
 using bk::Vec2;
 using Item = ConstData::ITEM_KIND;
 
-// The anchor of every part: the parent's centre.
-inline constexpr Vec2 kCentre = {0.5f, 0.5f};
+// The anchor of every part (the parent's centre), the text of a key in the player's language and
+// the show/hide switch: the layout helpers' own (game/foundation/ui_build.h).
+using ui_build::kCentre;
+using ui_build::switcher;
+using ui_build::tr;
 
 // ---- layout helpers (reference units, positions from the parent's centre) ----
 
@@ -59,13 +63,6 @@ bk::Button* button(GameObject& parent, const std::string& name, const std::strin
 
 // A full-screen shade that also keeps taps from reaching what lies below.
 GameObject* shade(GameObject& parent, const std::string& name, float alpha);
-
-// A button whose click shows and hides objects.
-VisibleGameObject* switcher(bk::Button* b, std::vector<GameObject*> show,
-                            std::vector<GameObject*> hide);
-
-// The text of `key` in the player's language, `fallback` when it has none.
-std::string tr(std::string_view key, std::string_view fallback);
 
 // A kind's tab label in the player's language (anything else is material).
 std::string kindLabel(Item k);
@@ -175,6 +172,31 @@ void ownedCount(GameObject& panel, ProductTempData* temp, BagHandler* bags, floa
 // Confirm and cancel at the foot of a dialog; the confirm switches to the notice.
 bk::Button* dialogButtons(Window& w, GameObject& dialog, GameObject& panel, float y,
                           const std::string& confirmLabel);
+
+// A counted dialog named `name` (the item shops' and the free shop's purchase, the pawnshop's
+// stacks): the total, the counter of `kind` and the owned line over confirm and cancel; the
+// confirm button carries a `Confirm` paying through them, told `click`. Gives the `Confirm`,
+// and the dialog in `dialogOut`.
+template <class Confirm>
+Confirm* countedDialog(Window& w, const Sources& s, const std::string& name,
+                       ConstData::SHOP_KIND kind, const char* click, GameObject** dialogOut) {
+    GameObject* panel = nullptr;
+    GameObject* dialog = dialogShell(w, name, 640.0f, &panel);
+    ShopConfirmPaymentSum* sum = totalPlate(*panel, w.temp, -120.0f);
+    ShopConfirmCounterOver* over = counter(*panel, w.temp, s.bagHandler, kind, sum, 70.0f);
+    ownedCount(*panel, w.temp, s.bagHandler, 70.0f);
+    bk::Button* confirm = dialogButtons(w, *dialog, *panel, -240.0f, w.spec.okLabel);
+    auto* pay = confirm->gameObject().addComponent<Confirm>();
+    pay->_paymentText = sum->_sumText;
+    pay->_tempData = w.temp;
+    pay->_bagHandler = s.bagHandler;
+    pay->_shopKind = kind;
+    pay->_counterOver = over;
+    sum->_okButton = pay;
+    confirm->onClick.bindMessage(pay, click);
+    *dialogOut = dialog;
+    return pay;
+}
 
 // The counted purchase dialog of the item shops and the free shop.
 void buyDialog(Window& w, const Sources& s);

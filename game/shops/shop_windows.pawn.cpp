@@ -24,21 +24,10 @@ GameObject* pawnShop(GameObject& canvas, const Sources& s) {
     confirm->onClick.bindMessage(sell, "clickSellButton");
 
     // Stacks: counted.
-    GameObject* cpanel = nullptr;
-    auto* counted = dialogShell(w, "CountDialog", 640.0f, &cpanel);
-    auto* csum = totalPlate(*cpanel, w.temp, -120.0f);
-    auto* over = counter(*cpanel, w.temp, s.bagHandler, ConstData::SHOP_KIND::PAWN, csum, 70.0f);
-    ownedCount(*cpanel, w.temp, s.bagHandler, 70.0f);
-    auto* cconfirm = dialogButtons(w, *counted, *cpanel, -240.0f, w.spec.okLabel);
-    auto* multi = cconfirm->gameObject().addComponent<ShopConfirmMultiSellButton>();
-    multi->_paymentText = csum->_sumText;
-    multi->_tempData = w.temp;
-    multi->_bagHandler = s.bagHandler;
-    multi->_shopKind = ConstData::SHOP_KIND::PAWN;
-    multi->_counterOver = over;
+    GameObject* counted = nullptr;
+    auto* multi = countedDialog<ShopConfirmMultiSellButton>(
+        w, s, "CountDialog", ConstData::SHOP_KIND::PAWN, "clickSellButton", &counted);
     multi->_tabList = tabs;
-    csum->_okButton = multi;
-    cconfirm->onClick.bindMessage(multi, "clickSellButton");
 
     auto* ok = w.okButton->gameObject().addComponent<PawnSellButton>();
     ok->_tempData = w.temp;

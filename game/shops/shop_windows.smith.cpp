@@ -36,7 +36,7 @@ GameObject* smithShop(GameObject& canvas, const Sources& s) {
 
     auto* ok = w.okButton->gameObject().addComponent<ShopOKButton>();
     ok->_tempData = w.temp;
-    ok->_visible = switcher(w.okButton, {dialog}, {});
+    ok->_visible = switcher(w.okButton->gameObject(), {dialog}, {});
     w.okButton->onClick.bindMessage(ok, "clickOKButton");
     return w.root;
 }
