@@ -12,23 +12,20 @@
 #include "engine/ui/event_system.h"
 #include "game/dungeon/battle/hero_battle_stats.h"
 #include "game/dungeon/battle/monster_stats.h"
+#include "game/dungeon/dungeon_texts.h"
 #include "game/foundation/bgm_manager.h"
 #include "game/foundation/player_stats.h"
 #include "game/foundation/save_deal.h"
 #include "game/inventory/item_stats.h"
 #include "game/text/loc_data.h"
-#include "game/text/localizer.h"
 
 namespace {
 
 using Keys = LocData::DungeonCtrl;
 using battle_rules::formatPlaces;
+using dungeon_texts::tr;
 
 constexpr bk::Color kGaugeGreen = {0.0f, 1.0f, 0.0f, 1.0f};
-
-std::string tr(std::string_view key, std::string_view fallback) {
-    return Localizer::Translate(key, fallback);
-}
 
 BattleTurn::AttackValues valuesOf(const WeaponStats& s) {
     BattleTurn::AttackValues v;
