@@ -225,9 +225,8 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
               R"({"_equipmentList":[{"_index":7,"_durable":34,"_kind":0},)"
               R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":38,"_kind":1}]})");
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
-    EXPECT_EQ(
-        tools.dump(),
-        R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":2,"_num":1,"_kind":0}]})");
+    EXPECT_EQ(tools.dump(),
+              R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":2,"_num":1,"_kind":0}]})");
 }
 
 // The same hero, hurt (20 of 35 hit points), meets in three areas of Nuts the pedlar, a box and
