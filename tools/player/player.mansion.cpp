@@ -233,9 +233,10 @@ void Player::mansion() {
             beginTask(Task::Heal);
             return;
         }
-        // Not straight after a knock-out: the rent that comes in while he rests buys the gear
-        // that loses less, where bought bottles sent a weak hero out to lose again and again.
-        if (consecutiveLosses_ == 0 && bottlesAffordable()) {
+        // Not after two knock-outs in a row: the rent that comes in while he rests buys the
+        // gear that loses less, where bought bottles sent a weak hero out to lose again and
+        // again.
+        if (consecutiveLosses_ < 2 && bottlesAffordable()) {
             bottleShopCoins_ = coins();
             bottlesOnly_ = true;
             beginTask(Task::Shops);
