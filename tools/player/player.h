@@ -214,6 +214,7 @@ class Player {
     bool healedAtHome_ = false;  // one bottle at home between two runs
     bool bottlesOnly_ = false;   // the shop round is for the tool shop's bottles alone
     int bottleShopCoins_ = 0;    // coins when the hero last went for bottles since the run
+    int repairCoins_ = 0;  // what the worn pieces the smith's last round left unpaid would cost
     int taskStep_ = 0;
     int64_t taskStarted_ = 0;
     int row_ = 0;

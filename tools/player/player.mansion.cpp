@@ -1,5 +1,6 @@
 #include "tools/player/player.h"
 #include "tools/player/player_look.h"
+#include "tools/player/player_pieces.h"
 
 // The mansion: the tasks at home, one at a time, and the waits between them.
 
@@ -229,14 +230,20 @@ void Player::mansion() {
     // Without one to spare, a purse that pays for them sends the hero to the tool shop first:
     // nobody with a tool shop and the coins sits out twenty minutes of hit points.
     if (hpWaitIsLong() && !healedAtHome_) {
+        // The rent that came in while he rested pays the smith the round after the run could not.
+        if (repairCoins_ > 0 && spareable(repairCoins_, coins())) {
+            repairCoins_ = 0;
+            repairDue_ = true;
+            return;
+        }
         if (bottlesHeld() >= 2) {
             beginTask(Task::Heal);
             return;
         }
-        // Not after two knock-outs in a row: the rent that comes in while he rests buys the
-        // gear that loses less, where bought bottles sent a weak hero out to lose again and
-        // again.
-        if (consecutiveLosses_ < 2 && bottlesAffordable()) {
+        // Not after two knock-outs in a row, nor with a worn piece the smith waits to be paid
+        // for: the rent that comes in while he rests buys the gear that loses less, where
+        // bought bottles sent a weak hero out to lose again and again.
+        if (consecutiveLosses_ < 2 && repairCoins_ == 0 && bottlesAffordable()) {
             bottleShopCoins_ = coins();
             bottlesOnly_ = true;
             beginTask(Task::Shops);
