@@ -219,14 +219,15 @@ TEST(DungeonScenario, AWellArmedHeroMeetsTwoBoxesThePedlarAndTheFirstGateAndCome
 
     // The bags: the sword worn by its two blows (36 -> 34), the mail untouched, the bought
     // strong clothes (armour 1, full durability 38); the first monster's drop (wood, 2) and the
-    // two boxes' finds (wood, 2, and a poison vaccine, tool 2).
+    // two boxes' materials (wood, 2, and strange flower, 25).
     const bk::Json equipment = readJson(data / "EquipmentSaveData.json");
     EXPECT_EQ(equipment.dump(),
               R"({"_equipmentList":[{"_index":7,"_durable":34,"_kind":0},)"
               R"({"_index":5,"_durable":36,"_kind":1},{"_index":1,"_durable":38,"_kind":1}]})");
     const bk::Json tools = readJson(data / "ToolItemSaveData.json");
-    EXPECT_EQ(tools.dump(),
-              R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":2,"_num":1,"_kind":0}]})");
+    EXPECT_EQ(
+        tools.dump(),
+        R"({"_toolList":[{"_index":2,"_num":2,"_kind":1},{"_index":25,"_num":1,"_kind":1}]})");
 }
 
 // The same hero, hurt (20 of 35 hit points), meets in three areas of Nuts the pedlar, a box and
