@@ -69,12 +69,12 @@ TEST(MansionScenario, ASavedBuildingLoadsIntoItsSlotsAndItsHousesPayTheirRent) {
     // On disk: the coins, and every house re-armed from the second it was collected.
     auto prefs = bk::parseJson(run.read("prefs.json"));
     ASSERT_TRUE(prefs.has_value());
-    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 2150);
+    EXPECT_EQ((*prefs)["ints"]["TovaniDatakeyIntPlayerCoin"], 2580);
     const std::string rooms = run.read("RoomSaveData.json");
     const int64_t collected = T + 3725;
     for (const std::string& r :
-         {room(1, 1, 1, 0, collected + 60), room(1, 4, 2, 7, collected + 150),
-          room(3, 1, 3, 8, collected + 240), room(3, 4, 3, 0, collected + 120), unknown,
+         {room(1, 1, 1, 0, collected + 60), room(1, 4, 2, 7, collected + 300),
+          room(3, 1, 3, 8, collected + 240), room(3, 4, 3, 0, collected + 240), unknown,
           room(1, 2, 3, 1, 0)}) {
         EXPECT_NE(rooms.find(r), std::string::npos) << r << " in " << rooms;
     }
@@ -140,9 +140,8 @@ TEST(MansionScenario, EachHouseLevelUpCountsTowardsTheRanksHouseMission) {
     run.write("RoomSaveData.json", R"({"_roomList":[)" + room(1, 1, 1, 0, T + 500) + "," +
                                        room(1, 2, 1, 0, T + 500) + "," + room(1, 3, 1, 0, T + 500) +
                                        "]}");
-    // 3 wood (material 2) and 3 stone (material 1): three level-ups of 1 and 1.
-    run.write("ToolItemSaveData.json",
-              R"({"_toolList":[{"_index":2,"_num":3,"_kind":1},{"_index":1,"_num":3,"_kind":1}]})");
+    // 3 wood (material 2): three level-ups of one wood each.
+    run.write("ToolItemSaveData.json", R"({"_toolList":[{"_index":2,"_num":3,"_kind":1}]})");
     run.write("prefs.json", heroAtRank(6, 55, 2));
     ASSERT_EQ(run.play("mission_house_levels.txt", "MansionScene"), 0);
     const std::string missions = run.read("MissionSaveData.json");

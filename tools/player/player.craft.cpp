@@ -31,6 +31,7 @@ const std::string kEnter = "EnterCanvas/EnterManager/";
 // purse can spare, each with its row in the smith's list of that kind.
 void Player::planRepairs() {
     repairs_.clear();
+    repairCoins_ = 0;
     const auto held = heldPieces();
     const std::array<int, 2> worn = {bk::Prefs::getInt(PrefKey::EQUIP_WEAPON_INVENTORY_NUM, 0),
                                      bk::Prefs::getInt(PrefKey::EQUIP_ARMOR_INVENTORY_NUM, 0)};
@@ -52,6 +53,7 @@ void Player::planRepairs() {
                                             std::to_string(p->maxDurable)});
                     purse -= price;
                 } else {
+                    repairCoins_ += price;
                     record("repair_skipped", p->tag + " " + std::to_string(price) + " coins of " +
                                                  std::to_string(purse));
                 }

@@ -164,6 +164,7 @@ void Player::endRun(const std::string& result) {
     inRun_ = false;
     goalRun_ = false;
     healedAtHome_ = false;
+    bottleShopCoins_ = 0;
     missionsDue_ = true;
     achievementsDue_ = true;
     shopsDue_ = true;

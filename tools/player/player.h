@@ -110,6 +110,9 @@ class Player {
     std::string snapshot() const;
     int64_t secondsToNextRent() const;
     int bottlesHeld() const;
+    int spareCoins() const;
+    bool hpWaitIsLong() const;
+    bool bottlesAffordable() const;
     bool toolHeld(int index) const;
     // The worn weapon or armour broke on this run and the bag holds another of its kind.
     std::array<bool, 2> wornPieces(std::array<int, 2>* heldOut) const;
@@ -209,6 +212,9 @@ class Player {
     Task task_ = Task::None;     // what the mansion is busy with
     bool purseWaited_ = false;   // waited at home for a goal run's purse
     bool healedAtHome_ = false;  // one bottle at home between two runs
+    bool bottlesOnly_ = false;   // the shop round is for the tool shop's bottles alone
+    int bottleShopCoins_ = 0;    // coins when the hero last went for bottles since the run
+    int repairCoins_ = 0;  // what the worn pieces the smith's last round left unpaid would cost
     int taskStep_ = 0;
     int64_t taskStarted_ = 0;
     int row_ = 0;

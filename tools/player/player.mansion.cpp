@@ -1,5 +1,6 @@
 #include "tools/player/player.h"
 #include "tools/player/player_look.h"
+#include "tools/player/player_pieces.h"
 
 // The mansion: the tasks at home, one at a time, and the waits between them.
 
@@ -160,6 +161,32 @@ bool Player::stepAchievements() {
     return false;
 }
 
+// The wait for the hit points a run sets out with is longer than a bottle is worth waiting
+// for: three minutes and more.
+bool Player::hpWaitIsLong() const {
+    const int missing = (hpMax() * 8 + 9) / 10 - hp();
+    return static_cast<int64_t>(missing) * PlayerStats::TIME_TO_HEAL > kBottleWorthSeconds;
+}
+
+// A tool shop stands and the purse pays for bottles (the shop's own rule: four times the
+// price), with more coins than at the last such visit: rent gathered while waiting may pay
+// for them later.
+bool Player::bottlesAffordable() const {
+    if (spareCoins() < kBottlePurse || coins() < bottleShopCoins_ + kBottlePurse) {
+        return false;
+    }
+    auto j = savedFile("RoomSaveData.json");
+    if (!j || !j->contains("_roomList")) {
+        return false;
+    }
+    for (const auto& r : (*j)["_roomList"]) {
+        if (r.value("_kind", -1) == 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Player::waitAtHome() {
     const int64_t toRent = secondsToNextRent();
     const int missing = std::max(0, hpMax() - hp());
@@ -200,9 +227,28 @@ void Player::mansion() {
         return;
     }
     // Hurt, with bottles to spare (one stays for the run): a bottle rather than the wait.
-    if (hp() * 10 < hpMax() * 6 && bottlesHeld() >= 2 && !healedAtHome_) {
-        beginTask(Task::Heal);
-        return;
+    // Without one to spare, a purse that pays for them sends the hero to the tool shop first:
+    // nobody with a tool shop and the coins sits out twenty minutes of hit points.
+    if (hpWaitIsLong() && !healedAtHome_) {
+        // The rent that came in while he rested pays the smith the round after the run could not.
+        if (repairCoins_ > 0 && spareable(repairCoins_, coins())) {
+            repairCoins_ = 0;
+            repairDue_ = true;
+            return;
+        }
+        if (bottlesHeld() >= 2) {
+            beginTask(Task::Heal);
+            return;
+        }
+        // Not after two knock-outs in a row, nor with a worn piece the smith waits to be paid
+        // for: the rent that comes in while he rests buys the gear that loses less, where
+        // bought bottles sent a weak hero out to lose again and again.
+        if (consecutiveLosses_ < 2 && repairCoins_ == 0 && bottlesAffordable()) {
+            bottleShopCoins_ = coins();
+            bottlesOnly_ = true;
+            beginTask(Task::Shops);
+            return;
+        }
     }
     // Nothing to pay for at home: out to the dungeon when the hit points allow, else wait.
     if (hp() * 10 >= hpMax() * 8) {

@@ -263,6 +263,8 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
             if (cls == "CollectMissionData" && m.contains("_material")) {
                 out.materials.insert(m.value("_material", ""));
                 out.counts[m.value("_material", "")] += m.value("_maxNum", 0);
+            } else if (cls == "CollectMissionData") {
+                out.coins = std::max(out.coins, m.value("_maxNum", 0));
             } else if (cls == "LevelUpMissionData") {
                 if (auto it = catalogue().kind.find(kind); it != catalogue().kind.end()) {
                     out.levelUpKinds.insert(it->second);
@@ -527,6 +529,13 @@ int Player::rank() const {
 
 int Player::coins() const {
     return bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, 0);
+}
+
+// The coins the shops may have: what the purse holds beyond a coin mission's sum. A player
+// told to save 500 coins does not spend them on a better sword first.
+int Player::spareCoins() const {
+    const int kept = openMissionNeeds(rank(), savedFile("MissionSaveData.json")).coins;
+    return std::max(0, coins() - kept);
 }
 
 int Player::hp() const {

@@ -110,6 +110,7 @@ bk::GameObject* Player::shopPick(int kind, const std::string& w, int* price) {
     // One smoke bomb rides along for a battle that cannot be won or sat out.
     const std::string bomb = Localizer::Translate("T01_EscapeBomb_name", "");
     const bool bombHeld = toolHeld(kEscapeBomb);
+    const int purse = spareCoins();
     bk::GameObject* pick = nullptr;
     int pickPrice = 0;
     for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
@@ -128,9 +129,9 @@ bk::GameObject* Player::shopPick(int kind, const std::string& w, int* price) {
         const bool wanted =
             !fragile && (kind == 3 ? ((n->text() == heal && bottles_ < 5) ||
                                       (n->text() == bomb && !bombHeld)) &&
-                                         cost * 4 <= coins()
+                                         cost * 4 <= purse
                                    : cost > boughtPrice_[static_cast<size_t>(kind)] &&
-                                         cost * 10 <= coins() * 6 && cost > pickPrice);
+                                         cost * 10 <= purse * 6 && cost > pickPrice);
         if (wanted) {
             pick = &row;
             pickPrice = cost;
@@ -162,6 +163,10 @@ bool Player::enterNextShop() {
     auto j = savedFile("RoomSaveData.json");
     while (j && j->contains("_roomList") && shopIndex_ < kShops.size()) {
         const int kind = kShops[shopIndex_].first;
+        if (bottlesOnly_ && kind != 3) {
+            ++shopIndex_;  // a visit for bottles passes the gear by
+            continue;
+        }
         for (const auto& r : (*j)["_roomList"]) {
             if (r.value("_kind", -1) == kind) {
                 shopStep_ = 0;
@@ -173,6 +178,7 @@ bool Player::enterNextShop() {
         ++shopIndex_;
     }
     shopsDue_ = false;
+    bottlesOnly_ = false;
     shopCoins_ = coins();
     return false;
 }

@@ -3,6 +3,7 @@
 // reads to decide, and the small readers of screen objects. Reading only: nothing here writes.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,6 +29,10 @@ inline constexpr const char* kToolTags[] = {"T00_HealBottle", "T01_EscapeBomb"};
 inline constexpr int kSturdy = 20;
 // Coins beyond half as much again as the last shop trip left that send the hero shopping again.
 inline constexpr int kWaitShopCoins = 200;
+// A wait for hit points longer than this sends a hurt hero to a bottle instead.
+inline constexpr int64_t kBottleWorthSeconds = 180;
+// The purse the tool shop's round asks for a bottle: four times a bottle's 40 coins.
+inline constexpr int kBottlePurse = 160;
 
 std::optional<bk::Json> readJsonFile(const std::filesystem::path& path);
 // A file of the data folder, parsed (nullopt when absent or unreadable).
@@ -60,6 +65,7 @@ struct MissionNeeds {
     std::set<std::string> materials;
     std::map<std::string, int> counts;  // how many of each, over the open missions
     std::set<int> levelUpKinds;
+    int coins = 0;  // the purse a coin mission asks the hero to hold
 };
 MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved);
 // The level-up that raises a room of that kind from that level (null at the top or for an
