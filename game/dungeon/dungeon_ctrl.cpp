@@ -291,31 +291,6 @@ void DungeonCtrl::makeHero() {
     }
 }
 
-void DungeonCtrl::makeBackground() {
-    const bk::GameObject* set = _dungeonBackGroundSet[static_cast<size_t>(_currentSetNum)].get();
-    if (set == nullptr) {
-        bk::Log::error("DungeonCtrl: no background set " + std::to_string(_currentSetNum));
-        return;
-    }
-    bk::GameObject* bg = bk::instantiate(*set);
-    bg->setName(set->name());
-    _currentDungeonBG = bg;
-    EnvironmentObjectPattern.clear();
-    if (auto* env = bg->getComponent<DungeonEnviromentSet>()) {
-        EnvironmentObjectPattern = env->EnviromentPattern;
-    }
-    auto layer = [bg](const char* path) -> bk::RectTransform* {
-        bk::Transform* t = bg->transform().find(path);
-        return t != nullptr ? t->gameObject().getComponent<bk::RectTransform>() : nullptr;
-    };
-    GroundObject = layer("Canvas_Ground/GroundObject");
-    EnvironmentObject = layer("Canvas_Environment/EnvironmentObject");
-    BGObject = layer("Canvas_BG/BGObject");
-    InstGroundObject.reset();
-    InstEnvironmentObject.reset();
-    InstBGObject.reset();
-}
-
 bool DungeonCtrl::gateCleared(int gate) const {
     return bk::Prefs::getInt(prefKey("_" + std::to_string(gate) + "_Clear"), 0) != 0;
 }
@@ -372,7 +347,7 @@ bk::Routine DungeonCtrl::StartDungeon() {
     // The worn pieces stay in sight for the whole run, so wear shows before a piece breaks.
     show(_weaponWindow, true);
     show(_armorWindow, true);
-    makeBackground();
+    _scenery.makeBackground(_currentSetNum);
     co_await startRoutine(heroEnters(stage::kAreaEntrySeconds));
 
     CheckEncounter();
@@ -502,7 +477,7 @@ void DungeonCtrl::slideWaves(bk::Vec3 heroFrom, bk::Vec3 heroTo, float k) {
 }
 
 void DungeonCtrl::clearAreaBehindCurtain(const bk::Ref<bk::GameObject>& curtain) {
-    if (bk::GameObject* bg = _currentDungeonBG.get()) {
+    if (bk::GameObject* bg = _scenery._currentDungeonBG.get()) {
         bk::destroyImmediate(bg);
     }
     if (bk::Image* label = _areaNumBG.get()) {
@@ -550,7 +525,7 @@ bk::Routine DungeonCtrl::GoToNextWave() {
 
     if (_currentWaveNum < waves) {
         placeNextWave(waves, {stage::kArrivalX, stage::kGroundY, 0.0f});
-        startRoutine(GainGround());
+        startRoutine(_scenery.GainGround());
         // Walk back while the next wave slides in and the used one slides out.
         t = 0.0f;
         do {

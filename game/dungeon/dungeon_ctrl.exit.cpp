@@ -99,7 +99,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
     bk::Ref<bk::GameObject> curtain;
     placeCurtain(curtain, "SceneChange_Finish");
     makeHero();
-    makeBackground();
+    _scenery.makeBackground(_currentSetNum);
     co_await startRoutine(heroEnters(stage::kGateEntrySeconds));
 
     if (bk::Prefs::getInt(gateKey, 0) == 0) {
@@ -155,7 +155,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
         }
     }
     keepHeroForNextArea();
-    for (bk::GameObject* g : {_currentDungeonBG.get(), _currentHero.get()}) {
+    for (bk::GameObject* g : {_scenery._currentDungeonBG.get(), _currentHero.get()}) {
         if (g != nullptr) {
             bk::destroyImmediate(g);
         }

@@ -307,7 +307,7 @@ TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {
     enter(100);
     EXPECT_EQ(ctrl->_currentAreaNum, 3);
     EXPECT_EQ(ctrl->_currentSetNum, 1);
-    EXPECT_EQ(ctrl->_currentDungeonBG->name(), "DungeonBackGround1");
+    EXPECT_EQ(ctrl->scenery()._currentDungeonBG->name(), "DungeonBackGround1");
     EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
 }
 
