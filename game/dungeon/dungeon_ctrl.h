@@ -31,7 +31,8 @@
 // means "is the handle alive". The battle (BattleTurn, with its counters), the tool use
 // (DungeonToolUse, with the chosen tool) and the scenery (DungeonScenery, with its layers) are
 // parts this object holds: their routines run as routines of this component; the battle hands
-// control back in the choice phase or through the defeat exit.
+// control back in the choice phase or through the defeat exit. The windows it shows and writes
+// into are looked up once at run start into DungeonRunWindows (dungeon_ctrl.windows.h).
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
@@ -61,6 +62,7 @@
 #include "game/dungeon/battle/battle_turn.h"
 #include "game/dungeon/battle/hero_battle_stats.h"
 #include "game/dungeon/dungeon_ctrl.tools.h"
+#include "game/dungeon/dungeon_ctrl.windows.h"
 #include "game/dungeon/encounter_table.h"
 #include "game/dungeon/inventory_host.h"
 #include "game/dungeon/player_inventory.h"
@@ -169,25 +171,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // The battle's effects ("PoisonEffect", "UseItem", "HitEffect_Fire", ...), found by name.
     std::vector<bk::Ref<bk::GameObject>> _battleEffects;
 
-    // ---- looked up at run start ----
-    bk::Ref<bk::Text> _messageText;
-    bk::Ref<bk::GameObject> _messageFrame;
-    bk::Ref<bk::GameObject> _battleUI;
-    bk::Ref<bk::GameObject> _toolUI;
-    bk::Ref<bk::GameObject> _toolConfirm;
-    bk::Ref<bk::GameObject> _pedlarConfirm;
-    bk::Ref<bk::GameObject> _equipUI;
-    bk::Ref<bk::GameObject> _choiceUI;
-    bk::Ref<bk::GameObject> _weaponWindow;
-    bk::Ref<bk::GameObject> _armorWindow;
-    bk::Ref<bk::Image> _dungeonTitle;
-    bk::Ref<bk::Image> _dungeonAreaNum;
-    bk::Ref<bk::Image> _areaNumBG;
-    bk::Ref<bk::GameObject> _MonsterHPBar;
-    bk::Ref<bk::Image> _playerHPGauge;
-    bk::Ref<bk::GameObject> _maskObject;
-    bk::Ref<bk::Text> _playerHPNum;
-
     // ---- run state ----
     int _currentAreaNum = 0;
     int _currentWaveNum = 0;
@@ -224,6 +207,8 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     DungeonToolUse& tools() { return _tools; }
     // The run's scenery: the background sets, the placed one and its scrolling layers.
     DungeonScenery& scenery() { return _scenery; }
+    // The run's windows, looked up at run start.
+    DungeonRunWindows& windows() { return _windows; }
 
     // Run start: finds the windows, plays the dungeon's music, takes the start area and the
     // hero's hit points, and starts the first area's entry with input off.
@@ -349,7 +334,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // also picks the area's background set.
     int gateToPass();
     void refreshHpDisplay();
-    void findDisplayObjects();
     bool weaponBagEmpty() const;
     std::string prefKey(const std::string& suffix) const;
     bk::Routine treasureResolution();
@@ -379,6 +363,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     BattleTurn _battle{*this};
     DungeonToolUse _tools{*this};
     DungeonScenery _scenery;
+    DungeonRunWindows _windows;
 };
 
 // Stage geometry of the walk, in stage units.

@@ -179,7 +179,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     ctrl->_uiCanvas = ui;
     ctrl->_myInventory = inventory;
     ctrl->_stage = stage.stage;
-    ctrl->_MonsterHPBar = stage.monsterBar;
+    ctrl->windows()._MonsterHPBar = stage.monsterBar;
     giveTemplates(ctrl, data, look);
     ctrlObject->setActive(true);
 }
