@@ -16,14 +16,14 @@ MonsterStats* DungeonCtrl::battleMonster() {
 
 BattleScreen DungeonCtrl::battleScreen() {
     BattleScreen s;
-    s.messageText = _messageText;
-    s.messageFrame = _messageFrame;
-    s.battleUI = _battleUI;
-    s.monsterHPBar = _MonsterHPBar;
-    s.weaponWindow = _weaponWindow;
-    s.armorWindow = _armorWindow;
-    s.playerHPGauge = _playerHPGauge;
-    s.playerHPNum = _playerHPNum;
+    s.messageText = _windows._messageText;
+    s.messageFrame = _windows._messageFrame;
+    s.battleUI = _windows._battleUI;
+    s.monsterHPBar = _windows._MonsterHPBar;
+    s.weaponWindow = _windows._weaponWindow;
+    s.armorWindow = _windows._armorWindow;
+    s.playerHPGauge = _windows._playerHPGauge;
+    s.playerHPNum = _windows._playerHPNum;
     return s;
 }
 
@@ -51,13 +51,15 @@ void DungeonCtrl::playBattleSound(const bk::AudioClipPtr& clip) {
 void DungeonCtrl::SetBattleUI() {
     if (isChoicePhase()) {
         SetChoiceUI();
-        for (const auto& w : {_battleUI, _toolUI, _toolConfirm, _equipUI}) {
+        for (const auto& w :
+             {_windows._battleUI, _windows._toolUI, _windows._toolConfirm, _windows._equipUI}) {
             show(w, false);
         }
         return;
     }
-    for (const auto& w : {_toolUI, _toolConfirm, _choiceUI, _equipUI}) {
+    for (const auto& w :
+         {_windows._toolUI, _windows._toolConfirm, _windows._choiceUI, _windows._equipUI}) {
         show(w, false);
     }
-    show(_battleUI, true);
+    show(_windows._battleUI, true);
 }

@@ -185,13 +185,13 @@ void DungeonCtrl::showChild(const bk::Ref<bk::GameObject>& parent, const char* p
 }
 
 void DungeonCtrl::setMessage(const std::string& text) {
-    if (bk::Text* t = _messageText.get()) {
+    if (bk::Text* t = _windows._messageText.get()) {
         t->setText(text);
     }
 }
 
 void DungeonCtrl::appendMessage(const std::string& text) {
-    if (bk::Text* t = _messageText.get()) {
+    if (bk::Text* t = _windows._messageText.get()) {
         t->setText(t->text() + text);
     }
 }
@@ -217,30 +217,8 @@ void DungeonCtrl::placeCurtain(bk::Ref<bk::GameObject>& curtain, const char* sta
     }
 }
 
-void DungeonCtrl::findDisplayObjects() {
-    if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
-        _playerHPGauge = keeper->_playerHPGauge;
-        _maskObject = keeper->_maskObject;
-        _playerHPNum = keeper->_playerHPNum;
-    }
-}
-
-void DungeonCtrl::refreshHpDisplay() {
-    if (!_playerHPGauge || !_playerHPNum) {
-        findDisplayObjects();
-    }
-    _battle.showHeroHP();
-}
-
-bool DungeonCtrl::weaponBagEmpty() const {
-    const PlayerInventory* inv = _myInventory.get();
-    return inv == nullptr || inv->_weaponBag == nullptr || inv->_weaponBag->getBag().empty();
-}
-
-// Run start: the controller's first update.
-void DungeonCtrl::start() {
-    bk::Prefs::setInt("FirstEnterDungeon", 1);
-    if (bk::GameObject* ui = uiCanvasRoot()) {
+void DungeonRunWindows::find(bk::GameObject* ui) {
+    if (ui != nullptr) {
         auto child = [ui](const char* path) -> bk::GameObject* {
             bk::Transform* t = ui->transform().find(path);
             return t != nullptr ? &t->gameObject() : nullptr;
@@ -269,13 +247,39 @@ void DungeonCtrl::start() {
     if (!_MonsterHPBar) {
         _MonsterHPBar = bk::GameObject::find("HPBar_Monster");
     }
+}
+
+void DungeonRunWindows::findDisplayObjects() {
+    if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {
+        _playerHPGauge = keeper->_playerHPGauge;
+        _maskObject = keeper->_maskObject;
+        _playerHPNum = keeper->_playerHPNum;
+    }
+}
+
+void DungeonCtrl::refreshHpDisplay() {
+    if (!_windows._playerHPGauge || !_windows._playerHPNum) {
+        _windows.findDisplayObjects();
+    }
+    _battle.showHeroHP();
+}
+
+bool DungeonCtrl::weaponBagEmpty() const {
+    const PlayerInventory* inv = _myInventory.get();
+    return inv == nullptr || inv->_weaponBag == nullptr || inv->_weaponBag->getBag().empty();
+}
+
+// Run start: the controller's first update.
+void DungeonCtrl::start() {
+    bk::Prefs::setInt("FirstEnterDungeon", 1);
+    _windows.find(uiCanvasRoot());
     if (BGMManager* music = BGMManager::InstanceBGMManager()) {
         music->PlayBGM(_dungeonBGM, 0.0f, true);
     }
     _isReachedDungeonGoal = bk::Prefs::getInt(prefKey("ReachedGoal"), 0) >= 1;
     _currentAreaNum = std::clamp(StartArea, 1, encounter::kAreaCount) - 1;
     bk::EventSystem::setInputEnabled(false);
-    findDisplayObjects();
+    _windows.findDisplayObjects();
     _heroCurrentHP = PlayerStats::PLAYER_CURRENT_HP;
     startRoutine(StartDungeon());
     _battle.CheckFrameColorWithHP();
@@ -289,31 +293,6 @@ void DungeonCtrl::makeHero() {
         h->_isPoison = _heroCurrentPoizon;
         h->_isParalyzed = _heroCurrentParalyze;
     }
-}
-
-void DungeonCtrl::makeBackground() {
-    const bk::GameObject* set = _dungeonBackGroundSet[static_cast<size_t>(_currentSetNum)].get();
-    if (set == nullptr) {
-        bk::Log::error("DungeonCtrl: no background set " + std::to_string(_currentSetNum));
-        return;
-    }
-    bk::GameObject* bg = bk::instantiate(*set);
-    bg->setName(set->name());
-    _currentDungeonBG = bg;
-    EnvironmentObjectPattern.clear();
-    if (auto* env = bg->getComponent<DungeonEnviromentSet>()) {
-        EnvironmentObjectPattern = env->EnviromentPattern;
-    }
-    auto layer = [bg](const char* path) -> bk::RectTransform* {
-        bk::Transform* t = bg->transform().find(path);
-        return t != nullptr ? t->gameObject().getComponent<bk::RectTransform>() : nullptr;
-    };
-    GroundObject = layer("Canvas_Ground/GroundObject");
-    EnvironmentObject = layer("Canvas_Environment/EnvironmentObject");
-    BGObject = layer("Canvas_BG/BGObject");
-    InstGroundObject.reset();
-    InstEnvironmentObject.reset();
-    InstBGObject.reset();
 }
 
 bool DungeonCtrl::gateCleared(int gate) const {
@@ -355,14 +334,14 @@ bk::Routine DungeonCtrl::StartDungeon() {
     EncounterEvent(Placement::Meeting);
 
     // The title card.
-    if (bk::Image* title = _dungeonTitle.get()) {
+    if (bk::Image* title = _windows._dungeonTitle.get()) {
         title->sprite = _dungeonName;
         title->setNativeSize();
         title->transform().localScale = {3.0f, 3.0f, 3.0f};
         title->color = bk::Color::white();
     }
     showChild(_uiCanvas, "DungeonAreaBG", true);
-    if (bk::Image* num = _dungeonAreaNum.get()) {
+    if (bk::Image* num = _windows._dungeonAreaNum.get()) {
         num->setSprite("Area" + std::to_string(a + 1));
         num->setNativeSize();
         num->color = bk::Color::white();
@@ -370,19 +349,19 @@ bk::Routine DungeonCtrl::StartDungeon() {
 
     makeHero();
     // The worn pieces stay in sight for the whole run, so wear shows before a piece breaks.
-    show(_weaponWindow, true);
-    show(_armorWindow, true);
-    makeBackground();
+    show(_windows._weaponWindow, true);
+    show(_windows._armorWindow, true);
+    _scenery.makeBackground(_currentSetNum);
     co_await startRoutine(heroEnters(stage::kAreaEntrySeconds));
 
     CheckEncounter();
-    for (const auto& img : {_dungeonTitle, _dungeonAreaNum}) {
+    for (const auto& img : {_windows._dungeonTitle, _windows._dungeonAreaNum}) {
         if (bk::Image* i = img.get()) {
             i->color = bk::Color{1.0f, 1.0f, 1.0f, 0.0f};
         }
     }
     showChild(_uiCanvas, "DungeonAreaBG", false);
-    if (bk::Image* bg = _areaNumBG.get()) {
+    if (bk::Image* bg = _windows._areaNumBG.get()) {
         if (bk::Text* label = bg->gameObject().getComponentInChildren<bk::Text>(true)) {
             label->setText(tr("DUNGEONCTRL_AERA_BG", "エリア ") + std::to_string(a + 1));
         }
@@ -415,8 +394,8 @@ bk::Routine DungeonCtrl::CheckEncounterCoroutine() {
         setMessage(name + tr("DUNGEONCTRL_MEET_MONSTER", " があらわれた！") + std::string(kBreak) +
                    tr("DUNGEONCTRL_MEET_MONSTER_2", "たたかうしかない！") + std::string(kBreak) +
                    tr("DUNGEONCTRL_MEET_MONSTER_3", "どうする？"));
-        show(_battleUI, true);
-        show(_MonsterHPBar, true);
+        show(_windows._battleUI, true);
+        show(_windows._MonsterHPBar, true);
         _battle.SetMonsterHPBar();
         if (bk::Prefs::getInt("isFirstBattleStart", 0) == 0) {
             bk::Prefs::setInt("isFirstBattleStart", 1);
@@ -449,13 +428,13 @@ bk::Routine DungeonCtrl::CheckEncounterCoroutine() {
 
 void DungeonCtrl::enterChoicePhase() {
     bk::EventSystem::setInputEnabled(true);
-    show(_choiceUI, true);
+    show(_windows._choiceUI, true);
     setState(RunState::Choice);
 }
 
 void DungeonCtrl::SetChoiceUI() {
     bk::EventSystem::setInputEnabled(true);
-    show(_choiceUI, true);
+    show(_windows._choiceUI, true);
     if (isChoicePhase()) {
         setState(RunState::Choice);
     }
@@ -465,8 +444,8 @@ void DungeonCtrl::GoToNextWave_Button() {
     if (!accepts(RunInput::GoNext)) {
         return;
     }
-    show(_pedlarConfirm, false);
-    show(_choiceUI, false);
+    show(_windows._pedlarConfirm, false);
+    show(_windows._choiceUI, false);
     setMessage(tr("DUNGEONCTRL_GOTO_NEXT_WAVE", "勇者は 先へとすすんだ"));
     setState(RunState::Walk);
     startRoutine(GoToNextWave());
@@ -502,10 +481,10 @@ void DungeonCtrl::slideWaves(bk::Vec3 heroFrom, bk::Vec3 heroTo, float k) {
 }
 
 void DungeonCtrl::clearAreaBehindCurtain(const bk::Ref<bk::GameObject>& curtain) {
-    if (bk::GameObject* bg = _currentDungeonBG.get()) {
+    if (bk::GameObject* bg = _scenery._currentDungeonBG.get()) {
         bk::destroyImmediate(bg);
     }
-    if (bk::Image* label = _areaNumBG.get()) {
+    if (bk::Image* label = _windows._areaNumBG.get()) {
         label->gameObject().setActive(false);
     }
     keepHeroForNextArea();
@@ -550,7 +529,7 @@ bk::Routine DungeonCtrl::GoToNextWave() {
 
     if (_currentWaveNum < waves) {
         placeNextWave(waves, {stage::kArrivalX, stage::kGroundY, 0.0f});
-        startRoutine(GainGround());
+        startRoutine(_scenery.GainGround());
         // Walk back while the next wave slides in and the used one slides out.
         t = 0.0f;
         do {

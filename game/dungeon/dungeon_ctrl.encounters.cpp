@@ -322,14 +322,14 @@ void setChildText(bk::GameObject* root, const char* path, const std::string& val
 
 bk::Routine DungeonCtrl::PedlarTalks() {
     co_await bk::seconds(2.0f);
-    bk::GameObject* panel = _pedlarConfirm.get();
+    bk::GameObject* panel = _windows._pedlarConfirm.get();
     bk::GameObject* offer = PedlarItem.get();
     if (panel == nullptr || offer == nullptr) {
         bk::Log::error("DungeonCtrl: the pedlar has no panel or nothing to offer");
         CanclePedlarItem();
         co_return;
     }
-    show(_pedlarConfirm, true);
+    show(_windows._pedlarConfirm, true);
     const BaseItemStats* stats = offer->getComponent<BaseItemStats>();
     const int32_t price = dungeon_rules::pedlarPrice(stats != nullptr ? stats->Cost() : 0);
     setChildText(panel, "ItemName", itemName(offer));
@@ -357,8 +357,8 @@ bk::Routine DungeonCtrl::PedlarTalks() {
         }
     }
     co_await bk::nextFrame();
-    showChild(_pedlarConfirm, "Button_No", true);
-    showChild(_pedlarConfirm, "Button_Yes", true);
+    showChild(_windows._pedlarConfirm, "Button_No", true);
+    showChild(_windows._pedlarConfirm, "Button_Yes", true);
     bk::EventSystem::setInputEnabled(true);
 }
 
@@ -375,9 +375,9 @@ void DungeonCtrl::GetPedlarItem() {
     if (!accepts(RunInput::PedlarAnswer)) {
         return;
     }
-    showChild(_pedlarConfirm, "Button_No", false);
-    showChild(_pedlarConfirm, "Button_Yes", false);
-    show(_pedlarConfirm, false);
+    showChild(_windows._pedlarConfirm, "Button_No", false);
+    showChild(_windows._pedlarConfirm, "Button_Yes", false);
+    show(_windows._pedlarConfirm, false);
     bk::GameObject* offer = PedlarItem.get();
     const BaseItemStats* stats = offer != nullptr ? offer->getComponent<BaseItemStats>() : nullptr;
     const int32_t price = dungeon_rules::pedlarPrice(stats != nullptr ? stats->Cost() : 0);
@@ -415,9 +415,9 @@ void DungeonCtrl::CanclePedlarItem() {
     if (!accepts(RunInput::PedlarAnswer)) {
         return;
     }
-    showChild(_pedlarConfirm, "Button_No", false);
-    showChild(_pedlarConfirm, "Button_Yes", false);
-    show(_pedlarConfirm, false);
+    showChild(_windows._pedlarConfirm, "Button_No", false);
+    showChild(_windows._pedlarConfirm, "Button_Yes", false);
+    show(_windows._pedlarConfirm, false);
     PedlarItem.reset();
     setMessage(tr("DUNGEONCTRL_CANCEL_ITEM", "勇者は 買うのをあきらめた"));
     startRoutine(afterPedlarAnswer());

@@ -61,7 +61,7 @@ void playSound(bk::GameObject* g, const char* path = nullptr) {
 
 void DungeonCtrl::placeGate(const std::string& gateKey) {
     DestroyEncounter();
-    if (bk::Image* label = _areaNumBG.get()) {
+    if (bk::Image* label = _windows._areaNumBG.get()) {
         label->gameObject().setActive(false);
     }
     NextSignBoard = place(_endGateTemplate.get());
@@ -99,7 +99,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
     bk::Ref<bk::GameObject> curtain;
     placeCurtain(curtain, "SceneChange_Finish");
     makeHero();
-    makeBackground();
+    _scenery.makeBackground(_currentSetNum);
     co_await startRoutine(heroEnters(stage::kGateEntrySeconds));
 
     if (bk::Prefs::getInt(gateKey, 0) == 0) {
@@ -155,7 +155,7 @@ bk::Routine DungeonCtrl::ActivateWarpPoint(int WarpPointNum) {
         }
     }
     keepHeroForNextArea();
-    for (bk::GameObject* g : {_currentDungeonBG.get(), _currentHero.get()}) {
+    for (bk::GameObject* g : {_scenery._currentDungeonBG.get(), _currentHero.get()}) {
         if (g != nullptr) {
             bk::destroyImmediate(g);
         }
@@ -168,10 +168,10 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
         setMessage(tr("DUNGEONCTRL_FINISH_DUNGEON_5", "ダンジョンの先へと すすむ？"));
     }
     for (const char* b : {"GoNext", "BackHome", "EquipButton", "ToolButton"}) {
-        showChild(_choiceUI, b, true);
+        showChild(_windows._choiceUI, b, true);
     }
     for (const char* b : {"Button_Yes", "Button_No"}) {
-        showChild(_choiceUI, b, false);
+        showChild(_windows._choiceUI, b, false);
     }
     const int waves = _area_WaveSetting[static_cast<size_t>(_currentAreaNum)];
     switch (dungeon_rules::areaEndAt(_currentAreaNum, _currentWaveNum, waves, gateCleared(1),
@@ -207,8 +207,8 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
                 }
             }
             playSound(NextSignBoard.get());
-            show(_battleUI, false);
-            show(_choiceUI, false);
+            show(_windows._battleUI, false);
+            show(_windows._choiceUI, false);
             appendMessage(std::string(kBreak) +
                           tr("DUNGEONCTRL_FINISH_DUNGEON_9", "勇者は マンションへとワープした"));
             startRoutine(BackToMansion(Homecoming::Alive));
@@ -232,8 +232,8 @@ void DungeonCtrl::ChoisFinishDungeon(bool IsCancelButton) {
             break;
         }
     }
-    show(_battleUI, false);
-    show(_choiceUI, true);
+    show(_windows._battleUI, false);
+    show(_windows._choiceUI, true);
     setState(RunState::Choice);
 }
 
@@ -241,12 +241,12 @@ void DungeonCtrl::ConfirmFinishDungeon() {
     if (!accepts(RunInput::AskHome)) {
         return;
     }
-    show(_pedlarConfirm, false);
+    show(_windows._pedlarConfirm, false);
     for (const char* b : {"GoNext", "BackHome", "EquipButton", "ToolButton"}) {
-        showChild(_choiceUI, b, false);
+        showChild(_windows._choiceUI, b, false);
     }
     for (const char* b : {"Button_Yes", "Button_No"}) {
-        showChild(_choiceUI, b, true);
+        showChild(_windows._choiceUI, b, true);
     }
     setMessage(tr("DUNGEONCTRL_FINISH_DUNGEON_4", "ほんとうに かえりますか？"));
 }
@@ -255,7 +255,7 @@ void DungeonCtrl::FinishDungeon() {
     if (!accepts(RunInput::GoHome)) {
         return;
     }
-    show(_choiceUI, false);
+    show(_windows._choiceUI, false);
     if (HeroBattleStats* h = hero()) {
         PlayerStats::PLAYER_CURRENT_HP = h->_HP;
     }
@@ -269,8 +269,8 @@ void DungeonCtrl::WithdrawDungeon() {
         return;  // still standing, or already on the way home: one defeat, one exit
     }
     setState(RunState::Defeat);
-    show(_choiceUI, false);
-    show(_battleUI, false);
+    show(_windows._choiceUI, false);
+    show(_windows._battleUI, false);
     PlayerStats::PLAYER_CURRENT_HP = h->_HP;
     const int32_t coins = bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, 0);
     if (PlayerStats* keeper = PlayerStats::InstancePlayerStats()) {

@@ -5,7 +5,8 @@
 //   dungeon_ctrl.cpp             run start, area entry, resolution, the choice phase, the walk
 //   dungeon_ctrl.encounters.cpp  drawing and placing encounters; box, priest and pedlar
 //   dungeon_ctrl.exit.cpp        warp gates, the end-of-walk check, the goal and every exit
-//   dungeon_ctrl.scenery.cpp     the scrolling layers during the walk
+//   dungeon_ctrl.scenery.cpp     the scenery part (DungeonScenery, scenery.h): the area's
+//                                background set and the scrolling layers during the walk
 //   dungeon_ctrl.battle.cpp      the battle's host: what the turn routines ask of the run
 //   dungeon_ctrl.tools.cpp       the tool and equipment windows; the tool use part
 //                                (DungeonToolUse, dungeon_ctrl.tools.h) and its four effects
@@ -27,10 +28,11 @@
 //   Defeat       WithdrawDungeon
 //   Leaving      BackToMansion: the one exit, never left again
 // Every reference to a stage object is a weak handle: "is there a monster"
-// means "is the handle alive". The battle (BattleTurn, with its counters) and the tool use
-// (DungeonToolUse, with the chosen tool) are parts this object holds: their routines run as
-// routines of this component; the battle hands control back in the choice phase or through the
-// defeat exit.
+// means "is the handle alive". The battle (BattleTurn, with its counters), the tool use
+// (DungeonToolUse, with the chosen tool) and the scenery (DungeonScenery, with its layers) are
+// parts this object holds: their routines run as routines of this component; the battle hands
+// control back in the choice phase or through the defeat exit. The windows it shows and writes
+// into are looked up once at run start into DungeonRunWindows (dungeon_ctrl.windows.h).
 //
 // Paths a script taps (under "Canvas_UI"): "ChooseUI/GoNext", "ChooseUI/BackHome",
 // "ChooseUI/Button_Yes", "ChooseUI/Button_No", "PedlarConfirm/Button_Yes",
@@ -60,9 +62,11 @@
 #include "game/dungeon/battle/battle_turn.h"
 #include "game/dungeon/battle/hero_battle_stats.h"
 #include "game/dungeon/dungeon_ctrl.tools.h"
+#include "game/dungeon/dungeon_ctrl.windows.h"
 #include "game/dungeon/encounter_table.h"
 #include "game/dungeon/inventory_host.h"
 #include "game/dungeon/player_inventory.h"
+#include "game/dungeon/scenery.h"
 #include "game/foundation/dungeon_run_presence.h"
 
 // The run controller: the run's state, its encounters, battles, tools and exits.
@@ -145,7 +149,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     std::array<int, encounter::kAreaCount> _recommendedRank{};
     std::array<int, encounter::kAreaCount> _area_WaveSetting{};
     bk::Ref<bk::GameObject> _uiCanvas;
-    std::array<bk::Ref<bk::GameObject>, 3> _dungeonBackGroundSet;
     EncountSelecter _encountSelecter;
     AreaEncountSetting _monsterSetting;
     AreaEncountSetting _treasureBoxSetting;
@@ -168,25 +171,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // The battle's effects ("PoisonEffect", "UseItem", "HitEffect_Fire", ...), found by name.
     std::vector<bk::Ref<bk::GameObject>> _battleEffects;
 
-    // ---- looked up at run start ----
-    bk::Ref<bk::Text> _messageText;
-    bk::Ref<bk::GameObject> _messageFrame;
-    bk::Ref<bk::GameObject> _battleUI;
-    bk::Ref<bk::GameObject> _toolUI;
-    bk::Ref<bk::GameObject> _toolConfirm;
-    bk::Ref<bk::GameObject> _pedlarConfirm;
-    bk::Ref<bk::GameObject> _equipUI;
-    bk::Ref<bk::GameObject> _choiceUI;
-    bk::Ref<bk::GameObject> _weaponWindow;
-    bk::Ref<bk::GameObject> _armorWindow;
-    bk::Ref<bk::Image> _dungeonTitle;
-    bk::Ref<bk::Image> _dungeonAreaNum;
-    bk::Ref<bk::Image> _areaNumBG;
-    bk::Ref<bk::GameObject> _MonsterHPBar;
-    bk::Ref<bk::Image> _playerHPGauge;
-    bk::Ref<bk::GameObject> _maskObject;
-    bk::Ref<bk::Text> _playerHPNum;
-
     // ---- run state ----
     int _currentAreaNum = 0;
     int _currentWaveNum = 0;
@@ -205,14 +189,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     bk::Ref<bk::GameObject> _encountHuman_Finish;
     bk::Ref<bk::GameObject> NextSignBoard;
     bk::Ref<bk::GameObject> PedlarItem;
-    bk::Ref<bk::GameObject> _currentDungeonBG;
-    bk::Ref<bk::RectTransform> GroundObject;
-    bk::Ref<bk::RectTransform> InstGroundObject;
-    bk::Ref<bk::RectTransform> EnvironmentObject;
-    std::vector<bk::Ref<bk::GameObject>> EnvironmentObjectPattern;
-    bk::Ref<bk::RectTransform> InstEnvironmentObject;
-    bk::Ref<bk::RectTransform> BGObject;
-    bk::Ref<bk::RectTransform> InstBGObject;
 
     // What the run is doing now.
     RunState state() const { return state_; }
@@ -229,6 +205,10 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     BattleTurn& battle() { return _battle; }
     // The run's tool use: the chosen tool, the smoke template and the four tool effects.
     DungeonToolUse& tools() { return _tools; }
+    // The run's scenery: the background sets, the placed one and its scrolling layers.
+    DungeonScenery& scenery() { return _scenery; }
+    // The run's windows, looked up at run start.
+    DungeonRunWindows& windows() { return _windows; }
 
     // Run start: finds the windows, plays the dungeon's music, takes the start area and the
     // hero's hit points, and starts the first area's entry with input off.
@@ -294,11 +274,6 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // The one exit routine every run ends in.
     bk::Routine BackToMansion(Homecoming how);
 
-    // ---- scenery (dungeon_ctrl.scenery.cpp) ----
-    // Scrolls the ground, background and environment layers for one walk (placing the next
-    // tiles), ending when the walk's motion ends.
-    bk::Routine GainGround();
-
     // ---- the battle's host (dungeon_ctrl.battle.cpp) ----
     // BattleHost: this component, its hero, the wave's monster, its windows, the effects found
     // by name, its audio source, the dungeon's jingle and music (see battle_host.h).
@@ -358,9 +333,7 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     // The gate (1 or 2) that stands before the current area, 0 for none; at a gate's area it
     // also picks the area's background set.
     int gateToPass();
-    void makeBackground();
     void refreshHpDisplay();
-    void findDisplayObjects();
     bool weaponBagEmpty() const;
     std::string prefKey(const std::string& suffix) const;
     bk::Routine treasureResolution();
@@ -389,6 +362,8 @@ class DungeonCtrl : public bk::ComponentT<DungeonCtrl>,
     RunState state_ = RunState::Entry;
     BattleTurn _battle{*this};
     DungeonToolUse _tools{*this};
+    DungeonScenery _scenery;
+    DungeonRunWindows _windows;
 };
 
 // Stage geometry of the walk, in stage units.

@@ -1,8 +1,13 @@
-// The scenery during the walk: three layers scroll at 4 : 3 : 1 and chain new tiles so the
-// walk can go on for any number of waves.
+// The run's scenery (DungeonScenery, a part of the run controller): the background set placed
+// for an area, and during the walk three layers that scroll at 4 : 3 : 1 and chain new tiles so
+// the walk can go on for any number of waves.
 
 #include "game/dungeon/dungeon_ctrl.h"
+
+#include <string>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/dungeon/scenery.h"
@@ -45,7 +50,32 @@ bk::RectTransform* chainTile(bk::Ref<bk::RectTransform>& current,
 
 }  // namespace scenery
 
-bk::Routine DungeonCtrl::GainGround() {
+void DungeonScenery::makeBackground(int setNum) {
+    const bk::GameObject* set = _dungeonBackGroundSet[static_cast<size_t>(setNum)].get();
+    if (set == nullptr) {
+        bk::Log::error("DungeonCtrl: no background set " + std::to_string(setNum));
+        return;
+    }
+    bk::GameObject* bg = bk::instantiate(*set);
+    bg->setName(set->name());
+    _currentDungeonBG = bg;
+    EnvironmentObjectPattern.clear();
+    if (auto* env = bg->getComponent<DungeonEnviromentSet>()) {
+        EnvironmentObjectPattern = env->EnviromentPattern;
+    }
+    auto layer = [bg](const char* path) -> bk::RectTransform* {
+        bk::Transform* t = bg->transform().find(path);
+        return t != nullptr ? t->gameObject().getComponent<bk::RectTransform>() : nullptr;
+    };
+    GroundObject = layer("Canvas_Ground/GroundObject");
+    EnvironmentObject = layer("Canvas_Environment/EnvironmentObject");
+    BGObject = layer("Canvas_BG/BGObject");
+    InstGroundObject.reset();
+    InstEnvironmentObject.reset();
+    InstBGObject.reset();
+}
+
+bk::Routine DungeonScenery::GainGround() {
     struct Layer {
         bk::Ref<bk::RectTransform>* tile;
         float scroll;

@@ -82,33 +82,33 @@ void DungeonCtrl::SetToolWindow(bool IsOpen) {
     }
     if (isChoicePhase()) {
         if (IsOpen) {
-            show(_toolUI, true);
-            show(_choiceUI, false);
+            show(_windows._toolUI, true);
+            show(_windows._choiceUI, false);
         } else {
             SetBattleUI();
         }
         return;
     }
-    show(_toolUI, IsOpen);
-    show(_battleUI, !IsOpen);
+    show(_windows._toolUI, IsOpen);
+    show(_windows._battleUI, !IsOpen);
 }
 
 void DungeonCtrl::SetConfirmWindow(bool IsOpen) {
-    show(_toolConfirm, IsOpen);
-    show(_toolUI, !IsOpen);
+    show(_windows._toolConfirm, IsOpen);
+    show(_windows._toolUI, !IsOpen);
 }
 
 void DungeonCtrl::SetConfirmInfo(bk::GameObject* SelectedItem, int Index, bool EnableUse) {
-    setChildText(_toolConfirm, "ItemName", nameOf(SelectedItem));
+    setChildText(_windows._toolConfirm, "ItemName", nameOf(SelectedItem));
     const BaseItemStats* s =
         SelectedItem != nullptr ? SelectedItem->getComponent<BaseItemStats>() : nullptr;
-    setChildText(_toolConfirm, "ItemInfo", s != nullptr ? s->Info() : std::string());
-    showChild(_toolConfirm, "Button_Yes", true);
-    setChildText(_toolConfirm, "MessageWindow/Text",
+    setChildText(_windows._toolConfirm, "ItemInfo", s != nullptr ? s->Info() : std::string());
+    showChild(_windows._toolConfirm, "Button_Yes", true);
+    setChildText(_windows._toolConfirm, "MessageWindow/Text",
                  tr(Keys::CONFIRM_INFO_0, "このアイテムをつかう？"));
     if (isChoicePhase() && !EnableUse) {
-        showChild(_toolConfirm, "Button_Yes", false);
-        setChildText(_toolConfirm, "MessageWindow/Text",
+        showChild(_windows._toolConfirm, "Button_Yes", false);
+        setChildText(_windows._toolConfirm, "MessageWindow/Text",
                      tr(Keys::CONFIRM_INFO_1, "いまこのアイテムはつかえない"));
     }
     _tools.choose(SelectedItem, Index);
@@ -122,13 +122,13 @@ void DungeonCtrl::SetEquipUI() {
     if (!accepts(RunInput::OpenEquipment)) {
         return;
     }
-    show(_battleUI, false);
-    show(_choiceUI, false);
+    show(_windows._battleUI, false);
+    show(_windows._choiceUI, false);
     hideHints();
     if (PlayerInventory* inv = _myInventory.get()) {
         inv->SetWeaponBagNode();
     }
-    show(_equipUI, true);
+    show(_windows._equipUI, true);
 }
 
 void DungeonCtrl::hideHints() {
@@ -231,8 +231,8 @@ void DungeonToolUse::ToolAttack(const WeaponStats& ToolStats, int IndexNum) {
 bk::Routine DungeonToolUse::AttackToolToMonster(const WeaponStats* ToolStats, int IndexNum,
                                                 bool /*IsMagicAttack*/) {
     DungeonCtrl& c = *ctrl_;
-    c.show(c._toolUI, false);
-    c.show(c._battleUI, false);
+    c.show(c._windows._toolUI, false);
+    c.show(c._windows._battleUI, false);
     if (PlayerInventory* inv = c._myInventory.get()) {
         inv->RemoveItem(IndexNum, 1);
     }
@@ -306,8 +306,8 @@ bk::Routine DungeonToolUse::HealHero(int IndexNum, int HealPoint, BattleTurn::St
                                      bk::Ref<bk::GameObject> HealEffect) {
     DungeonCtrl& c = *ctrl_;
     bk::EventSystem::setInputEnabled(false);
-    c.show(c._toolUI, false);
-    c.show(c._battleUI, false);
+    c.show(c._windows._toolUI, false);
+    c.show(c._windows._battleUI, false);
     c.setMessage("");
     if (bk::Animator* a = animatorOf(c._currentHero.get())) {
         a->play("UseItem");
@@ -405,7 +405,8 @@ void DungeonToolUse::repairWornPiece(RepairTarget target, int IndexNum) {
             a->setDurable(max);
         }
     }
-    const bk::Ref<bk::GameObject>& window = weapon ? c._weaponWindow : c._armorWindow;
+    const bk::Ref<bk::GameObject>& window =
+        weapon ? c._windows._weaponWindow : c._windows._armorWindow;
     setChildText(window, "Text", nameOf(item));
     setChildText(window, "Num", battle_rules::durabilityText(max));
     c.showChild(window, "NearBreak", false);
@@ -415,8 +416,8 @@ bk::Routine DungeonToolUse::EquipmentRepair(RepairTarget target, bk::Ref<bk::Gam
                                             int IndexNum) {
     DungeonCtrl& c = *ctrl_;
     bk::EventSystem::setInputEnabled(false);
-    c.show(c._toolUI, false);
-    c.show(c._battleUI, false);
+    c.show(c._windows._toolUI, false);
+    c.show(c._windows._battleUI, false);
     repairWornPiece(target, IndexNum);
     if (bk::Animator* a = animatorOf(c._currentHero.get())) {
         a->play("UseItem");
@@ -445,8 +446,8 @@ void DungeonToolUse::EscapeTool(int IndexNum) {
 bk::Routine DungeonToolUse::EscapeToolCol(int IndexNum) {
     DungeonCtrl& c = *ctrl_;
     bk::EventSystem::setInputEnabled(false);
-    c.show(c._toolUI, false);
-    c.show(c._battleUI, false);
+    c.show(c._windows._toolUI, false);
+    c.show(c._windows._battleUI, false);
     c.setMessage(tr(Keys::ESCAPE_TOOL_COL, "勇者は けむりにまぎれて にげさった！"));
     if (bk::Animator* a = animatorOf(c._currentHero.get())) {
         a->play("UseItem");
@@ -464,7 +465,7 @@ bk::Routine DungeonToolUse::EscapeToolCol(int IndexNum) {
     if (PlayerInventory* inv = c._myInventory.get()) {
         inv->RemoveItem(IndexNum, 1);
     }
-    c.show(c._choiceUI, false);
-    c.show(c._battleUI, false);
+    c.show(c._windows._choiceUI, false);
+    c.show(c._windows._battleUI, false);
     c.startRoutine(c.BackToMansion(DungeonCtrl::Homecoming::Alive));
 }

@@ -4,11 +4,13 @@
 // A tile is 1284 units wide; the walk scrolls the ground 640, the decorations 480 and the
 // background 160 to the left, and a layer whose tile has reached x 0 chains a new one behind it.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -32,6 +34,37 @@ bk::RectTransform* chainTile(bk::Ref<bk::RectTransform>& current,
                              bool setting);
 
 }  // namespace scenery
+
+// The run controller's scenery, a part the controller holds (as it holds the tool use): the
+// background sets the scene gives it, the one placed for the current area and its three layers'
+// tiles. Its walk routine runs as a routine of the run controller's component (the controller
+// starts it), so it keeps the controller's timing and stops with it. It points at nothing of
+// the controller, so a clone's copy needs no re-pointing.
+class DungeonScenery {
+  public:
+    // ---- set by the scene builder ----
+    // The background sets, by set number (dungeon_rules::backgroundSetOf).
+    std::array<bk::Ref<bk::GameObject>, 3> _dungeonBackGroundSet;
+
+    // ---- the current area's scenery ----
+    // The placed background set, its three layers' current tiles, the tiles they chained from
+    // (the trailing ones) and the decoration patterns of the set.
+    bk::Ref<bk::GameObject> _currentDungeonBG;
+    bk::Ref<bk::RectTransform> GroundObject;
+    bk::Ref<bk::RectTransform> InstGroundObject;
+    bk::Ref<bk::RectTransform> EnvironmentObject;
+    std::vector<bk::Ref<bk::GameObject>> EnvironmentObjectPattern;
+    bk::Ref<bk::RectTransform> InstEnvironmentObject;
+    bk::Ref<bk::RectTransform> BGObject;
+    bk::Ref<bk::RectTransform> InstBGObject;
+
+    // Places a copy of background set `setNum` as the current area's scenery and takes its
+    // layers and patterns (logged, with nothing placed, when the set is missing).
+    void makeBackground(int setNum);
+    // Scrolls the ground, background and environment layers for one walk (placing the next
+    // tiles), ending when the walk's motion ends.
+    bk::Routine GainGround();
+};
 
 // On a background set: the decoration tiles a new environment tile is drawn from.
 class DungeonEnviromentSet : public bk::ComponentT<DungeonEnviromentSet> {

@@ -119,7 +119,7 @@ void giveContent(DungeonCtrl* ctrl, const DungeonData* data) {
 void giveTemplates(DungeonCtrl* ctrl, const DungeonData* data, const std::string& look) {
     const std::string d = data->_dungeonNum;
     for (int set = 0; set < 3; ++set) {
-        ctrl->_dungeonBackGroundSet[static_cast<size_t>(set)] =
+        ctrl->scenery()._dungeonBackGroundSet[static_cast<size_t>(set)] =
             cached("bg:" + d + ":" + std::to_string(set), [&] { return backgroundSet(set, look); });
     }
     ctrl->_dungeonPedlar = cached("pedlar:" + d, [data] {
@@ -179,7 +179,7 @@ void buildDungeonScene(bk::Scene& /*scene*/, int number) {
     ctrl->_uiCanvas = ui;
     ctrl->_myInventory = inventory;
     ctrl->_stage = stage.stage;
-    ctrl->_MonsterHPBar = stage.monsterBar;
+    ctrl->windows()._MonsterHPBar = stage.monsterBar;
     giveTemplates(ctrl, data, look);
     ctrlObject->setActive(true);
 }

@@ -60,7 +60,7 @@ class DungeonRun : public ::testing::Test {
     }
 
     int coins() const { return bk::Prefs::getInt(DataKey::DATAKEY_INT_PLAYER_COIN, -1); }
-    std::string message() const { return ctrl->_messageText->text(); }
+    std::string message() const { return ctrl->windows()._messageText->text(); }
     BagHandler& bags() const { return *ctrl->_myInventory->_bagHandler; }
 
     // The pedlar stands in this wave offering `item`; 2 s later he asks.
@@ -72,7 +72,7 @@ class DungeonRun : public ::testing::Test {
         ctrl->CheckEncounter();
         ASSERT_EQ(ctrl->state(), RunState::PedlarOffer);
         world.advance(2.1);
-        ASSERT_TRUE(ctrl->_pedlarConfirm->activeSelf());
+        ASSERT_TRUE(ctrl->windows()._pedlarConfirm->activeSelf());
     }
 
     bk::testkit::TestWorld world;
@@ -95,8 +95,8 @@ TEST_F(DungeonRun, ThePedlarsFarewellIsTheChoicePhaseWithNoButtonsUntilItsPanelC
     }
     // A window closed meanwhile gives the choice panel back, as in the choice itself.
     ctrl->SetBattleUI();
-    EXPECT_TRUE(ctrl->_choiceUI->activeSelf());
-    EXPECT_FALSE(ctrl->_battleUI->activeSelf());
+    EXPECT_TRUE(ctrl->windows()._choiceUI->activeSelf());
+    EXPECT_FALSE(ctrl->windows()._battleUI->activeSelf());
     world.advance(2.1);
     EXPECT_EQ(ctrl->state(), RunState::Choice);
     EXPECT_TRUE(ctrl->accepts(DungeonCtrl::RunInput::GoNext));
@@ -113,7 +113,8 @@ TEST_F(DungeonRun, ThePedlarChargesNothingWhenTheBagIsFullOrTheCoinsShort) {
 
     // A full stack: nothing charged, nothing added, the hero gives up.
     meetPedlarOffering(bottle);
-    EXPECT_EQ(ctrl->_pedlarConfirm->transform()
+    EXPECT_EQ(ctrl->windows()
+                  ._pedlarConfirm->transform()
                   .find("MessageWindow/Text")
                   ->gameObject()
                   .getComponent<bk::Text>()
@@ -159,7 +160,7 @@ TEST_F(DungeonRun, ADefeatTakesHalfTheCoinsOnceAndTheRunEndsAtTheMansionWithItOn
     ctrl->WithdrawDungeon();  // a second check in the same turn changes nothing
     EXPECT_EQ(coins(), 50);
     EXPECT_EQ(ctrl->state(), RunState::Leaving);
-    EXPECT_FALSE(ctrl->_choiceUI->activeSelf());
+    EXPECT_FALSE(ctrl->windows()._choiceUI->activeSelf());
     world.advance(8.0);
     EXPECT_EQ(bk::SceneManager::activeSceneName(), "MansionScene");
     EXPECT_EQ(PlayerStats::PLAYER_CURRENT_HP, 0);
@@ -172,11 +173,12 @@ TEST_F(DungeonRun, GoingHomeAsksFirstAndNoLeavesTheRunAsItWas) {
     enter(100);
     ctrl->ConfirmFinishDungeon();
     EXPECT_EQ(message(), "真的要 返回吗？");
-    EXPECT_TRUE(ctrl->_choiceUI->transform().find("Button_Yes")->gameObject().activeSelf());
-    EXPECT_FALSE(ctrl->_choiceUI->transform().find("GoNext")->gameObject().activeSelf());
+    EXPECT_TRUE(
+        ctrl->windows()._choiceUI->transform().find("Button_Yes")->gameObject().activeSelf());
+    EXPECT_FALSE(ctrl->windows()._choiceUI->transform().find("GoNext")->gameObject().activeSelf());
     ctrl->ChoisFinishDungeon(true);  // "Button_No"
     EXPECT_EQ(message(), "要前往战斗场景之后的地方吗？");
-    EXPECT_TRUE(ctrl->_choiceUI->transform().find("GoNext")->gameObject().activeSelf());
+    EXPECT_TRUE(ctrl->windows()._choiceUI->transform().find("GoNext")->gameObject().activeSelf());
     EXPECT_EQ(ctrl->state(), RunState::Choice);
     ctrl->FinishDungeon();  // "Button_Yes"
     EXPECT_EQ(ctrl->state(), RunState::Leaving);
@@ -240,7 +242,7 @@ TEST_F(DungeonRun, ThePriestHealsOnceAnAreaAndCuresTheStatuses) {
     EXPECT_FALSE(hero->_isPoison);
     EXPECT_FALSE(hero->_isParalyzed);
     EXPECT_EQ(PlayerStats::PLAYER_CURRENT_HP, 30);
-    EXPECT_EQ(ctrl->_playerHPNum->text(), "30 / 30");
+    EXPECT_EQ(ctrl->windows()._playerHPNum->text(), "30 / 30");
     world.advance(1.5);  // the blessing's light has gone
     EXPECT_EQ(ctrl->state(), RunState::Choice);
 
@@ -307,8 +309,9 @@ TEST_F(DungeonRun, AStartAtArea4WithTheGatePassedEntersItDirectly) {
     enter(100);
     EXPECT_EQ(ctrl->_currentAreaNum, 3);
     EXPECT_EQ(ctrl->_currentSetNum, 1);
-    EXPECT_EQ(ctrl->_currentDungeonBG->name(), "DungeonBackGround1");
-    EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
+    EXPECT_EQ(ctrl->scenery()._currentDungeonBG->name(), "DungeonBackGround1");
+    EXPECT_EQ(ctrl->windows()._areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(),
+              "区域 4");
 }
 
 TEST_F(DungeonRun, AStartAtArea4BeginsAtTheGateWhichARankHighEnoughPasses) {
@@ -326,7 +329,8 @@ TEST_F(DungeonRun, AStartAtArea4BeginsAtTheGateWhichARankHighEnoughPasses) {
     world.advance(6.0);  // into area 4
     EXPECT_EQ(ctrl->state(), RunState::Choice);
     EXPECT_EQ(ctrl->_currentAreaNum, 3);
-    EXPECT_EQ(ctrl->_areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(), "区域 4");
+    EXPECT_EQ(ctrl->windows()._areaNumBG->gameObject().getComponentInChildren<bk::Text>()->text(),
+              "区域 4");
 }
 
 TEST_F(DungeonRun, TheHeroCarriesTheEquippedPiecesAndABadPositionStoresNothingEquipped) {
@@ -416,8 +420,8 @@ std::string spriteAt(bk::GameObject* parent, const std::string& path) {
 
 TEST_F(DungeonRun, TheWornPiecesAreInSightTheWholeRunAndCoverNothing) {
     enter(100);  // a new game's club and clothes, both at 40
-    bk::GameObject* weapon = ctrl->_weaponWindow.get();
-    bk::GameObject* armour = ctrl->_armorWindow.get();
+    bk::GameObject* weapon = ctrl->windows()._weaponWindow.get();
+    bk::GameObject* armour = ctrl->windows()._armorWindow.get();
     ASSERT_TRUE(weapon != nullptr && armour != nullptr);
     EXPECT_TRUE(weapon->activeInHierarchy());
     EXPECT_TRUE(armour->activeInHierarchy());
@@ -438,7 +442,7 @@ TEST_F(DungeonRun, TheWornPiecesAreInSightTheWholeRunAndCoverNothing) {
         others.emplace_back(path, boundsOf(uiChild(ctrl, path)));
     }
     others.emplace_back("Hero", boundsOf(ctrl->_currentHero.get()));
-    others.emplace_back("HPBar_Monster", boundsOf(ctrl->_MonsterHPBar.get()));
+    others.emplace_back("HPBar_Monster", boundsOf(ctrl->windows()._MonsterHPBar.get()));
     for (bk::GameObject* w : {weapon, armour}) {
         for (const auto& [name, r] : others) {
             EXPECT_FALSE(overlap(boundsOf(w), r)) << w->name() << " over " << name;
@@ -460,12 +464,12 @@ TEST_F(DungeonRun, TheFirstVictoryHasAHintOfItsOwnAndAListWindowSendsHintsAway) 
     // captions.
     victoryHint.setActive(true);
     ctrl->SetEquipUI();
-    EXPECT_TRUE(ctrl->_equipUI->activeSelf());
+    EXPECT_TRUE(ctrl->windows()._equipUI->activeSelf());
     EXPECT_FALSE(victoryHint.activeSelf());
     ctrl->SetBattleUI();
     battleHint.setActive(true);
     ctrl->SetToolWindow(true);
-    EXPECT_TRUE(ctrl->_toolUI->activeSelf());
+    EXPECT_TRUE(ctrl->windows()._toolUI->activeSelf());
     EXPECT_FALSE(battleHint.activeSelf());
 }
 
@@ -513,7 +517,7 @@ TEST_F(DungeonRun, ListRowsKeepTheirTextsOffTheBordersFiveShowAndAnEmptyListSays
     }
     ctrl->SetToolWindow(true);
     world.step(2);
-    bk::GameObject* tools = ctrl->_toolUI.get();
+    bk::GameObject* tools = ctrl->windows()._toolUI.get();
     bk::Transform* content = tools->transform().find("List/Viewport/Content");
     ASSERT_EQ(content->childCount(), 6);
     const bk::Rect view = boundsOf(&tools->transform().find("List/Viewport")->gameObject());
@@ -543,7 +547,7 @@ TEST_F(DungeonRun, ListRowsKeepTheirTextsOffTheBordersFiveShowAndAnEmptyListSays
     // The equipment: the worn club's mark and its figures inside the row.
     ctrl->SetEquipUI();
     world.step(2);
-    bk::GameObject* equip = ctrl->_equipUI.get();
+    bk::GameObject* equip = ctrl->windows()._equipUI.get();
     bk::GameObject& club = equip->transform().find("List/Viewport/Content")->child(0)->gameObject();
     EXPECT_EQ(textAt(&club, "EquipName"), "E:尖刺棒");
     const bk::Rect r = boundsOf(&club);

@@ -108,7 +108,7 @@ class ToolsRun : public ::testing::Test {
         inv->_weaponBag->addDurableItem(item(tag), durable, Kind::WEAPON, true);
     }
     int count(const char* tag) { return bags().getBagItemNum(item(tag), Kind::TOOL); }
-    std::string message() const { return ctrl->_messageText->text(); }
+    std::string message() const { return ctrl->windows()._messageText->text(); }
     static std::string tr(const char* key) { return Localizer::Translate(key, "?"); }
 
     // The rows under a list's container that are not on their way out.
@@ -188,8 +188,12 @@ TEST_F(ToolsRun, TheToolListFollowsTheMasterListAndSoDoesTheBag) {
     // In the choice phase the bomb and the leaf ball say why not, without "yes".
     for (ToolItemButton* row : {list[1], list[2]}) {
         row->SelectTool();
-        EXPECT_FALSE(ctrl->_toolConfirm->transform().find("Button_Yes")->gameObject().activeSelf());
-        EXPECT_EQ(childText(ctrl->_toolConfirm.get(), "MessageWindow/Text"),
+        EXPECT_FALSE(ctrl->windows()
+                         ._toolConfirm->transform()
+                         .find("Button_Yes")
+                         ->gameObject()
+                         .activeSelf());
+        EXPECT_EQ(childText(ctrl->windows()._toolConfirm.get(), "MessageWindow/Text"),
                   tr("DUNGEONCTRL_CONFIRM_INFO_1"));
         ctrl->UseItem();  // a stray "yes" uses nothing
         ctrl->SetConfirmWindow(false);
@@ -198,7 +202,8 @@ TEST_F(ToolsRun, TheToolListFollowsTheMasterListAndSoDoesTheBag) {
     EXPECT_EQ(count("T07_MagicBall_Tree1"), 7);
     EXPECT_EQ(ctrl->state(), RunState::Choice);
     list[0]->SelectTool();
-    EXPECT_TRUE(ctrl->_toolConfirm->transform().find("Button_Yes")->gameObject().activeSelf());
+    EXPECT_TRUE(
+        ctrl->windows()._toolConfirm->transform().find("Button_Yes")->gameObject().activeSelf());
 
     // Materials are shown and cannot be pressed.
     bags().addItem(InventoryAssets::Instance()._itemList._materialList[3].get(), Kind::MATERIAL, 4);
@@ -235,7 +240,7 @@ TEST_F(ToolsRun, ARowWhoseStackWasUsedUpUsesNothing) {
     const auto after = rows<ToolItemButton>(inv->_toolContent);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0]->_tool.get(), item("T02_PoisonVaccine"));
-    EXPECT_TRUE(ctrl->_toolUI->activeSelf());
+    EXPECT_TRUE(ctrl->windows()._toolUI->activeSelf());
 }
 
 TEST_F(ToolsRun, HealToolsHealToFullCureWhatTheyNameAndSetTheirVaccines) {
@@ -362,7 +367,7 @@ TEST_F(ToolsRun, ARepairRestoresTheWornPieceAndIsUsedUpEvenWithNothingWorn) {
     // The club worn down to 2: the window warns.
     inv->_weaponBag->updateDurableItem(0, 20, 2, Kind::WEAPON);
     ctrl->HeroWeaponChange(0);
-    bk::GameObject* window = ctrl->_weaponWindow.get();
+    bk::GameObject* window = ctrl->windows()._weaponWindow.get();
     auto windowText = [window](const char* child) {
         return window->transform().find(child)->gameObject().getComponent<bk::Text>()->text();
     };
@@ -484,7 +489,7 @@ TEST_F(ToolsRun, InBattleAHealAtFullHitPointsStillCostsTheTurn) {
     enter(30, true);
     addTool("T00_HealBottle", 1);
     ctrl->SetToolWindow(true);
-    EXPECT_FALSE(ctrl->_battleUI->activeSelf());
+    EXPECT_FALSE(ctrl->windows()._battleUI->activeSelf());
     world.step();
     useRow("T00_HealBottle");
     world.step(2);
@@ -495,7 +500,7 @@ TEST_F(ToolsRun, InBattleAHealAtFullHitPointsStillCostsTheTurn) {
     world.advance(6.0);
     // The monster phase ran: its attack replaced the message and the buttons are back.
     EXPECT_NE(message().find(ctrl->battleMonster()->Name()), std::string::npos);
-    EXPECT_TRUE(ctrl->_battleUI->activeSelf());
+    EXPECT_TRUE(ctrl->windows()._battleUI->activeSelf());
     EXPECT_EQ(count("T00_HealBottle"), 0);
 }
 
@@ -510,9 +515,9 @@ TEST_F(ToolsRun, AHealFromTheChoicePanelLeavesTheChoiceAndGoingOnWalks) {
     world.advance(4.0);
     EXPECT_EQ(ctrl->hero()->_HP, 30);
     EXPECT_EQ(ctrl->state(), RunState::Choice);
-    EXPECT_TRUE(ctrl->_choiceUI->activeSelf());
-    EXPECT_FALSE(ctrl->_battleUI->activeSelf());
-    EXPECT_FALSE(ctrl->_toolUI->activeSelf());
+    EXPECT_TRUE(ctrl->windows()._choiceUI->activeSelf());
+    EXPECT_FALSE(ctrl->windows()._battleUI->activeSelf());
+    EXPECT_FALSE(ctrl->windows()._toolUI->activeSelf());
     EXPECT_TRUE(bk::EventSystem::inputEnabled());
     ctrl->GoToNextWave_Button();
     EXPECT_EQ(ctrl->state(), RunState::Walk);
