@@ -378,6 +378,10 @@ void Player::setOut() {
         repairDue_ = true;
         return;
     }
+    if (goalWaitsOnPurse()) {
+        waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+        return;
+    }
     // The rank's missions want no more materials and its build waits on coins alone: the
     // rent brings them in, where a run risks half of them. Rank 29's storey costs 40,000;
     // runs for a craft's materials lost the purse by halves for hours while it waited.
