@@ -89,7 +89,7 @@ TEST_F(RankAffordability, AnEditThatPutsARankOutOfReachIsNamedWithItsRank) {
              j["_roomKinds"][2]["_levels"][0]["_levelUp"]["_materialList"][1]["_material"] =
                  "M57_MaisonEmblem";
          },
-         "rank 8: needs 1 M57_MaisonEmblem, first found in an area recommended for rank 29"},
+         "rank 8: needs 1 M57_MaisonEmblem, first found in an area recommended for rank 27"},
         {"the weapon shop of rank 2 wants a material nothing gives", "build_catalogue.json",
          [](bk::Json& j) {
              j["_buildDataList"][1]["_buildList"][0]["_materialList"][0]["_material"] =

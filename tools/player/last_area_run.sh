@@ -1,9 +1,10 @@
 #!/bin/sh
 # The player at rank 29, from a save made by hand: the rank's one mission is the eleventh
-# storey, which asks for two diamonds and the maison emblem. The bag holds the diamonds; the
-# emblem comes only from the volcano's dragon in its last area, or from its goal, which a day's
-# run never reaches. With three heal bottles the first run must go for the volcano's goal from
-# its last start point; with one bottle it must not (a run that far wants bottles to spare).
+# storey, which asks for a diamond and the maison emblem. The bag holds two diamonds; in the
+# content the runs play, the emblem comes only from the volcano's last two areas (its boxes and
+# its dragon) or its goal, which a day's run never reaches. With three heal bottles the first
+# run must go for the volcano's goal from its last start point; with one bottle it must not (a
+# run that far wants bottles to spare).
 # With an iron sword and a leather armour in the bag (850 and 240 coins) it first waits for the
 # rent to bring in their price: the half a knock-out leaves must still pay the smith.
 # usage: last_area_run.sh PLAYER WORK_DIR
@@ -11,6 +12,16 @@ set -eu
 player=$1
 top=$2
 rm -rf "$top"
+# The shipped volcano keeps one emblem in its seventh area's boxes too, which a day's run
+# reaches. The rule under test is the one for a find only the last areas give, so the runs play
+# a copy of the content without that box.
+mkdir -p "$top"
+cp -R "${BK_CONTENT_DIR:?the content folder}" "$top/content"
+perl -0pi -e 's/,\s*\{\s*"_item": "M57_MaisonEmblem",\s*"_weight": 3\s*\}//' "$top/content/dungeons/dungeon4.json"
+[ "$(grep -c '"M57_MaisonEmblem"' "$top/content/dungeons/dungeon4.json")" -eq 2 ] ||
+    { echo "the copy's volcano should hold the emblem in its last two areas only"; exit 1; }
+BK_CONTENT_DIR=$top/content
+export BK_CONTENT_DIR
 for case in 3 1 3-purse; do
 bottles=${case%-purse}
 work=$top/case$case

@@ -77,6 +77,22 @@ int Player::goalPurse() const {
     return dearestHeldCost(0) + dearestHeldCost(1);
 }
 
+// A goal the rank has opened (its last area and last start point) waits on the purse a goal
+// run sets out with, and a day's run has nothing left to look for: the rent fills the purse,
+// where day runs lost it by halves and the goal never came.
+bool Player::goalWaitsOnPurse() const {
+    if (config_.trialDungeon != 0 || coins() >= goalPurse()) {
+        return false;
+    }
+    bool goalOpen = false;
+    for (int d = 1; d <= 4; ++d) {
+        const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
+        goalOpen =
+            goalOpen || (!goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank());
+    }
+    return goalOpen && dayWants(rank()).empty();
+}
+
 int Player::chosenDungeon() const {
     if (const int goal = goalDue(); goal != 0) {
         return goal;

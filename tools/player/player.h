@@ -175,6 +175,7 @@ class Player {
     int lastAreasDue() const;
     bool readyForDeep() const;
     int goalPurse() const;
+    bool goalWaitsOnPurse() const;
     int chosenDungeon() const;
     bool stepDungeon();
     void select();

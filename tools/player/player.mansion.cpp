@@ -367,6 +367,21 @@ void Player::setOut() {
              false);
         return;
     }
+    // A worn piece the smith waits to be paid for: the rent comes first, where runs in it
+    // lost the purse by halves for days after rank 30 and the smith never got his price.
+    if (repairCoins_ > 0) {
+        if (!spareable(repairCoins_, coins())) {
+            waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+            return;
+        }
+        repairCoins_ = 0;
+        repairDue_ = true;
+        return;
+    }
+    if (goalWaitsOnPurse()) {
+        waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+        return;
+    }
     // The rank's missions want no more materials and its build waits on coins alone: the
     // rent brings them in, where a run risks half of them. Rank 29's storey costs 40,000;
     // runs for a craft's materials lost the purse by halves for hours while it waited.
