@@ -27,8 +27,7 @@ int Player::goalDue() const {
     const int wall = lastAreasDue();
     std::optional<bool> nothingWanted;  // the bags are read once, when asked
     for (int d = 1; d <= 4; ++d) {
-        const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        const bool goal = !goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank();
+        const bool goal = goalOpen(d);
         if (goal && runsEnded_ % 3 != 0 && !nothingWanted) {
             nothingWanted = dayWants(rank()).empty();
         }
@@ -84,13 +83,18 @@ bool Player::goalWaitsOnPurse() const {
     if (config_.trialDungeon != 0 || coins() >= goalPurse()) {
         return false;
     }
-    bool goalOpen = false;
+    bool open = false;
     for (int d = 1; d <= 4; ++d) {
-        const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        goalOpen =
-            goalOpen || (!goalReached(d) && f.recommended[8] <= rank() && f.warpRank[1] <= rank());
+        open = open || goalOpen(d);
     }
-    return goalOpen && dayWants(rank()).empty();
+    return open && dayWants(rank()).empty();
+}
+
+// The dungeon's goal is unreached, and the rank has reached its last area and opened its last
+// start point.
+bool Player::goalOpen(int dungeon) const {
+    const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(dungeon - 1)];
+    return !goalReached(dungeon) && f.recommended[8] <= rank() && f.warpRank[1] <= rank();
 }
 
 int Player::chosenDungeon() const {

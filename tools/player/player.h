@@ -113,6 +113,8 @@ class Player {
     int spareCoins() const;
     bool hpWaitIsLong() const;
     bool bottlesAffordable() const;
+    void waitForRent();
+    bool smithPaidFromRent();
     bool toolHeld(int index) const;
     // The worn weapon or armour broke on this run and the bag holds another of its kind.
     std::array<bool, 2> wornPieces(std::array<int, 2>* heldOut) const;
@@ -176,6 +178,7 @@ class Player {
     bool readyForDeep() const;
     int goalPurse() const;
     bool goalWaitsOnPurse() const;
+    bool goalOpen(int dungeon) const;
     int chosenDungeon() const;
     bool stepDungeon();
     void select();

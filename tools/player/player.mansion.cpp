@@ -172,19 +172,24 @@ bool Player::hpWaitIsLong() const {
 // price), with more coins than at the last such visit: rent gathered while waiting may pay
 // for them later.
 bool Player::bottlesAffordable() const {
-    if (spareCoins() < kBottlePurse || coins() < bottleShopCoins_ + kBottlePurse) {
+    return spareCoins() >= kBottlePurse && coins() >= bottleShopCoins_ + kBottlePurse &&
+           roomOf(kToolShopRoom).has_value();
+}
+
+// A wait for the next rent, within half a minute and an hour.
+void Player::waitForRent() {
+    waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+}
+
+// The worn pieces the smith's last round left unpaid, once the purse can spare their price:
+// the smith's round comes next. True when it was made due.
+bool Player::smithPaidFromRent() {
+    if (repairCoins_ == 0 || !spareable(repairCoins_, coins())) {
         return false;
     }
-    auto j = savedFile("RoomSaveData.json");
-    if (!j || !j->contains("_roomList")) {
-        return false;
-    }
-    for (const auto& r : (*j)["_roomList"]) {
-        if (r.value("_kind", -1) == 3) {
-            return true;
-        }
-    }
-    return false;
+    repairCoins_ = 0;
+    repairDue_ = true;
+    return true;
 }
 
 void Player::waitAtHome() {
@@ -231,9 +236,7 @@ void Player::mansion() {
     // nobody with a tool shop and the coins sits out twenty minutes of hit points.
     if (hpWaitIsLong() && !healedAtHome_) {
         // The rent that came in while he rested pays the smith the round after the run could not.
-        if (repairCoins_ > 0 && spareable(repairCoins_, coins())) {
-            repairCoins_ = 0;
-            repairDue_ = true;
+        if (smithPaidFromRent()) {
             return;
         }
         if (bottlesHeld() >= 2) {
@@ -369,24 +372,18 @@ void Player::setOut() {
     }
     // A worn piece the smith waits to be paid for: the rent comes first, where runs in it
     // lost the purse by halves for days after rank 30 and the smith never got his price.
-    if (repairCoins_ > 0) {
-        if (!spareable(repairCoins_, coins())) {
-            waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
-            return;
-        }
-        repairCoins_ = 0;
-        repairDue_ = true;
+    if (smithPaidFromRent()) {
         return;
     }
-    if (goalWaitsOnPurse()) {
-        waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+    if (repairCoins_ > 0 || goalWaitsOnPurse()) {
+        waitForRent();
         return;
     }
     // The rank's missions want no more materials and its build waits on coins alone: the
     // rent brings them in, where a run risks half of them. Rank 29's storey costs 40,000;
     // runs for a craft's materials lost the purse by halves for hours while it waited.
     if (shortMaterials(rank(), false).empty() && buildWaitsOnCoins(rank(), coins())) {
-        waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+        waitForRent();
         return;
     }
     // A material only a goal run can bring, and too few coins to risk one: the rent
@@ -395,7 +392,7 @@ void Player::setOut() {
     if (consecutiveLosses_ == 0 && lastAreasDue() != 0) {
         if (coins() < goalPurse()) {
             purseWaited_ = true;
-            waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
+            waitForRent();
             return;
         }
         if (purseWaited_) {

@@ -11,7 +11,8 @@
 
 namespace player {
 
-inline constexpr int kCompositionRoom = 4;  // room kind numbers
+inline constexpr int kToolShopRoom = 3;  // room kind numbers
+inline constexpr int kCompositionRoom = 4;
 inline constexpr int kSmithRoom = 6;
 
 // A weapon or armour template of the master lists, as the player weighs it.
