@@ -1,5 +1,6 @@
 #include "tools/player/player.h"
 #include "tools/player/player_look.h"
+#include "tools/player/player_pieces.h"
 
 // Choosing the run: which dungeon, which start point, and when a goal run is due.
 
@@ -49,7 +50,7 @@ int Player::lastAreasDue() const {
     std::optional<std::set<std::string>> missing;  // the bags are read once, when asked
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        if (f.warpRank[1] > rank() || f.recommended[8] > rank() + 1) {
+        if (f.warpRank[1] > rank() || f.recommended[8] > reach() + 1) {
             continue;
         }
         if (!missing) {
@@ -94,14 +95,21 @@ bool Player::goalWaitsOnPurse() const {
 // start point.
 bool Player::goalOpen(int dungeon) const {
     const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(dungeon - 1)];
-    return !goalReached(dungeon) && f.recommended[8] <= rank() && f.warpRank[1] <= rank();
+    return !goalReached(dungeon) && f.recommended[8] <= reach() && f.warpRank[1] <= rank();
+}
+
+// The deepest recommended rank a run goes to: the hero's rank, or less when his weapon is of an
+// earlier shop level. Rank-10 heroes with the first shop's spear went into the cave, were
+// knocked out in its first area and sat out half an hour of hit points.
+int Player::reach() const {
+    return config_.trialDungeon != 0 ? rank() : std::min(rank(), gearReach());
 }
 
 int Player::chosenDungeon() const {
     if (const int goal = goalDue(); goal != 0) {
         return goal;
     }
-    const int dungeon = deepestOpen(rank());
+    const int dungeon = deepestOpen(reach());
     // A material the rank's missions still need sends the hero to the dungeon whose start
     // point, among those the rank opens, most likely gives it (the deeper dungeon of two as
     // likely): the forest's stone is not sought in the cave.
@@ -119,7 +127,7 @@ int Player::chosenDungeon() const {
         for (int k = 0; k <= deepest; ++k) {
             // A later start point opens behind its warp gate, whose rank may be above the
             // area's recommended one (the volcano's fourth area: 24, its gate: 25).
-            if (f.recommended[static_cast<size_t>(3 * k)] <= rank() &&
+            if (f.recommended[static_cast<size_t>(3 * k)] <= reach() &&
                 (k == 0 || f.warpRank[static_cast<size_t>(k - 1)] <= rank())) {
                 best = std::max(best, areasGive(f, 3 * k, 3 * k + 2, missing));
             }
@@ -190,7 +198,7 @@ void Player::select() {
     auto open = [&](int k) {
         const int area = 3 * k;  // start points are areas 1, 4 and 7
         const bool wanted =
-            config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= rank();
+            config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= reach();
         const std::string start = panel + "StartButton" + std::to_string(k);
         return wanted && pressable(start) && live(start + "/RankShortage") == nullptr;
     };

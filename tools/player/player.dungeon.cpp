@@ -1,5 +1,6 @@
 #include "tools/player/player.h"
 #include "tools/player/player_look.h"
+#include "tools/player/player_pieces.h"
 
 // The run: the equipment, the tools, the battles, the choices between waves and the way home.
 
@@ -190,6 +191,8 @@ void Player::startRun() {
         runStart_ = DungeonCtrl::StartArea;
     }
     runArea_ = 0;
+    runSought_ = shortMaterials(rank(), false);
+    foundAtArea_ = -1;
     // What the run is for, beside the goals: the materials the missions still wait on.
     std::string missing;
     for (const auto& tag : shortMaterials(rank())) {
@@ -374,8 +377,24 @@ bool Player::turnsHome(const DungeonCtrl& ctrl) const {
     // Not into an area (1-based: area + 2) where a run of this rank was knocked out.
     const Loss& lost = lostAt_[static_cast<size_t>(std::clamp(runDungeon_, 1, 4) - 1)];
     const bool tooDeep = areaEnd && area + 1 < 9 && !pushOn &&
-                         (nextRec > rank() + 1 || (lost.rank == rank() && area + 2 >= lost.area));
-    return weak || tooDeep;
+                         (nextRec > reach() || (lost.rank == rank() && area + 2 >= lost.area));
+    return weak || tooDeep || (areaEnd && !pushOn && foundSought(area));
+}
+
+// A day's run that set out for the missions' materials and has them all in the bag by the end
+// of this area: home with them, where the runs that went on for wood met the forest's seventh
+// area at rank 6 and lost half the purse there. The bags are read once an area.
+bool Player::foundSought(int area) const {
+    if (runSought_.empty()) {
+        return false;
+    }
+    if (foundAtArea_ != area) {
+        foundAtArea_ = area;
+        const std::set<std::string> still = shortMaterials(rank(), false);
+        foundAll_ = std::none_of(runSought_.begin(), runSought_.end(),
+                                 [&](const std::string& m) { return still.count(m) != 0; });
+    }
+    return foundAll_;
 }
 
 // The run's first frame of leaving: the way home shows in the message the run leaves with.

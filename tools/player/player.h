@@ -179,6 +179,7 @@ class Player {
     int goalPurse() const;
     bool goalWaitsOnPurse() const;
     bool goalOpen(int dungeon) const;
+    int reach() const;
     int chosenDungeon() const;
     bool stepDungeon();
     void select();
@@ -192,6 +193,7 @@ class Player {
     void battle();
     void choice(const DungeonCtrl& ctrl);
     bool turnsHome(const DungeonCtrl& ctrl) const;
+    bool foundSought(int area) const;
     void leaving(const std::string& message);
     void endRun(const std::string& result);
     void wantTool(int index, const std::string& button);
@@ -285,6 +287,9 @@ class Player {
     int roomDrags_ = 0;         // drags of the building towards the room about to be tapped
     bool roomDragged_ = false;  // the last tapRoom only dragged the building
     bool goalRun_ = false;      // this run goes for an unreached goal from the last start point
+    std::set<std::string> runSought_;  // the missions' materials the run set out for
+    mutable int foundAtArea_ = -1;     // the area whose end last looked in the bags for them
+    mutable bool foundAll_ = false;    // and found them all
     // Where a day's run was knocked out, per dungeon, at the rank it had then (1-based area):
     // the next runs of that rank turn home before it, until a few have come home whole.
     struct Loss {

@@ -337,6 +337,12 @@ bool Player::beginDueTask() {
         beginTask(Task::Achievements);
         return true;
     }
+    // A weapon of an earlier shop level than the rank keeps the runs short of the areas the
+    // missions send him to: the shops come before the builds eat the purse.
+    if (shopsDue_ && reach() < rank() && betterWeaponOnSale()) {
+        beginTask(Task::Shops);
+        return true;
+    }
     const std::string now = snapshot();
     if (now != builtAt_) {
         beginTask(Task::Build);

@@ -56,10 +56,10 @@ const std::array<std::vector<Piece>, 2>& pieces() {
         const char* lists[] = {"_weaponList", "_armorList"};
         for (size_t k = 0; k < 2; ++k) {
             for (const auto& x : (*j)[lists[k]]) {
-                out[k].push_back({x.value("_languageNameTag", ""), x.value("_cost", 0),
-                                  x.value("_maxDurable", 0),
-                                  elementNumber(x.value("_elementType", "NORMAL")),
-                                  x.value(k == 0 ? "_power" : "_defence", 0)});
+                out[k].push_back(
+                    {x.value("_languageNameTag", ""), x.value("_cost", 0),
+                     x.value("_maxDurable", 0), elementNumber(x.value("_elementType", "NORMAL")),
+                     x.value(k == 0 ? "_power" : "_defence", 0), x.value("_shopLevel", 0)});
             }
         }
         return out;
@@ -304,6 +304,32 @@ int spareOf(const std::map<int, int>& held, const std::map<int, int>& reserve, i
     auto it = held.find(material);
     auto kept = reserve.find(material);
     return (it != held.end() ? it->second : 0) - (kept != reserve.end() ? kept->second : 0);
+}
+
+namespace {
+
+int heldWeaponLevel() {
+    int level = 0;
+    for (const Held& h : heldPieces()) {
+        if (const Piece* p = pieceAt(h.kind, h.index);
+            h.kind == 0 && p != nullptr && h.durable > 0) {
+            level = std::max(level, p->shopLevel);
+        }
+    }
+    return level;
+}
+
+}  // namespace
+
+bool betterWeaponOnSale() {
+    const auto shop = roomOf(kWeaponShopRoom);
+    return shop && (*shop)[2] > heldWeaponLevel();
+}
+
+int gearReach() {
+    const int level = heldWeaponLevel();
+    static constexpr int kReach[] = {1, 4, 10, 16, 22};
+    return level < static_cast<int>(std::size(kReach)) ? kReach[level] : 999;
 }
 
 int dearestHeldCost(int kind) {

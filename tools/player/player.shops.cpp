@@ -1,5 +1,6 @@
 #include "tools/player/player.h"
 #include "tools/player/player_look.h"
+#include "tools/player/player_pieces.h"
 
 // The weapon, armour and tool shops.
 
@@ -111,6 +112,9 @@ bk::GameObject* Player::shopPick(int kind, const std::string& w, int* price) {
     const std::string bomb = Localizer::Translate("T01_EscapeBomb_name", "");
     const bool bombHeld = toolHeld(kEscapeBomb);
     const int purse = spareCoins();
+    // Six tenths of the purse for a piece; all of it for a weapon while the one in the bag is
+    // of an earlier shop level than the rank.
+    const int share = kind == 1 && reach() < rank() && betterWeaponOnSale() ? 10 : 6;
     bk::GameObject* pick = nullptr;
     int pickPrice = 0;
     for (int i = 0; content != nullptr && i < content->transform().childCount(); ++i) {
@@ -131,7 +135,7 @@ bk::GameObject* Player::shopPick(int kind, const std::string& w, int* price) {
                                       (n->text() == bomb && !bombHeld)) &&
                                          cost * 4 <= purse
                                    : cost > boughtPrice_[static_cast<size_t>(kind)] &&
-                                         cost * 10 <= purse * 6 && cost > pickPrice);
+                                         cost * 10 <= purse * share && cost > pickPrice);
         if (wanted) {
             pick = &row;
             pickPrice = cost;

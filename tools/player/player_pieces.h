@@ -11,7 +11,8 @@
 
 namespace player {
 
-inline constexpr int kToolShopRoom = 3;  // room kind numbers
+inline constexpr int kWeaponShopRoom = 1;  // room kind numbers
+inline constexpr int kToolShopRoom = 3;
 inline constexpr int kCompositionRoom = 4;
 inline constexpr int kSmithRoom = 6;
 
@@ -22,6 +23,7 @@ struct Piece {
     int maxDurable = 0;
     int element = 0;
     int power = 0;  // attack for a weapon, defence for an armour
+    int shopLevel = 0;
 };
 // By kind (0 weapon, 1 armour), in master-list order: the positions the saves use.
 const std::array<std::vector<Piece>, 2>& pieces();
@@ -50,6 +52,12 @@ struct Held {
     int bagPos = 0;
 };
 std::vector<Held> heldPieces();
+// The highest recommended rank the sound weapons in the bag are made for: the shop level of the
+// best of them sets the period (the first level's pieces serve areas up to rank 4, the second's
+// up to 10, then 16 and 22, the fifth's every area).
+int gearReach();
+// The weapon shop sells pieces of a later shop level than the best sound weapon in the bag.
+bool betterWeaponOnSale();
 // The standing room of that kind with the highest level: {floor, number, level}.
 std::optional<std::array<int, 3>> roomOf(int kind);
 // The purse's usual reserve, as the shops keep it: a deal takes at most six tenths of it.
