@@ -385,10 +385,11 @@ void Player::setOut() {
         waitForRent();
         return;
     }
-    // The rank's missions want no more materials and its build waits on coins alone: the
+    // The rank's missions want no more materials and a build or level-up waits on coins alone: the
     // rent brings them in, where a run risks half of them. Rank 29's storey costs 40,000;
     // runs for a craft's materials lost the purse by halves for hours while it waited.
-    if (shortMaterials(rank(), false).empty() && buildWaitsOnCoins(rank(), coins())) {
+    if (shortMaterials(rank(), false).empty() &&
+        (buildWaitsOnCoins(rank(), coins()) || levelUpWaitsOnCoins(rank(), coins()))) {
         waitForRent();
         return;
     }

@@ -521,6 +521,39 @@ bool buildWaitsOnCoins(int rank, int purse) {
     return false;
 }
 
+// Whether an open level-up mission of the rank waits on coins alone: the level-up to its target
+// level costs more than the purse holds (the missions' materials are looked at by the caller).
+bool levelUpWaitsOnCoins(int rank, int purse) {
+    const auto saved = savedFile("MissionSaveData.json");
+    for (const auto& entry : catalogue().missions) {
+        if (entry.value("_rank", 0) != rank) {
+            continue;
+        }
+        int index = 0;
+        for (const auto& m : entry["_missionList"]) {
+            bool done = false;
+            if (saved && saved->contains("_missionList")) {
+                for (const auto& r : (*saved)["_missionList"]) {
+                    if (r.value("_rank", 0) == rank && r.value("_index", -1) == index) {
+                        done = r.value("_clear", false) || r.value("_tempClear", false);
+                    }
+                }
+            }
+            ++index;
+            auto it = catalogue().kind.find(m.value("_detailKind", ""));
+            if (done || m.value("class", "") != "LevelUpMissionData" ||
+                it == catalogue().kind.end()) {
+                continue;
+            }
+            const bk::Json* up = levelUpFrom(it->second, m.value("_targetLevel", 0) - 1);
+            if (up != nullptr && up->value("_money", 0) > purse) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // ---- reading the saved game ----
 
 int Player::rank() const {

@@ -94,6 +94,8 @@ int widthOf(int kind);
 std::set<std::pair<int, int>> builtEntries();
 // Whether a build of the rank's own entry, not yet built, waits on coins alone.
 bool buildWaitsOnCoins(int rank, int purse);
+// Whether an open level-up mission of the rank costs more coins than the purse holds.
+bool levelUpWaitsOnCoins(int rank, int purse);
 
 // Material position -> count held, from the tool and material bag's file.
 std::map<int, int> heldMaterials();
