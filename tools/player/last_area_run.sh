@@ -5,8 +5,9 @@
 # its dragon) or its goal, which a day's run never reaches. With three heal bottles the first
 # run must go for the volcano's goal from its last start point; with one bottle it must not (a
 # run that far wants bottles to spare).
-# With an iron sword and a leather armour in the bag (850 and 240 coins) it first waits for the
-# rent to bring in their price: the half a knock-out leaves must still pay the smith.
+# The hero holds a gold sword, of the shop level the volcano asks for (a weaker weapon keeps
+# his runs out of it). With a leather armour beside it (7500 and 240 coins) it first waits for
+# the rent to bring in their price: the half a knock-out leaves must still pay the smith.
 # usage: last_area_run.sh PLAYER WORK_DIR
 set -eu
 player=$1
@@ -58,7 +59,11 @@ done
 echo "{\"_achieveList\":[$list]}" >"$data/AchievementSaveData.json"
 if [ "$case" != "$bottles" ]; then
     cat >"$data/EquipmentSaveData.json" <<'EOF'
-{"_equipmentList":[{"_index":7,"_durable":54,"_kind":0},{"_index":2,"_durable":45,"_kind":1}]}
+{"_equipmentList":[{"_index":21,"_durable":78,"_kind":0},{"_index":2,"_durable":90,"_kind":1}]}
+EOF
+else
+    cat >"$data/EquipmentSaveData.json" <<'EOF'
+{"_equipmentList":[{"_index":21,"_durable":78,"_kind":0}]}
 EOF
 fi
 # Heal bottles (tool 0) and two diamonds (material 53).
@@ -75,9 +80,9 @@ detail=$(echo "$start" | cut -d, -f14)
 coins=$(echo "$start" | cut -d, -f5)
 echo "$case: dungeon,start $where with $coins coins, for \"$detail\""
 if [ "$case" = 3-purse ]; then
-    [ "$coins" -ge 1090 ] && [ "$detail" = "goal M57_MaisonEmblem" ] &&
+    [ "$coins" -ge 7740 ] && [ "$detail" = "goal M57_MaisonEmblem" ] &&
         grep -q ',wait,.*,rent [0-9]*s$' "$work/run.csv" ||
-        { echo "with pieces of 1090 coins: not a goal run after a wait for rent"; exit 1; }
+        { echo "with pieces of 7740 coins: not a goal run after a wait for rent"; exit 1; }
 elif [ "$bottles" -ge 3 ]; then
     [ "$where" = "4,7" ] && [ "$detail" = "goal M57_MaisonEmblem" ] ||
         { echo "three bottles: not a goal run for the emblem"; exit 1; }

@@ -31,7 +31,7 @@ EOF
 sed "s/LEVEL/$level/" >"$data/RoomSaveData.json" <<'EOF'
 {"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":1800003600},{"_floor":1,"_number":2,"_level":LEVEL,"_kind":4,"_updateTime":0},{"_floor":1,"_number":4,"_level":1,"_kind":6,"_updateTime":0}]}
 EOF
-# The brittle axe (weapon 3) at 3 of 10 and the leather armour (armour 2) at 10 of 30.
+# The brittle axe (weapon 3) at 3 of 10 and the leather armour (armour 2) at 10 of 90.
 cat >"$data/EquipmentSaveData.json" <<'EOF'
 {"_equipmentList":[{"_index":3,"_durable":3,"_kind":0},{"_index":2,"_durable":10,"_kind":1}]}
 EOF
@@ -46,7 +46,7 @@ cat "$work/out"
 fail() { echo "$1"; grep -E ',(repair|repair_skipped|craft|refused|equip|stuck),' "$work/run.csv"; exit 1; }
 csv=$work/run.csv
 grep -q ',repair,.*W04_MoroiOno 3/10 for 91$' "$csv" || fail "the axe was not repaired for 91"
-grep -q ',repair,.*A03_KawaNoYoroi 10/45 for 93$' "$csv" || fail "the armour was not repaired for 93"
+grep -q ',repair,.*A03_KawaNoYoroi 10/90 for 106$' "$csv" || fail "the armour was not repaired for 106"
 grep -q ',craft,.*W13_MagmaKnife for dungeon 1' "$csv" || fail "the fire knife was not crafted"
 grep -q ',craft,.*A05_BonesMail for dungeon 1' "$csv" || fail "the fire armour was not crafted"
 [ "$(grep -c ',refused,' "$csv")" -eq 0 ] || fail "a window refused what the player planned"
@@ -56,7 +56,7 @@ order=$(grep -E ',(repair|craft|run_start),' "$csv" | cut -d, -f8 | tr '\n' ' ')
 # The saves: the old pieces whole again (the run wore the new ones), the crafted pieces worn.
 eq=$(cat "$data/EquipmentSaveData.json")
 echo "$eq" | grep -q '{"_index":3,"_durable":10,"_kind":0}' || fail "the axe is not whole: $eq"
-echo "$eq" | grep -q '{"_index":2,"_durable":45,"_kind":1}' || fail "the armour is not whole: $eq"
+echo "$eq" | grep -q '{"_index":2,"_durable":90,"_kind":1}' || fail "the armour is not whole: $eq"
 echo "$eq" | grep -q '"_index":12,"_durable":[0-9]*,"_kind":0' || fail "no fire knife: $eq"
 echo "$eq" | grep -q '"_index":4,"_durable":[0-9]*,"_kind":1' || fail "no bone mail: $eq"
 # The dungeon's equipment window put them on (its rows show the game's Chinese names; fire is
