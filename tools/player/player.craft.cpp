@@ -54,6 +54,7 @@ void Player::planRepairs() {
                     purse -= price;
                 } else {
                     repairCoins_ += price;
+                    repairSkipCoins_ = coins();
                     record("repair_skipped", p->tag + " " + std::to_string(price) + " coins of " +
                                                  std::to_string(purse));
                 }

@@ -221,6 +221,7 @@ class Player {
     bool bottlesOnly_ = false;   // the shop round is for the tool shop's bottles alone
     int bottleShopCoins_ = 0;    // coins when the hero last went for bottles since the run
     int repairCoins_ = 0;  // what the worn pieces the smith's last round left unpaid would cost
+    int repairSkipCoins_ = -1;  // the purse when that round left them
     int taskStep_ = 0;
     int64_t taskStarted_ = 0;
     int row_ = 0;

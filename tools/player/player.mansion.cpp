@@ -181,10 +181,12 @@ void Player::waitForRent() {
     waitClock(std::clamp<int64_t>(secondsToNextRent(), 30, 3600), "rent");
 }
 
-// The worn pieces the smith's last round left unpaid, once the purse can spare their price:
-// the smith's round comes next. True when it was made due.
+// The worn pieces the smith's last round left unpaid, once the purse has grown since and can
+// spare their price: the smith's round comes next. True when it was made due. (A round whose
+// list refused a piece left the purse as it was; without the growth it came round again and
+// again, for hours of frames.)
 bool Player::smithPaidFromRent() {
-    if (repairCoins_ == 0 || !spareable(repairCoins_, coins())) {
+    if (repairCoins_ == 0 || coins() <= repairSkipCoins_ || !spareable(repairCoins_, coins())) {
         return false;
     }
     repairCoins_ = 0;
