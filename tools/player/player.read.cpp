@@ -268,6 +268,7 @@ MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved) {
             } else if (cls == "LevelUpMissionData") {
                 if (auto it = catalogue().kind.find(kind); it != catalogue().kind.end()) {
                     out.levelUpKinds.insert(it->second);
+                    out.levelUpTargets[it->second] = m.value("_targetLevel", 0);
                     // The level-ups still to do, the cheapest first: their materials are
                     // what the runs must bring home.
                     const int left = std::max(0, m.value("_maxNum", 1) - progress);
@@ -524,31 +525,11 @@ bool buildWaitsOnCoins(int rank, int purse) {
 // Whether an open level-up mission of the rank waits on coins alone: the level-up to its target
 // level costs more than the purse holds (the missions' materials are looked at by the caller).
 bool levelUpWaitsOnCoins(int rank, int purse) {
-    const auto saved = savedFile("MissionSaveData.json");
-    for (const auto& entry : catalogue().missions) {
-        if (entry.value("_rank", 0) != rank) {
-            continue;
-        }
-        int index = 0;
-        for (const auto& m : entry["_missionList"]) {
-            bool done = false;
-            if (saved && saved->contains("_missionList")) {
-                for (const auto& r : (*saved)["_missionList"]) {
-                    if (r.value("_rank", 0) == rank && r.value("_index", -1) == index) {
-                        done = r.value("_clear", false) || r.value("_tempClear", false);
-                    }
-                }
-            }
-            ++index;
-            auto it = catalogue().kind.find(m.value("_detailKind", ""));
-            if (done || m.value("class", "") != "LevelUpMissionData" ||
-                it == catalogue().kind.end()) {
-                continue;
-            }
-            const bk::Json* up = levelUpFrom(it->second, m.value("_targetLevel", 0) - 1);
-            if (up != nullptr && up->value("_money", 0) > purse) {
-                return true;
-            }
+    const MissionNeeds needs = openMissionNeeds(rank, savedFile("MissionSaveData.json"));
+    for (const auto& [kind, target] : needs.levelUpTargets) {
+        if (const bk::Json* up = levelUpFrom(kind, target - 1);
+            up != nullptr && up->value("_money", 0) > purse) {
+            return true;
         }
     }
     return false;

@@ -65,7 +65,8 @@ struct MissionNeeds {
     std::set<std::string> materials;
     std::map<std::string, int> counts;  // how many of each, over the open missions
     std::set<int> levelUpKinds;
-    int coins = 0;  // the purse a coin mission asks the hero to hold
+    std::map<int, int> levelUpTargets;  // by room kind: the level its open mission asks for
+    int coins = 0;                      // the purse a coin mission asks the hero to hold
 };
 MissionNeeds openMissionNeeds(int rank, const std::optional<bk::Json>& saved);
 // The level-up that raises a room of that kind from that level (null at the top or for an
