@@ -48,9 +48,10 @@ int Player::lastAreasDue() const {
         return 0;
     }
     std::optional<std::set<std::string>> missing;  // the bags are read once, when asked
+    const int depth = reach();
     for (int d = 1; d <= 4; ++d) {
         const DungeonFacts& f = dungeonFacts()[static_cast<size_t>(d - 1)];
-        if (f.warpRank[1] > rank() || f.recommended[8] > reach() + 1) {
+        if (f.warpRank[1] > rank() || f.recommended[8] > depth + 1) {
             continue;
         }
         if (!missing) {
@@ -109,7 +110,8 @@ int Player::chosenDungeon() const {
     if (const int goal = goalDue(); goal != 0) {
         return goal;
     }
-    const int dungeon = deepestOpen(reach());
+    const int depth = reach();  // the bag is read once for all the start points below
+    const int dungeon = deepestOpen(depth);
     // A material the rank's missions still need sends the hero to the dungeon whose start
     // point, among those the rank opens, most likely gives it (the deeper dungeon of two as
     // likely): the forest's stone is not sought in the cave.
@@ -127,7 +129,7 @@ int Player::chosenDungeon() const {
         for (int k = 0; k <= deepest; ++k) {
             // A later start point opens behind its warp gate, whose rank may be above the
             // area's recommended one (the volcano's fourth area: 24, its gate: 25).
-            if (f.recommended[static_cast<size_t>(3 * k)] <= reach() &&
+            if (f.recommended[static_cast<size_t>(3 * k)] <= depth &&
                 (k == 0 || f.warpRank[static_cast<size_t>(k - 1)] <= rank())) {
                 best = std::max(best, areasGive(f, 3 * k, 3 * k + 2, missing));
             }
@@ -195,10 +197,11 @@ void Player::select() {
     // First the start point whose areas most likely give a material the missions still need
     // (the deeper one of two as likely), then the deepest the rank reaches.
     const auto missing = config_.trialDungeon != 0 ? std::set<std::string>{} : runWants(rank());
+    const int depth = reach();
     auto open = [&](int k) {
         const int area = 3 * k;  // start points are areas 1, 4 and 7
         const bool wanted =
-            config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= reach();
+            config_.trialDungeon != 0 ? k == config_.trialStart : f.recommended[area] <= depth;
         const std::string start = panel + "StartButton" + std::to_string(k);
         return wanted && pressable(start) && live(start + "/RankShortage") == nullptr;
     };
