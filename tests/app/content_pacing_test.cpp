@@ -95,7 +95,7 @@ TEST_F(RankAffordability, AnEditThatPutsARankOutOfReachIsNamedWithItsRank) {
              j["_buildDataList"][1]["_buildList"][0]["_materialList"][0]["_material"] =
                  "M00_SpaceMagicBall";
          },
-         "rank 2: needs 1 M00_SpaceMagicBall, which no monster drops and no treasure box holds"},
+         "rank 2: needs 4 M00_SpaceMagicBall, which no monster drops and no treasure box holds"},
     };
     for (const Case& c : cases) {
         const auto problems = checkWith({{c.file, c.edit}});

@@ -24,6 +24,11 @@ using ConstructionRun = ScenarioRun;
 
 TEST(ConstructionScenario, ANewGameBuildsItsFirstHouseAndTheBuildReachesTheDisk) {
     ConstructionRun run;
+    // The other rank-1 mission, three pieces of wood, is already cleared: the house is the last
+    // of them and brings the rank-up.
+    run.write("MissionSaveData.json",
+              R"({"_missionList":[{"_rank":1,"_index":1,"_maxNum":3,"_num":3,"_clear":true,)"
+              R"("_tempClear":false}]})");
     ASSERT_EQ(run.play("construction_house.txt", ""), 0);
 
     // The house on floor 1, slot 4, due one rent interval after the build; its entry built.

@@ -3,7 +3,7 @@
 # - reach: a rank-10 hero with the first shop's spear, whose missions want iron and copper iron
 #   (the smith). The cave opens at rank 8, but its first area is more than a spear is made for:
 #   the run stays in the forest and turns home before its sixth area (recommended for rank 5).
-# - found: a rank-2 hero with the weapon shop built and two of the three pieces of wood his
+# - found: a rank-1 hero with the first house built and two of the three pieces of wood his
 #   other mission wants. The run turns home at the end of the area where the third lands in the
 #   bag, not deeper.
 # usage: day_run_bounds.sh PLAYER WORK_DIR
@@ -15,7 +15,7 @@ for case in reach found; do
 work=$top/$case
 data=$work/data
 mkdir -p "$data"
-if [ "$case" = reach ]; then rank=10; hp=75; wood=0; else rank=2; hp=35; wood=2; fi
+if [ "$case" = reach ]; then rank=10; hp=75; wood=0; else rank=1; hp=30; wood=2; fi
 cat >"$data/prefs.json" <<EOF
 {"floats":{},"ints":{
 "TovaniDatakeyIntGameVersion":100,"TovaniDatakeyIntMansionFloor":1,
@@ -29,16 +29,13 @@ cat >"$data/prefs.json" <<EOF
 "FirstEnterDungeon":1,"isFirstBattleStart":1,"isFirstBattleFinish":1,"isAreaClearTutorialDone":1},
 "strings":{}}
 EOF
-# One house, due an hour after the player's clock starts (1800000000); for the rank-2 hero the
-# weapon shop too, its mission done.
-if [ "$case" = reach ]; then
-    echo '{"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":1800003600}]}' \
-        >"$data/RoomSaveData.json"
-else
-    echo '{"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":1800003600},'\
-'{"_floor":1,"_number":2,"_level":1,"_kind":1,"_updateTime":0}]}' >"$data/RoomSaveData.json"
-    echo '{"_missionList":[{"_rank":2,"_index":0,"_maxNum":3,"_num":0,"_clear":false,'\
-'"_tempClear":false},{"_rank":2,"_index":1,"_maxNum":1,"_num":1,"_clear":true,'\
+# One house, due an hour after the player's clock starts (1800000000); for the rank-1 hero it is
+# his first mission, done.
+echo '{"_roomList":[{"_floor":1,"_number":1,"_level":1,"_kind":0,"_updateTime":1800003600}]}' \
+    >"$data/RoomSaveData.json"
+if [ "$case" = found ]; then
+    echo '{"_missionList":[{"_rank":1,"_index":0,"_maxNum":1,"_num":1,"_clear":true,'\
+'"_tempClear":false},{"_rank":1,"_index":1,"_maxNum":3,"_num":0,"_clear":false,'\
 '"_tempClear":false}]}' >"$data/MissionSaveData.json"
 fi
 # The spear (weapon 2) whole, and leather armour (armour 2).

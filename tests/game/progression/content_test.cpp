@@ -131,7 +131,7 @@ TEST_F(BrokenContent, EachFaultIsNamed) {
          "unknown field _cost"},
         {"missions.json", [&](bk::Json& j) { missionAt(j, 4, 1)["_maxNum"] = 1; },
          "_maxNum is 1, the tag's text says 2"},
-        {"missions.json", [&](bk::Json& j) { missionAt(j, 2, 0)["_material"] = "M01_Stone"; },
+        {"missions.json", [&](bk::Json& j) { missionAt(j, 1, 1)["_material"] = "M01_Stone"; },
          "_material is M01_Stone, the tag's text wants M01_Wood"},
         {"missions.json", [&](bk::Json& j) { missionAt(j, 6, 0)["_targetLevel"] = 3; },
          "_targetLevel does not match the tag"},
@@ -142,11 +142,11 @@ TEST_F(BrokenContent, EachFaultIsNamed) {
              levels[levels.size() - 1].erase("_levelUp");
          },
          "rooms.json has no level 5 of this kind"},
-        {"missions.json", [&](bk::Json& j) { missionAt(j, 2, 1)["class"] = "LevelUpMissionData"; },
+        {"missions.json", [&](bk::Json& j) { missionAt(j, 2, 0)["class"] = "LevelUpMissionData"; },
          "the mission class does not match the tag"},
         {"missions.json",
          [&](bk::Json& j) {
-             auto& list = j["_missionRankList"][1]["_missionList"];
+             auto& list = j["_missionRankList"][0]["_missionList"];
              list.push_back(list[0]);
              list.push_back(list[1]);
          },

@@ -49,7 +49,7 @@ const std::string kBuild2 = R"({"_rank":2,"_index":0,"_build":false})";
 const std::string kMission1 =
     R"({"_rank":1,"_index":0,"_maxNum":1,"_num":1,"_clear":true,"_tempClear":false})";
 const std::string kMission2 =
-    R"({"_rank":2,"_index":1,"_maxNum":3,"_num":2,"_clear":false,"_tempClear":true})";
+    R"({"_rank":1,"_index":1,"_maxNum":3,"_num":2,"_clear":false,"_tempClear":true})";
 const std::string kAchievement1 = R"({"_index":0,"_clear":true,"_getPresent":false})";
 const std::string kAchievement2 = R"({"_index":1,"_clear":true,"_getPresent":true})";
 

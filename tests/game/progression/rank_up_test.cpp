@@ -138,7 +138,7 @@ TEST_F(RankUpWindowTest, ShowingTheWindowRaisesTheRankLightsTheBadgesAndSavesThe
     // The new rank's records are on disk with it.
     MissionSaveData::resetClass();
     BuildSaveData::resetClass();
-    EXPECT_NE(MissionSaveData::Instance().searchMissionData(2, 1), nullptr);
+    EXPECT_NE(MissionSaveData::Instance().searchMissionData(2, 0), nullptr);
     EXPECT_NE(BuildSaveData::Instance().searchBuildData(2, 0), nullptr);
     EXPECT_FALSE(bk::Prefs::dirty());
 }
